@@ -1,0 +1,286 @@
+#include "app/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFrame>
+#include <QImageReader>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QUrl>
+
+const char* const MainWindow::helpAddress = "https://lumencache.quorvan.com/help";
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    loadStyleSheet();
+    buildMenus();
+    ui->setupUi(this);
+    resize(1171, 644);
+    setMinimumSize(800, 560);
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setAcceptDrops(true);
+    frameState = Welcome;
+    updateActionStates();
+}
+
+MainWindow::~MainWindow()
+{
+    delete login;
+    delete welcome;
+    delete library;
+    delete fullView;
+    delete ui;
+}
+
+void MainWindow::loadStyleSheet()
+{
+    QFile file(QStringLiteral(":/qss/psblack.css"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    const QString sheet =
+        QLatin1String(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+    // The palette colour stands at a fixed place of the first line.
+    qApp->setPalette(QPalette(QColor(sheet.mid(20, 7))));
+    qApp->setStyleSheet(sheet);
+    file.close();
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* fileMenu = menuBar()->addMenu(tr("IDS_FILE"));
+    importAction =
+        fileMenu->addAction(tr("IDS_IMPORT"), this, &MainWindow::import, QKeySequence::Open);
+    fileMenu->addSeparator();
+    settingsAction = fileMenu->addAction(tr("IDS_SETTINGS"), this, &MainWindow::settings);
+    fileMenu->addSeparator();
+    fileMenu->addAction(tr("E&xit"), this, &QWidget::close, QKeySequence(tr("Ctrl+Q")));
+
+    QMenu* viewMenu = menuBar()->addMenu(tr("IDS_VIEW"));
+    actualSizeAction = viewMenu->addAction(tr("IDS_MENU_ACTUALSIZE"), this, &MainWindow::zoomActual,
+                                           QKeySequence(tr("Ctrl+0")));
+    fitInAction = viewMenu->addAction(tr("IDS_MENU_FITIN"), this, &MainWindow::zoomFit,
+                                      QKeySequence(tr("Ctrl+9")));
+    zoomInAction =
+        viewMenu->addAction(tr("IDS_MENU_ZOOMIN"), this, &MainWindow::zoomIn, QKeySequence::ZoomIn);
+    zoomOutAction = viewMenu->addAction(tr("IDS_MENU_ZOOMOUT"), this, &MainWindow::zoomOut,
+                                        QKeySequence::ZoomOut);
+    viewMenu->addSeparator();
+    lockAction = viewMenu->addAction(tr("IDS_LOCK"), this, &MainWindow::lockWindow,
+                                     QKeySequence(tr("Ctrl+L")));
+
+    QMenu* helpMenu = menuBar()->addMenu(tr("IDS_HELP"));
+    helpMenu->addAction(tr("IDS_MENU_ONLINE_HELP"), this, &MainWindow::onlineHelp,
+                        QKeySequence(tr("Ctrl+H")));
+    helpMenu->addAction(tr("IDS_MENU_FAQ"), this, &MainWindow::faq);
+    helpMenu->addAction(tr("IDS_MENU_CCS"), this, &MainWindow::ccs);
+    helpMenu->addSeparator();
+    helpMenu->addAction(tr("IDS_ABOUT"), this, &MainWindow::about);
+}
+
+void MainWindow::updateActionStates()
+{
+    const bool unlocked = frameState >= Library;
+    importAction->setEnabled(frameState == Library);
+    settingsAction->setEnabled(unlocked);
+    lockAction->setEnabled(unlocked);
+    if (frameState != FullView) {
+        for (QAction* action : {actualSizeAction, fitInAction, zoomInAction, zoomOutAction})
+            action->setEnabled(false);
+    }
+}
+
+void MainWindow::addFrame(QFrame* frame)
+{
+    ui->horizontalLayout->addWidget(frame, 0);
+}
+
+QFrame* MainWindow::loginFrame()
+{
+    return login;
+}
+
+QFrame* MainWindow::welcomeFrame()
+{
+    return welcome;
+}
+
+QFrame* MainWindow::libraryFrame()
+{
+    return library;
+}
+
+QFrame* MainWindow::fullViewFrame()
+{
+    return fullView;
+}
+
+QFrame* MainWindow::frameFor(FrameState state)
+{
+    switch (state) {
+    case Login:
+        return loginFrame();
+    case Welcome:
+        return welcomeFrame();
+    case Library:
+        return libraryFrame();
+    case FullView:
+        return fullViewFrame();
+    }
+    return nullptr;
+}
+
+void MainWindow::switchTo(QFrame* from, FrameState state)
+{
+    if (from)
+        from->hide();
+    if (QFrame* frame = frameFor(state))
+        frame->show();
+    frameState = state;
+    updateActionStates();
+}
+
+void MainWindow::import()
+{
+    if (frameState != Library)
+        return;
+}
+
+void MainWindow::settings()
+{
+    if (!verifyPasswordForSettings())
+        return;
+}
+
+bool MainWindow::verifyPasswordForSettings()
+{
+    return true;
+}
+
+void MainWindow::zoomFit()
+{
+    if (frameState == FullView)
+        updateActionStates();
+}
+
+void MainWindow::zoomActual()
+{
+    if (frameState == FullView)
+        updateActionStates();
+}
+
+void MainWindow::zoomIn()
+{
+    if (frameState == FullView)
+        updateActionStates();
+}
+
+void MainWindow::zoomOut()
+{
+    if (frameState == FullView)
+        updateActionStates();
+}
+
+void MainWindow::lockWindow()
+{
+    if (frameState == FullView)
+        lock(fullViewFrame());
+    else if (frameState == Library)
+        lock(libraryFrame());
+}
+
+void MainWindow::onlineHelp()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpAddress), QUrl::TolerantMode));
+}
+
+void MainWindow::faq()
+{
+    onlineHelp();
+}
+
+void MainWindow::ccs()
+{
+    onlineHelp();
+}
+
+void MainWindow::about()
+{
+    const QString text = QGuiApplication::applicationDisplayName() + QStringLiteral("<p></p>") +
+                         tr("<p>Copyright &copy; 2026 Quorvan. All rights reserved.</p>");
+    QMessageBox::about(this, QGuiApplication::applicationDisplayName(), text);
+}
+
+void MainWindow::zoomChanged()
+{
+    updateActionStates();
+}
+
+void MainWindow::wizardFinished(QFrame* frame)
+{
+    switchTo(frame, returnState == FullView ? FullView : Library);
+}
+
+void MainWindow::browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list,
+                              int index)
+{
+    Q_UNUSED(list)
+    Q_UNUSED(index)
+    switchTo(frame, FullView);
+}
+
+void MainWindow::browserFinished(QFrame* frame)
+{
+    switchTo(frame, Library);
+}
+
+void MainWindow::lock(QFrame* frame)
+{
+    returnState = (frame != nullptr && frame == library) ? Library : FullView;
+    switchTo(frame, Login);
+}
+
+QStringList MainWindow::importableImageFiles(const QList<QUrl>& urls)
+{
+    const QList<QByteArray> supported = QImageReader::supportedMimeTypes();
+    QMimeDatabase mimeDatabase;
+    QStringList files;
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty())
+            continue;
+        if (supported.contains(mimeDatabase.mimeTypeForFile(path).name().toUtf8()))
+            files << path;
+    }
+    return files;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (frameState == Library && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls() || event->mimeData()->urls().isEmpty())
+        return;
+    const QStringList files = importableImageFiles(event->mimeData()->urls());
+    if (files.isEmpty() || !library)
+        return;
+    event->acceptProposedAction();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+}

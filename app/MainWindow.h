@@ -1,0 +1,93 @@
+#pragma once
+
+#include "storage/IQItemLists.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QFrame;
+class QUrl;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's only top-level window. Exactly one of four frames fills it at a time: first-run
+// set-up, unlock, library or viewer. Each frame is made on first use by its accessor, the single
+// place where it is created and wired, and lives as long as the window.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum FrameState
+    {
+        Login = 0,
+        Welcome = 1,
+        Library = 2,
+        FullView = 3
+    };
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Local files among urls whose content is an image the reader supports, in the given order.
+    static QStringList importableImageFiles(const QList<QUrl>& urls);
+
+    static const char* const helpAddress;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void import();
+    void settings();
+    void zoomFit();
+    void zoomActual();
+    void zoomIn();
+    void zoomOut();
+    void lockWindow();
+    void onlineHelp();
+    void faq();
+    void ccs();
+    void about();
+    void zoomChanged();
+    void wizardFinished(QFrame* frame);
+    void browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list, int index);
+    void browserFinished(QFrame* frame);
+    void lock(QFrame* frame);
+
+private:
+    void loadStyleSheet();
+    void buildMenus();
+    void updateActionStates();
+    bool verifyPasswordForSettings();
+    // Hides from (when given), shows the frame of state and makes it current.
+    void switchTo(QFrame* from, FrameState state);
+    QFrame* frameFor(FrameState state);
+    QFrame* loginFrame();
+    QFrame* welcomeFrame();
+    QFrame* libraryFrame();
+    QFrame* fullViewFrame();
+    void addFrame(QFrame* frame);
+
+    Ui::MainWindow* ui = nullptr;
+    QAction* actualSizeAction = nullptr;
+    QAction* fitInAction = nullptr;
+    QAction* zoomInAction = nullptr;
+    QAction* zoomOutAction = nullptr;
+    QAction* importAction = nullptr;
+    QAction* settingsAction = nullptr;
+    QAction* lockAction = nullptr;
+    QFrame* login = nullptr;
+    QFrame* welcome = nullptr;
+    QFrame* library = nullptr;
+    QFrame* fullView = nullptr;
+    FrameState frameState = Welcome;
+    FrameState returnState = Library;
+
+    friend class TestMainWindow;
+};

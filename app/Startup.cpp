@@ -1,0 +1,66 @@
+#include "app/Startup.h"
+
+#include "storage/IQItemLists.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QHash>
+#include <QTextCodec>
+#include <QTranslator>
+
+QTranslator* const gTranslator = new QTranslator;
+
+void registerResources()
+{
+    // The resources live in the static core library; naming them here keeps the linker from
+    // dropping them.
+    Q_INIT_RESOURCE(lumencache);
+    Q_INIT_RESOURCE(translations);
+}
+
+void registerMetaTypes()
+{
+    // Registered under the normalised names moc uses and under the exact spellings below.
+    qRegisterMetaType<IQEncryptedFileList>();
+    qRegisterMetaType<IQItemList>();
+    qRegisterMetaType<IQItemPointer>();
+    qRegisterMetaType<IQEncryptedFileList>("QList<std::shared_ptr<IQEncryptedFile>>");
+    qRegisterMetaType<IQItemList>("QList<std::shared_ptr<IQBaseImageItem>>");
+    qRegisterMetaType<IQItemPointer>("std::shared_ptr<IQBaseImageItem>");
+}
+
+QString catalogueName(QLocale::Language language)
+{
+    static const QHash<int, QString> suffixes = {
+        {QLocale::Arabic, QStringLiteral("_ae")},
+        {QLocale::Chinese, QStringLiteral("_cn")},
+        {QLocale::Danish, QStringLiteral("_da")},
+        {QLocale::Dutch, QStringLiteral("_du")},
+        {QLocale::French, QStringLiteral("_fr")},
+        {QLocale::German, QStringLiteral("_de")},
+        {QLocale::Greek, QStringLiteral("_gr")},
+        {QLocale::Italian, QStringLiteral("_it")},
+        {QLocale::Japanese, QStringLiteral("_jp")},
+        {QLocale::NorwegianBokmal, QStringLiteral("_no")},
+        {QLocale::Portuguese, QStringLiteral("_pr")},
+        {QLocale::Russian, QStringLiteral("_ru")},
+        {QLocale::Spanish, QStringLiteral("_sp")},
+        {QLocale::Swedish, QStringLiteral("_sw")},
+        {QLocale::Turkish, QStringLiteral("_tk")},
+    };
+    return QStringLiteral(":/qm/lumencache") + suffixes.value(language, QStringLiteral("_en"));
+}
+
+void loadTranslation()
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
+    if (gTranslator->load(catalogueName(QLocale().language())))
+        QCoreApplication::installTranslator(gTranslator);
+}
+
+void centreOnDesktop(QWidget* window)
+{
+    const QRect desktop = QApplication::desktop()->geometry();
+    const QRect own = window->geometry();
+    window->move((desktop.width() - own.width()) / 2, (desktop.height() - own.height()) / 2);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class QTranslator;
+class QWidget;
+
+// Start-up steps shared by the program's entry and the tests.
+
+// The process-wide translator, created before main() runs and never destroyed.
+extern QTranslator* const gTranslator;
+
+// Registers the compiled-in resource trees (style sheet, icons, catalogues).
+void registerResources();
+
+// Registers the item pointer and list types that travel in queued signals.
+void registerMetaTypes();
+
+// ":/qm/lumencache" plus the suffix of the language ("_de" for German, "_en" for any language
+// without a catalogue of its own).
+QString catalogueName(QLocale::Language language);
+
+// Loads the catalogue of the system language and installs it when it loaded.
+void loadTranslation();
+
+// Moves window to the centre of the desktop, by the window's own geometry (frame excluded).
+void centreOnDesktop(QWidget* window);

@@ -1,0 +1,12 @@
+#include "storage/IQBaseImageItem.h"
+
+#include <QUuid>
+
+IQBaseImageItem::IQBaseImageItem() : uuid(QUuid::createUuid().toString()) {}
+
+IQBaseImageItem::~IQBaseImageItem() = default;
+
+QImage IQBaseImageItem::image()
+{
+    return QImage();
+}

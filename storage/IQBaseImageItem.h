@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// What the thumbnail lists, the viewer and the workers know of an item: its thumbnail, its name
+// and its full image. Items are held in std::shared_ptr and handed between threads; their fields
+// are not written once an item has been handed to a worker.
+class IQBaseImageItem
+{
+public:
+    IQBaseImageItem();
+    virtual ~IQBaseImageItem();
+
+    virtual QImage thumbnail(int width, int height) = 0;
+    virtual QString displayName() = 0;
+    // A null image unless the kind of item has a full image.
+    virtual QImage image();
+
+    // Run-time identity (a braced uuid), never stored; matches a decoded thumbnail to its entry.
+    QString uuid;
+};
