@@ -190,10 +190,8 @@ void MainWindow::zoomOut()
 
 void MainWindow::lockWindow()
 {
-    if (frameState == FullView)
-        lock(fullViewFrame());
-    else if (frameState == Library)
-        lock(libraryFrame());
+    if (frameState == FullView || frameState == Library)
+        lockFrom(frameState);
 }
 
 void MainWindow::onlineHelp()
@@ -243,8 +241,13 @@ void MainWindow::browserFinished(QFrame* frame)
 
 void MainWindow::lock(QFrame* frame)
 {
-    returnState = (frame != nullptr && frame == library) ? Library : FullView;
-    switchTo(frame, Login);
+    lockFrom(frame == library ? Library : FullView);
+}
+
+void MainWindow::lockFrom(FrameState state)
+{
+    returnState = state;
+    switchTo(frameFor(state), Login);
 }
 
 QStringList MainWindow::importableImageFiles(const QList<QUrl>& urls)

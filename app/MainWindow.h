@@ -67,6 +67,8 @@ private:
     bool verifyPasswordForSettings();
     // Hides from (when given), shows the frame of state and makes it current.
     void switchTo(QFrame* from, FrameState state);
+    // Hides the library or the viewer (state) behind the unlock frame and returns there later.
+    void lockFrom(FrameState state);
     QFrame* frameFor(FrameState state);
     QFrame* loginFrame();
     QFrame* welcomeFrame();

@@ -1,0 +1,124 @@
+#include "support/TestMain.h"
+
+#include "app/Startup.h"
+#include "storage/IQBaseImageItem.h"
+#include "storage/IQItemLists.h"
+
+#include <QFile>
+#include <QMetaType>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTranslator>
+
+// Emits item lists from another thread, as the workers do.
+class ListSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void items(QList<std::shared_ptr<IQBaseImageItem>> list);
+    void files(QList<std::shared_ptr<IQEncryptedFile>> list);
+};
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void catalogueForLanguage_data();
+    void catalogueForLanguage();
+    void everyCatalogueIsCompiledIn();
+    void englishCatalogueTranslatesKeys();
+    void styleSheetStartsWithPalette();
+    void metaTypesCrossThreads();
+};
+
+void TestStartup::catalogueForLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    const struct
+    {
+        const char* locale;
+        const char* suffix;
+    } table[] = {
+        {"ar_AE", "_ae"}, {"zh_CN", "_cn"}, {"zh_TW", "_cn"}, {"da_DK", "_da"}, {"nl_NL", "_du"},
+        {"fr_FR", "_fr"}, {"de_DE", "_de"}, {"de_AT", "_de"}, {"el_GR", "_gr"}, {"it_IT", "_it"},
+        {"ja_JP", "_jp"}, {"nb_NO", "_no"}, {"nn_NO", "_en"}, {"pt_BR", "_pr"}, {"pt_PT", "_pr"},
+        {"ru_RU", "_ru"}, {"es_ES", "_sp"}, {"sv_SE", "_sw"}, {"tr_TR", "_tk"}, {"en_US", "_en"},
+        {"pl_PL", "_en"}, {"ko_KR", "_en"},
+    };
+    for (const auto& row : table)
+        QTest::newRow(row.locale) << row.locale << QStringLiteral(":/qm/lumencache") + row.suffix;
+}
+
+void TestStartup::catalogueForLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QCOMPARE(catalogueName(QLocale(locale).language()), expected);
+}
+
+void TestStartup::everyCatalogueIsCompiledIn()
+{
+    for (const char* suffix : {"_ae", "_cn", "_da", "_du", "_fr", "_de", "_gr", "_it", "_jp", "_no",
+                               "_pr", "_ru", "_sp", "_sw", "_tk", "_en"}) {
+        const QString name = QStringLiteral(":/qm/lumencache") + QLatin1String(suffix);
+        QVERIFY2(QFile::exists(name + QStringLiteral(".qm")), qPrintable(name));
+    }
+}
+
+void TestStartup::englishCatalogueTranslatesKeys()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(catalogueName(QLocale::English)));
+    QCOMPARE(translator.translate("MainWindow", "IDS_FILE"), QStringLiteral("File"));
+    QCOMPARE(translator.translate("MainWindow", "E&xit"), QStringLiteral("Quit"));
+    QCOMPARE(translator.translate("QObject", "Open File"), QStringLiteral("Open File"));
+}
+
+void TestStartup::styleSheetStartsWithPalette()
+{
+    QFile sheet(QStringLiteral(":/qss/psblack.css"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(sheet.readAll());
+    QVERIFY(text.startsWith(
+        QStringLiteral("QPalette{background:#222222;}*{outline:0px;color:#DCDCDC;}")));
+    QCOMPARE(text.mid(20, 7), QStringLiteral("#222222"));
+    // Every image the sheet names is compiled in.
+    const QRegularExpression url(QStringLiteral("url\\((:[^)]+)\\)"));
+    for (auto it = url.globalMatch(text); it.hasNext();) {
+        const QString path = it.next().captured(1).trimmed();
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
+}
+
+void TestStartup::metaTypesCrossThreads()
+{
+    // Each list type must be known by its exact spelling and by the one moc uses.
+    for (const char* name :
+         {"QList<std::shared_ptr<IQEncryptedFile>>", "QList<std::shared_ptr<IQBaseImageItem>>",
+          "std::shared_ptr<IQBaseImageItem>"}) {
+        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+        QVERIFY2(QMetaType::type(QMetaObject::normalizedType(name)) != QMetaType::UnknownType,
+                 name);
+    }
+
+    ListSender sender;
+    QThread thread;
+    sender.moveToThread(&thread);
+    QSignalSpy spy(&sender, &ListSender::items);
+    QObject receiver;
+    QList<std::shared_ptr<IQBaseImageItem>> received;
+    connect(&sender, &ListSender::items, &receiver,
+            [&](QList<std::shared_ptr<IQBaseImageItem>> list) { received = list; });
+    thread.start();
+    QMetaObject::invokeMethod(&sender, [&sender] { emit sender.items({nullptr, nullptr}); });
+    QTRY_COMPARE(received.size(), 2);
+    thread.quit();
+    thread.wait();
+}
+
+LUMENCACHE_TEST_MAIN(TestStartup)
+#include "TestStartup.moc"
