@@ -1,0 +1,78 @@
+#pragma once
+
+#include "storage/IQItemLists.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+class IQEncryptedAlbum;
+class IQEncryptedFile;
+class QSqlQuery;
+
+// The vault catalogue: one SQLite file in the application data directory that lists the photos
+// (with the paths of their two encrypted files), the albums and which photos each album holds.
+//
+// Contract:
+// - One manager per process, made by the first instance() call, which opens (or creates) the
+//   file on the default connection; the connection stays open until the process ends.
+// - Use it from the interface thread only; it takes no lock.
+// - Every photo list handed in must hold non-null objects. Queries return new objects, one per
+//   row; objects are never shared with the catalogue.
+// - Batch operations run in one transaction and return whether it committed; a failed commit is
+//   rolled back, so a batch either lands whole or (apart from failed single statements) not at
+//   all. A batch whose transaction cannot begin does nothing and returns false.
+// - insertFiles() gives each object the id of its new row; when the commit fails every object
+//   gets back the id it had before the call (0 for freshly imported photos).
+// - deleteFiles() removes a photo's vault files only after the commit, and only for photos whose
+//   row the call really deleted; a photo whose row stays keeps its files.
+class IQDatabaseMgr : public QObject
+{
+public:
+    static IQDatabaseMgr* instance();
+
+    bool insertAlbum(const QString& albumName);
+    // Renames the albums named exactly oldName (case-sensitive).
+    bool renameAlbum(const QString& oldName, const QString& newName);
+    // The first album named exactly albumName; empty when there is none.
+    std::shared_ptr<IQEncryptedAlbum> albumByName(const QString& albumName);
+    // Oldest first.
+    QList<std::shared_ptr<IQEncryptedAlbum>> albums();
+
+    // Photo lists are ordered by display name, byte-wise (upper case before lower case).
+    IQEncryptedFileList allFiles();
+    IQEncryptedFileList favoriteFiles();
+    IQEncryptedFileList albumFiles(int albumId);
+
+    // Removes the albums and their links; the photos stay.
+    bool deleteAlbums(const QList<int>& albumIds);
+    // rating: 1 marks favorites, 0 unmarks them.
+    bool setFilesRating(const IQEncryptedFileList& files, int rating);
+    bool removeFilesFromAlbum(const IQEncryptedFileList& files, int albumId);
+    // Links each photo to the album at most once, however often it is passed.
+    bool addFilesToAlbum(const IQEncryptedFileList& files, int albumId);
+    // Removes the photos' rows, their album links and their vault files.
+    bool deleteFiles(const IQEncryptedFileList& files);
+    bool insertFiles(const IQEncryptedFileList& files);
+
+private:
+    IQDatabaseMgr();
+    ~IQDatabaseMgr() override;
+    IQDatabaseMgr(const IQDatabaseMgr&) = delete;
+    IQDatabaseMgr& operator=(const IQDatabaseMgr&) = delete;
+
+    void createTables();
+    bool beginBatch();
+    bool commitBatch();
+    // One transaction running statement once per photo with the values it gives, by position.
+    bool runForEachFile(const QString& statement, const IQEncryptedFileList& files,
+                        const std::function<QVariantList(const IQEncryptedFile&)>& values);
+    IQEncryptedFileList filesFromQuery(QSqlQuery& query);
+
+    QSqlDatabase database;
+};

@@ -1,0 +1,699 @@
+#include "support/TestMain.h"
+
+#include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedAlbum.h"
+#include "storage/IQEncryptedFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+// The manager is a process singleton on the default connection: the first test sees it being
+// made, and init() empties the tables so every later test starts from an empty catalogue.
+
+namespace {
+
+using PhotoPointer = std::shared_ptr<IQEncryptedFile>;
+using AlbumPointer = std::shared_ptr<IQEncryptedAlbum>;
+
+IQDatabaseMgr* catalogue()
+{
+    return IQDatabaseMgr::instance();
+}
+
+QString cataloguePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/quorvan_lumen_cache.database");
+}
+
+// Runs a statement on the manager's own connection, beside the manager.
+bool execute(QSqlQuery& query, const QString& statement, const QVariantList& values)
+{
+    query.prepare(statement);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+bool execute(const QString& statement, const QVariantList& values = {})
+{
+    QSqlQuery query(QSqlDatabase::database());
+    return execute(query, statement, values);
+}
+
+// The first column of the first row; invalid when there is none.
+QVariant scalar(const QString& statement, const QVariantList& values = {})
+{
+    QSqlQuery query(QSqlDatabase::database());
+    if (!execute(query, statement, values) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
+// The owner, group and other bits of a file's permissions.
+QFileDevice::Permissions modeOf(const QString& path)
+{
+    const QFileDevice::Permissions owner =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions group =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup;
+    const QFileDevice::Permissions other =
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return QFileInfo(path).permissions() & (owner | group | other);
+}
+
+int linkCount(int albumId, int fileId)
+{
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM encrypted_album_file_entity WHERE "
+                                 "albumId = ? AND fileId = ?"),
+                  {albumId, fileId})
+        .toInt();
+}
+
+QStringList namesOf(const IQEncryptedFileList& files)
+{
+    QStringList names;
+    for (const auto& file : files)
+        names.append(file->fileDisplayName);
+    return names;
+}
+
+QList<int> idsOf(const IQEncryptedFileList& files)
+{
+    QList<int> ids;
+    for (const auto& file : files)
+        ids.append(file->id);
+    return ids;
+}
+
+QStringList albumNamesOf(const QList<AlbumPointer>& albums)
+{
+    QStringList names;
+    for (const auto& album : albums)
+        names.append(album->albumName);
+    return names;
+}
+
+bool vaultFilesExist(const PhotoPointer& file)
+{
+    return QFile::exists(file->filePath) && QFile::exists(file->fileThumbnail);
+}
+
+bool vaultFilesGone(const PhotoPointer& file)
+{
+    return !QFile::exists(file->filePath) && !QFile::exists(file->fileThumbnail);
+}
+
+// A second connection to the catalogue file that holds a lock against the manager: Writing
+// (a reserved lock) makes its write statements fail, Reading (a shared lock inside a read
+// transaction) lets them run but makes its commit fail. The manager's connection stops waiting
+// for locks while this object lives, so the failures come at once.
+class CatalogueLock
+{
+public:
+    enum Kind
+    {
+        Reading,
+        Writing
+    };
+
+    explicit CatalogueLock(Kind kind)
+    {
+        QSqlQuery own(QSqlDatabase::database());
+        own.exec(QStringLiteral("PRAGMA busy_timeout"));
+        own.next();
+        previousTimeout = own.value(0).toInt();
+        own.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        other.setDatabaseName(cataloguePath());
+        QSqlQuery query(other.open() ? other : QSqlDatabase());
+        if (kind == Writing) {
+            held = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        } else {
+            held = query.exec(QStringLiteral("BEGIN")) &&
+                   query.exec(QStringLiteral("SELECT COUNT(*) FROM encrypted_file_entity")) &&
+                   query.next();
+        }
+    }
+
+    ~CatalogueLock()
+    {
+        {
+            QSqlDatabase other = QSqlDatabase::database(name());
+            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(name());
+        QSqlQuery(QSqlDatabase::database())
+            .exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(previousTimeout));
+    }
+
+    CatalogueLock(const CatalogueLock&) = delete;
+    CatalogueLock& operator=(const CatalogueLock&) = delete;
+
+    bool held = false;
+
+private:
+    static QString name() { return QStringLiteral("catalogue-lock"); }
+    int previousTimeout = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(CatalogueLock::Kind)
+
+class TestDatabaseMgr : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void firstUseCreatesTheCatalogue();
+    void insertedPhotosCarryTheirIds();
+    void photoFieldsSurvive_data();
+    void photoFieldsSurvive();
+    void photoListsSortByteWise();
+    void albumsRoundTrip();
+    void albumNamesAreCaseSensitive();
+    void addFilesToAlbumLinksEachPhotoOnce_data();
+    void addFilesToAlbumLinksEachPhotoOnce();
+    void albumFilesCarryThePhotoIds();
+    void removeFilesFromAlbumKeepsOtherLinks();
+    void deleteAlbumsKeepsThePhotos_data();
+    void deleteAlbumsKeepsThePhotos();
+    void favoritesRoundTrip();
+    void deleteFilesRemovesRowsLinksAndFiles();
+    void deleteFilesKeepsFilesOfUnknownRows();
+    void deleteFilesKeepsFilesWhenRowsStay_data();
+    void deleteFilesKeepsFilesWhenRowsStay();
+    void failedInsertLeavesNoIds();
+
+private:
+    PhotoPointer makePhoto(const QString& name);
+    IQEncryptedFileList importPhotos(const QStringList& names);
+    int makeAlbum(const QString& name);
+
+    QString dataHome;
+    QTemporaryDir vault;
+};
+
+PhotoPointer TestDatabaseMgr::makePhoto(const QString& name)
+{
+    // Stand-ins for the encrypted photo and thumbnail: the catalogue only removes them.
+    const QString stem = vault.path() + QLatin1Char('/') + QUuid::createUuid().toString();
+    auto file = std::make_shared<IQEncryptedFile>();
+    file->fileDisplayName = name;
+    file->filePath = stem + QStringLiteral(".TFO");
+    file->fileThumbnail = stem + QStringLiteral(".TFT");
+    file->fileModificationDate = QDateTime(QDate(2020, 5, 17), QTime(14, 30, 5));
+    file->fileSize = 1000;
+    file->fileUTI = QStringLiteral("jpeg");
+    for (const QString& path : {file->filePath, file->fileThumbnail}) {
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(QByteArray(32, 'x'));
+    }
+    return file;
+}
+
+IQEncryptedFileList TestDatabaseMgr::importPhotos(const QStringList& names)
+{
+    IQEncryptedFileList files;
+    for (const QString& name : names)
+        files.append(makePhoto(name));
+    if (!catalogue()->insertFiles(files))
+        return IQEncryptedFileList();
+    return files;
+}
+
+int TestDatabaseMgr::makeAlbum(const QString& name)
+{
+    if (!catalogue()->insertAlbum(name))
+        return 0;
+    const AlbumPointer album = catalogue()->albumByName(name);
+    return album ? album->id : 0;
+}
+
+void TestDatabaseMgr::initTestCase()
+{
+    QVERIFY(vault.isValid());
+    // Several missing levels above the data directory: the manager must make them all.
+    dataHome = QDir::homePath() + QStringLiteral("/fresh/data/home");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    QVERIFY(!QDir(dataHome).exists());
+}
+
+void TestDatabaseMgr::init()
+{
+    // Before the first test the manager does not exist yet, and must not be made here.
+    if (!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        return;
+    for (const char* table :
+         {"encrypted_album_file_entity", "encrypted_album_entity", "encrypted_file_entity"})
+        QVERIFY(execute(QStringLiteral("DELETE FROM ") + QLatin1String(table)));
+}
+
+void TestDatabaseMgr::firstUseCreatesTheCatalogue()
+{
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(directory.startsWith(dataHome));
+    QVERIFY(!QFileInfo::exists(cataloguePath()));
+
+    IQDatabaseMgr* manager = IQDatabaseMgr::instance();
+    QVERIFY(manager);
+    QCOMPARE(IQDatabaseMgr::instance(), manager);
+
+    const QSqlDatabase database = QSqlDatabase::database();
+    QVERIFY(database.isOpen());
+    QCOMPARE(database.driverName(), QStringLiteral("QSQLITE"));
+    QCOMPARE(database.databaseName(), cataloguePath());
+    QCOMPARE(database.userName(), QStringLiteral("quorvan_lumen_cache"));
+    QCOMPARE(database.password(), QStringLiteral("harbour_delta_quilt_!!!"));
+
+    // Owner-only directory and file: the catalogue lists every private photo.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QCOMPARE(modeOf(directory), ownerOnly | QFileDevice::ExeOwner);
+    QVERIFY(QFileInfo(cataloguePath()).isFile());
+    QCOMPARE(modeOf(cataloguePath()), ownerOnly);
+
+    // SQLite keeps the creating statements, with only "table" put in upper case.
+    const struct
+    {
+        const char* table;
+        const char* columns;
+    } expected[] = {
+        {"encrypted_file_entity",
+         "(id INTEGER PRIMARY KEY AUTOINCREMENT, fileDisplayName VARCHAR(256),fileModificationDate "
+         "INTEGER, fileRating INTEGER, fileSize BIGINT, fileThumbnail VARCHAR(256),fileUTI "
+         "VARCHAR(256), filePath VARCHAR(256))"},
+        {"encrypted_album_entity", "(id INTEGER PRIMARY KEY AUTOINCREMENT, albumName "
+                                   "VARCHAR(256),albumCreationDate INTEGER, albumPassword "
+                                   "VARCHAR(256))"},
+        {"encrypted_album_file_entity",
+         "(id INTEGER PRIMARY KEY AUTOINCREMENT, albumId INTEGER,fileId INTEGER)"},
+    };
+    for (const auto& table : expected) {
+        const QString name = QLatin1String(table.table);
+        QCOMPARE(scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {name})
+                     .toString(),
+                 QStringLiteral("CREATE TABLE ") + name + QLatin1Char(' ') +
+                     QLatin1String(table.columns));
+    }
+    QCOMPARE(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'")).toInt(),
+        0);
+
+    QVERIFY(manager->albums().isEmpty());
+    QVERIFY(manager->allFiles().isEmpty());
+    QVERIFY(manager->favoriteFiles().isEmpty());
+}
+
+void TestDatabaseMgr::insertedPhotosCarryTheirIds()
+{
+    IQEncryptedFileList files;
+    for (const char* name : {"c.jpg", "a.jpg", "b.jpg"})
+        files.append(makePhoto(QLatin1String(name)));
+    QVERIFY(catalogue()->insertFiles(files));
+
+    const QList<int> ids = idsOf(files);
+    QCOMPARE(QSet<int>(ids.begin(), ids.end()).size(), 3);
+    QVERIFY(!ids.contains(0));
+    const IQEncryptedFileList stored = catalogue()->allFiles();
+    QCOMPARE(namesOf(stored), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
+    QCOMPARE(idsOf(stored), QList<int>({files[1]->id, files[2]->id, files[0]->id}));
+
+    // The library acts on the very objects it imported.
+    QVERIFY(catalogue()->setFilesRating({files[0]}, 1));
+    QCOMPARE(namesOf(catalogue()->favoriteFiles()), QStringList({"c.jpg"}));
+    const int album = makeAlbum(QStringLiteral("Fresh"));
+    QVERIFY(catalogue()->addFilesToAlbum({files[1]}, album));
+    QCOMPARE(idsOf(catalogue()->albumFiles(album)), QList<int>({files[1]->id}));
+    QVERIFY(catalogue()->deleteFiles({files[2]}));
+    QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"a.jpg", "c.jpg"}));
+    QVERIFY(vaultFilesGone(files[2]));
+}
+
+void TestDatabaseMgr::photoFieldsSurvive_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDateTime>("modified");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("winter, with milliseconds") << QStringLiteral("Kühe am Strand.jpg")
+                                               << QDateTime(QDate(2019, 1, 7), QTime(8, 9, 10, 987))
+                                               << qint64(123456) << QStringLiteral("jpeg");
+    QTest::newRow("summer, unknown format")
+        << QStringLiteral("notes.txt") << QDateTime(QDate(2022, 7, 30), QTime(23, 59, 59, 1))
+        << qint64(0) << QString();
+    QTest::newRow("after 2038, over 4 GiB")
+        << QStringLiteral("panorama.png") << QDateTime(QDate(2040, 2, 29), QTime(12, 0, 0))
+        << qint64(5) * 1024 * 1024 * 1024 << QStringLiteral("png");
+}
+
+void TestDatabaseMgr::photoFieldsSurvive()
+{
+    QFETCH(QString, name);
+    QFETCH(QDateTime, modified);
+    QFETCH(qint64, size);
+    QFETCH(QString, format);
+
+    PhotoPointer file = makePhoto(name);
+    file->fileModificationDate = modified;
+    file->fileSize = size;
+    file->fileUTI = format;
+    QVERIFY(catalogue()->insertFiles({file}));
+
+    const IQEncryptedFileList stored = catalogue()->allFiles();
+    QCOMPARE(stored.size(), 1);
+    const PhotoPointer back = stored.first();
+    QVERIFY(back != file);
+    QCOMPARE(back->id, file->id);
+    QCOMPARE(back->fileDisplayName, name);
+    QCOMPARE(back->fileModificationDate, modified.addMSecs(-modified.time().msec()));
+    QCOMPARE(back->fileModificationDate.timeSpec(), Qt::LocalTime);
+    QCOMPARE(back->fileRating, 0);
+    QCOMPARE(back->fileSize, size);
+    QCOMPARE(back->fileUTI, format);
+    QCOMPARE(back->filePath, file->filePath);
+    QCOMPARE(back->fileThumbnail, file->fileThumbnail);
+    // Every read makes new objects with a run-time identity of their own.
+    QVERIFY(!back->uuid.isEmpty());
+    QVERIFY(catalogue()->allFiles().first()->uuid != back->uuid);
+}
+
+void TestDatabaseMgr::photoListsSortByteWise()
+{
+    const QStringList names = {"b.jpg", "É.jpg", "a.jpg", "Z.jpg", "_x.jpg", "B.jpg", "A.jpg"};
+    const IQEncryptedFileList files = importPhotos(names);
+    QCOMPARE(files.size(), names.size());
+    const int album = makeAlbum(QStringLiteral("All"));
+    QVERIFY(catalogue()->addFilesToAlbum(files, album));
+    QVERIFY(catalogue()->setFilesRating(files, 1));
+
+    // UTF-8 byte order: upper case, then '_', then lower case, then accented letters.
+    const QStringList expected = {"A.jpg", "B.jpg", "Z.jpg", "_x.jpg", "a.jpg", "b.jpg", "É.jpg"};
+    QCOMPARE(namesOf(catalogue()->allFiles()), expected);
+    QCOMPARE(namesOf(catalogue()->favoriteFiles()), expected);
+    QCOMPARE(namesOf(catalogue()->albumFiles(album)), expected);
+}
+
+void TestDatabaseMgr::albumsRoundTrip()
+{
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(catalogue()->insertAlbum(QStringLiteral("Holidays")));
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    const AlbumPointer album = catalogue()->albumByName(QStringLiteral("Holidays"));
+    QVERIFY(album);
+    QVERIFY(album->id > 0);
+    QCOMPARE(album->albumName, QStringLiteral("Holidays"));
+    QVERIFY(album->albumPassword.isEmpty());
+    QCOMPARE(album->albumCreationDate.time().msec(), 0);
+    QVERIFY(album->albumCreationDate.toSecsSinceEpoch() >= before);
+    QVERIFY(album->albumCreationDate.toSecsSinceEpoch() <= after);
+    QVERIFY(!catalogue()->albumByName(QStringLiteral("Holiday")));
+
+    // Oldest first, whatever order the rows were written in.
+    const struct
+    {
+        const char* name;
+        qint64 created;
+    } older[] = {{"middle", 1500000000}, {"newest", 2000000000}, {"oldest", 1000000000}};
+    for (const auto& row : older) {
+        QVERIFY(execute(QStringLiteral("INSERT INTO encrypted_album_entity(albumName, "
+                                       "albumCreationDate, albumPassword) VALUES(?, ?, '')"),
+                        {QLatin1String(row.name), row.created}));
+    }
+    const QList<AlbumPointer> albums = catalogue()->albums();
+    QCOMPARE(albumNamesOf(albums), QStringList({"oldest", "middle", "Holidays", "newest"}));
+    QCOMPARE(albums.first()->albumCreationDate,
+             QDateTime::fromSecsSinceEpoch(1000000000, Qt::LocalTime));
+    QCOMPARE(albums.at(2)->id, album->id);
+}
+
+void TestDatabaseMgr::albumNamesAreCaseSensitive()
+{
+    const int trips = makeAlbum(QStringLiteral("Trips"));
+    const int lowerTrips = makeAlbum(QStringLiteral("trips"));
+    QVERIFY(trips > 0 && lowerTrips > 0 && trips != lowerTrips);
+    QVERIFY(!catalogue()->albumByName(QStringLiteral("TRIPS")));
+
+    QVERIFY(catalogue()->renameAlbum(QStringLiteral("Trips"), QStringLiteral("Travel")));
+    const AlbumPointer travel = catalogue()->albumByName(QStringLiteral("Travel"));
+    QVERIFY(travel);
+    QCOMPARE(travel->id, trips);
+    QVERIFY(!catalogue()->albumByName(QStringLiteral("Trips")));
+    const AlbumPointer untouched = catalogue()->albumByName(QStringLiteral("trips"));
+    QVERIFY(untouched);
+    QCOMPARE(untouched->id, lowerTrips);
+    QCOMPARE(albumNamesOf(catalogue()->albums()).size(), 2);
+}
+
+void TestDatabaseMgr::addFilesToAlbumLinksEachPhotoOnce_data()
+{
+    QTest::addColumn<QList<int>>("firstCall");
+    QTest::addColumn<QList<int>>("secondCall");
+
+    QTest::newRow("same photo twice in one call") << QList<int>{0, 0, 1, 0} << QList<int>{};
+    QTest::newRow("the same list twice") << QList<int>{0, 1} << QList<int>{0, 1};
+    QTest::newRow("overlapping calls") << QList<int>{1} << QList<int>{1, 0, 1};
+}
+
+void TestDatabaseMgr::addFilesToAlbumLinksEachPhotoOnce()
+{
+    QFETCH(QList<int>, firstCall);
+    QFETCH(QList<int>, secondCall);
+
+    const IQEncryptedFileList files = importPhotos({"one.jpg", "two.jpg"});
+    QCOMPARE(files.size(), 2);
+    const int album = makeAlbum(QStringLiteral("Best"));
+    for (const QList<int>& call : {firstCall, secondCall}) {
+        IQEncryptedFileList chosen;
+        for (int index : call)
+            chosen.append(files.at(index));
+        QVERIFY(catalogue()->addFilesToAlbum(chosen, album));
+    }
+
+    QCOMPARE(linkCount(album, files[0]->id), 1);
+    QCOMPARE(linkCount(album, files[1]->id), 1);
+    QCOMPARE(namesOf(catalogue()->albumFiles(album)), QStringList({"one.jpg", "two.jpg"}));
+}
+
+void TestDatabaseMgr::albumFilesCarryThePhotoIds()
+{
+    const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg", "p2.jpg", "p3.jpg"});
+    QCOMPARE(files.size(), 4);
+    const int other = makeAlbum(QStringLiteral("Other"));
+    const int album = makeAlbum(QStringLiteral("Chosen"));
+    // Links made in this order get ids that differ from the ids of the photos they point at.
+    QVERIFY(catalogue()->addFilesToAlbum({files[3], files[2], files[1]}, other));
+    QVERIFY(catalogue()->addFilesToAlbum({files[3], files[0]}, album));
+
+    const IQEncryptedFileList inAlbum = catalogue()->albumFiles(album);
+    QCOMPARE(namesOf(inAlbum), QStringList({"p0.jpg", "p3.jpg"}));
+    QCOMPARE(idsOf(inAlbum), QList<int>({files[0]->id, files[3]->id}));
+    for (const auto& file : inAlbum) {
+        const int linkId = scalar(QStringLiteral("SELECT id FROM encrypted_album_file_entity "
+                                                 "WHERE albumId = ? AND fileId = ?"),
+                                  {album, file->id})
+                               .toInt();
+        QVERIFY(linkId != file->id);
+    }
+    QCOMPARE(inAlbum.last()->filePath, files[3]->filePath);
+}
+
+void TestDatabaseMgr::removeFilesFromAlbumKeepsOtherLinks()
+{
+    const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg", "p2.jpg"});
+    QCOMPARE(files.size(), 3);
+    const int first = makeAlbum(QStringLiteral("First"));
+    const int second = makeAlbum(QStringLiteral("Second"));
+    QVERIFY(catalogue()->addFilesToAlbum(files, first));
+    QVERIFY(catalogue()->addFilesToAlbum(files, second));
+
+    QVERIFY(catalogue()->removeFilesFromAlbum({files[0], files[1]}, first));
+    QCOMPARE(namesOf(catalogue()->albumFiles(first)), QStringList({"p2.jpg"}));
+    QCOMPARE(namesOf(catalogue()->albumFiles(second)), QStringList({"p0.jpg", "p1.jpg", "p2.jpg"}));
+    QCOMPARE(catalogue()->allFiles().size(), 3);
+    for (const auto& file : files)
+        QVERIFY(vaultFilesExist(file));
+}
+
+void TestDatabaseMgr::deleteAlbumsKeepsThePhotos_data()
+{
+    QTest::addColumn<QList<int>>("deleted");
+    QTest::addColumn<QStringList>("remaining");
+
+    QTest::newRow("one") << QList<int>{1} << QStringList({"A", "C"});
+    QTest::newRow("several") << QList<int>{0, 2} << QStringList({"B"});
+    QTest::newRow("all") << QList<int>{2, 1, 0} << QStringList();
+}
+
+void TestDatabaseMgr::deleteAlbumsKeepsThePhotos()
+{
+    QFETCH(QList<int>, deleted);
+    QFETCH(QStringList, remaining);
+
+    const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg"});
+    QCOMPARE(files.size(), 2);
+    QList<int> albums;
+    for (const char* name : {"A", "B", "C"}) {
+        // Distinct creation dates keep the album order defined.
+        albums.append(makeAlbum(QLatin1String(name)));
+        QVERIFY(execute(QStringLiteral("UPDATE encrypted_album_entity SET albumCreationDate = ? "
+                                       "WHERE id = ?"),
+                        {1600000000 + albums.size(), albums.last()}));
+        QVERIFY(catalogue()->addFilesToAlbum(files, albums.last()));
+    }
+
+    QList<int> ids;
+    for (int index : deleted)
+        ids.append(albums.at(index));
+    QVERIFY(catalogue()->deleteAlbums(ids));
+
+    QCOMPARE(albumNamesOf(catalogue()->albums()), remaining);
+    for (int id : ids) {
+        QVERIFY(catalogue()->albumFiles(id).isEmpty());
+        QCOMPARE(linkCount(id, files[0]->id) + linkCount(id, files[1]->id), 0);
+    }
+    for (const QString& name : remaining) {
+        const AlbumPointer album = catalogue()->albumByName(name);
+        QVERIFY(album);
+        QCOMPARE(namesOf(catalogue()->albumFiles(album->id)), QStringList({"p0.jpg", "p1.jpg"}));
+    }
+    QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"p0.jpg", "p1.jpg"}));
+    for (const auto& file : files)
+        QVERIFY(vaultFilesExist(file));
+}
+
+void TestDatabaseMgr::favoritesRoundTrip()
+{
+    const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg", "p2.jpg", "p3.jpg"});
+    QCOMPARE(files.size(), 4);
+    QVERIFY(catalogue()->favoriteFiles().isEmpty());
+
+    QVERIFY(catalogue()->setFilesRating({files[3], files[1]}, 1));
+    const IQEncryptedFileList favorites = catalogue()->favoriteFiles();
+    QCOMPARE(namesOf(favorites), QStringList({"p1.jpg", "p3.jpg"}));
+    QCOMPARE(favorites.first()->fileRating, 1);
+    QList<int> ratings;
+    for (const auto& file : catalogue()->allFiles())
+        ratings.append(file->fileRating);
+    QCOMPARE(ratings, QList<int>({0, 1, 0, 1}));
+
+    QVERIFY(catalogue()->setFilesRating({files[3], files[1]}, 0));
+    QVERIFY(catalogue()->favoriteFiles().isEmpty());
+    QCOMPARE(catalogue()->allFiles().size(), 4);
+}
+
+void TestDatabaseMgr::deleteFilesRemovesRowsLinksAndFiles()
+{
+    const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg", "p2.jpg"});
+    QCOMPARE(files.size(), 3);
+    const int first = makeAlbum(QStringLiteral("First"));
+    const int second = makeAlbum(QStringLiteral("Second"));
+    QVERIFY(catalogue()->addFilesToAlbum({files[0], files[1]}, first));
+    QVERIFY(catalogue()->addFilesToAlbum({files[0], files[2]}, second));
+    QVERIFY(catalogue()->setFilesRating({files[0]}, 1));
+
+    QVERIFY(catalogue()->deleteFiles({files[0], files[1]}));
+
+    QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"p2.jpg"}));
+    QVERIFY(catalogue()->favoriteFiles().isEmpty());
+    QVERIFY(catalogue()->albumFiles(first).isEmpty());
+    QCOMPARE(namesOf(catalogue()->albumFiles(second)), QStringList({"p2.jpg"}));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM encrypted_album_file_entity WHERE "
+                                   "fileId IN (?, ?)"),
+                    {files[0]->id, files[1]->id})
+                 .toInt(),
+             0);
+    QVERIFY(vaultFilesGone(files[0]));
+    QVERIFY(vaultFilesGone(files[1]));
+    QVERIFY(vaultFilesExist(files[2]));
+}
+
+void TestDatabaseMgr::deleteFilesKeepsFilesOfUnknownRows()
+{
+    const IQEncryptedFileList stored = importPhotos({"kept.jpg"});
+    QCOMPARE(stored.size(), 1);
+    // A photo that never reached the catalogue, and one whose row is already gone.
+    const PhotoPointer neverStored = makePhoto(QStringLiteral("new.jpg"));
+    const PhotoPointer stale = makePhoto(QStringLiteral("stale.jpg"));
+    stale->id = stored.first()->id + 1000;
+
+    QVERIFY(catalogue()->deleteFiles({neverStored, stale}));
+    QVERIFY(vaultFilesExist(neverStored));
+    QVERIFY(vaultFilesExist(stale));
+    QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"kept.jpg"}));
+    QVERIFY(vaultFilesExist(stored.first()));
+}
+
+void TestDatabaseMgr::deleteFilesKeepsFilesWhenRowsStay_data()
+{
+    QTest::addColumn<CatalogueLock::Kind>("lock");
+    QTest::addColumn<bool>("committed");
+
+    // The statements fail; the empty transaction still commits.
+    QTest::newRow("statements fail") << CatalogueLock::Writing << true;
+    // The statements run; the commit fails and is rolled back.
+    QTest::newRow("commit fails") << CatalogueLock::Reading << false;
+}
+
+void TestDatabaseMgr::deleteFilesKeepsFilesWhenRowsStay()
+{
+    QFETCH(CatalogueLock::Kind, lock);
+    QFETCH(bool, committed);
+
+    const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg"});
+    QCOMPARE(files.size(), 2);
+    const int album = makeAlbum(QStringLiteral("Album"));
+    QVERIFY(catalogue()->addFilesToAlbum(files, album));
+    {
+        CatalogueLock blocker(lock);
+        QVERIFY(blocker.held);
+        QCOMPARE(catalogue()->deleteFiles(files), committed);
+    }
+    QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"p0.jpg", "p1.jpg"}));
+    QCOMPARE(namesOf(catalogue()->albumFiles(album)), QStringList({"p0.jpg", "p1.jpg"}));
+    for (const auto& file : files)
+        QVERIFY(vaultFilesExist(file));
+
+    // No transaction was left open: the same deletion now goes through.
+    QVERIFY(catalogue()->deleteFiles(files));
+    QVERIFY(catalogue()->allFiles().isEmpty());
+    for (const auto& file : files)
+        QVERIFY(vaultFilesGone(file));
+}
+
+void TestDatabaseMgr::failedInsertLeavesNoIds()
+{
+    IQEncryptedFileList files = {makePhoto(QStringLiteral("p0.jpg")),
+                                 makePhoto(QStringLiteral("p1.jpg"))};
+    {
+        CatalogueLock blocker(CatalogueLock::Reading);
+        QVERIFY(blocker.held);
+        QVERIFY(!catalogue()->insertFiles(files));
+    }
+    QCOMPARE(idsOf(files), QList<int>({0, 0}));
+    QVERIFY(catalogue()->allFiles().isEmpty());
+
+    QVERIFY(catalogue()->insertFiles(files));
+    QCOMPARE(idsOf(catalogue()->allFiles()), idsOf(files));
+    QVERIFY(!idsOf(files).contains(0));
+}
+
+LUMENCACHE_TEST_MAIN(TestDatabaseMgr)
+#include "TestDatabaseMgr.moc"
