@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>IQLoginFrame</name>
+    <message>
+        <source>IDS_WELCOME</source>
+        <translation>Hello %1</translation>
+    </message>
+    <message>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>IDS_LOCKUP</source>
+        <translation>LumenCache is now locked up.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_ERROR</source>
+        <translation>At least 6 characters long.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>The password is incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>IQWelcomeFrame</name>
+    <message>
+        <source>IDS_WELCOME</source>
+        <translation>Hello %1, Welcome to %2</translation>
+    </message>
+    <message>
+        <source>IDS_SETUP_PASSWORD</source>
+        <translation>Please set up your password</translation>
+    </message>
+    <message>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>IDS_CONFIRM_PASSWORD</source>
+        <translation>Password confirm:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LIMITION</source>
+        <translation>* At least 6 characters long.</translation>
+    </message>
+    <message>
+        <source>IDS_DONE</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_ERROR</source>
+        <translation>At least 6 characters long.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_NOTMATCH</source>
+        <translation>Passwords do not match.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
@@ -86,6 +148,14 @@
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. All rights reserved.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>The password is incorrect.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>IQLoginFrame</name>
+    <message>
+        <source>IDS_WELCOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_LOCKUP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQWelcomeFrame</name>
+    <message>
+        <source>IDS_WELCOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_SETUP_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CONFIRM_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LIMITION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_NOTMATCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
@@ -85,6 +147,14 @@
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. All rights reserved.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
