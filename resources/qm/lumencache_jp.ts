@@ -168,5 +168,39 @@
         <source>Save File</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>IDS_ALREADY_RUNNING</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQExportThread</name>
+    <message>
+        <source>IDS_EXPORT_MISSING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DAMAGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_UNWRITABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQImportThread</name>
+    <message>
+        <source>IDS_IMPORT_TOO_LARGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_UNREADABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
