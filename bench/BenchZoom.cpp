@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int sliderSteps = 50;
-constexpr int switchRounds = 6;
+constexpr int switchRounds = 8;
+constexpr int rounds = 3;
 
 // Smooth gradients under per-pixel noise, so the photo neither compresses nor scales trivially.
 QImage makePhoto(int width, int height, quint32 seed)
@@ -49,8 +50,8 @@ QImage makePhoto(int width, int height, quint32 seed)
                 return std::clamp(value + int((noise >> shift) & 63) - 32, 0, 255);
             };
             const QRgb pixel = line[x];
-            line[x] = qRgb(jitter(qRed(pixel), 0), jitter(qGreen(pixel), 8),
-                           jitter(qBlue(pixel), 16));
+            line[x] =
+                qRgb(jitter(qRed(pixel), 0), jitter(qGreen(pixel), 8), jitter(qBlue(pixel), 16));
         }
     }
     return photo;
@@ -100,23 +101,61 @@ int main(int argc, char** argv)
     const QImage big = makePhoto(6000, 4000, 1);
     const QImage photoA = makePhoto(4000, 3000, 2);
     const QImage photoB = makePhoto(4000, 3000, 3);
-    std::printf("view %dx%d\n", view->width(), view->height());
+    // What every scaling cost before the halvings were kept: the whole photo at once.
+    const QPixmap wholePhoto = QPixmap::fromImage(big);
+    const auto scaleWholePhoto = [&](double scale) {
+        const QSize target(qRound(big.width() * scale), qRound(big.height() * scale));
+        return milliseconds(
+            [&] { wholePhoto.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation); });
+    };
+    std::printf("The machine is shared: every figure is the best of %d rounds. Second column: "
+                "the same scaling done on the whole photo.\n",
+                rounds);
 
-    const double showBig = milliseconds([&] { frame.setImage(big); });
-    std::printf("setImage 6000x4000: %.1f ms (fit scale %.4f)\n", showBig, frame.fitZoomScale());
-
-    // A drag moves the slider's int position; every position is one rescale of the photo.
-    const int first = slider->QSlider::minimum();
-    const int last = slider->QSlider::maximum();
-    std::vector<double> steps;
-    std::printf("slider sweep on 6000x4000, %d steps (scale: ms per step)\n", sliderSteps);
-    for (int i = 1; i <= sliderSteps; ++i) {
-        const int position = first + int(qint64(last - first) * i / sliderSteps);
-        const double t = milliseconds([&] { slider->setSliderPosition(position); });
-        steps.push_back(t);
-        std::printf("  %.4f: %6.1f%s", frame.zoomScale(), t, i % 5 == 0 ? "\n" : "");
+    double showBig = 1e9;
+    std::vector<double> steps(sliderSteps, 1e9);
+    std::vector<double> direct(sliderSteps, 1e9);
+    std::vector<double> scales(sliderSteps);
+    for (int round = 0; round < rounds; ++round) {
+        showBig = std::min(showBig, milliseconds([&] { frame.setImage(big); }));
+        // A drag moves the slider's int position; every position is one rescale of the photo.
+        const int first = slider->QSlider::minimum();
+        const int last = slider->QSlider::maximum();
+        for (int i = 0; i < sliderSteps; ++i) {
+            const int position = first + int(qint64(last - first) * (i + 1) / sliderSteps);
+            steps[i] =
+                std::min(steps[i], milliseconds([&] { slider->setSliderPosition(position); }));
+            scales[i] = frame.zoomScale();
+            direct[i] = std::min(direct[i], scaleWholePhoto(scales[i]));
+        }
     }
+    std::printf("setImage 6000x4000 in a %dx%d view: %.1f ms (fit scale %.4f)\n", view->width(),
+                view->height(), showBig, frame.fitZoomScale());
+    std::printf("slider sweep from the fit scale to 1.0 (scale: ms per step, ms whole photo)\n");
+    for (int i = 0; i < sliderSteps; ++i)
+        std::printf("  %.4f: %6.1f %6.1f%s", scales[i], steps[i], direct[i],
+                    (i + 1) % 4 == 0 ? "\n" : "");
+    std::printf("\n");
     printSummary("slider step", steps);
+    printSummary("whole photo", direct);
+
+    // Dragging the window's corner in fit mode: every resize refits the photo.
+    const QSize sizes[] = {{1400, 900}, {1200, 750}, {1000, 620},
+                           {900, 500},  {800, 450},  {700, 400}};
+    std::printf("window resizes in fit mode, 6000x4000 (view: ms per resize, ms whole photo)\n");
+    for (const QSize& size : sizes) {
+        double resized = 1e9;
+        double whole = 1e9;
+        for (int round = 0; round < rounds; ++round) {
+            frame.resize(size + QSize(40, 40));
+            frame.zoomFit();
+            resized = std::min(resized, milliseconds([&] { frame.resize(size); }));
+            whole = std::min(whole, scaleWholePhoto(frame.zoomScale()));
+        }
+        std::printf("  %dx%d (scale %.4f): %6.1f %6.1f\n", size.width(), size.height(),
+                    frame.zoomScale(), resized, whole);
+    }
+    frame.resize(1400, 900);
 
     std::vector<double> switches;
     std::vector<double> shown;

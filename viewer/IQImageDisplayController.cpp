@@ -6,6 +6,15 @@
 #include <QGraphicsView>
 #include <QScrollBar>
 
+namespace {
+// How many pixels of a halving, per target pixel and axis, it must keep to be scaled from. A
+// scaling from a halving weighs whole 2 x 2 blocks where the photo would weigh single pixels at
+// the edges of each target pixel; with four or more per axis that blur stays within rounding
+// (mean error 0.5 levels against 0.4 for scaling the photo itself on fine lines), while starting
+// from any halving at least the target size measured 3 to 6 levels: visibly softer.
+constexpr int coverage = 4;
+} // namespace
+
 IQImageDisplayController::IQImageDisplayController(QGraphicsView* view, QObject* parent)
     : QObject(parent), view(view), scene(new IQImageScene(view))
 {
@@ -26,8 +35,12 @@ int IQImageDisplayController::scrollValueAfterScaling(int value, int pageStep, d
 void IQImageDisplayController::setImage(const QImage& newImage)
 {
     image = newImage;
-    sourcePixmap = QPixmap::fromImage(image);
-    displayedPixmap = sourcePixmap;
+    // Converted once here rather than by the scaler on every step; a no-op for most decodes.
+    sourceImage = image.convertToFormat(
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    halvedSources.clear();
+    useHalvings = false;
+    displayedPixmap = QPixmap::fromImage(sourceImage);
     scale = 1.0;
     showPixmap();
 }
@@ -50,15 +63,36 @@ void IQImageDisplayController::scaleBy(double factor)
 
 void IQImageDisplayController::rescale()
 {
-    if (sourcePixmap.isNull()) {
+    if (sourceImage.isNull()) {
         displayedPixmap = QPixmap();
     } else {
-        const QSize target(qRound(sourcePixmap.width() * scale),
-                           qRound(sourcePixmap.height() * scale));
+        const QSize rounded(qRound(sourceImage.width() * scale),
+                            qRound(sourceImage.height() * scale));
+        const QSize target =
+            sourceImage.size().scaled(rounded, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        const QImage& from = useHalvings ? scalingSourceFor(target) : sourceImage;
+        useHalvings = true;
         displayedPixmap =
-            sourcePixmap.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPixmap::fromImage(from.size() == target ? from
+                                                     : from.scaled(target, Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation));
     }
     showPixmap();
+}
+
+const QImage& IQImageDisplayController::scalingSourceFor(const QSize& target)
+{
+    const QImage* from = &sourceImage;
+    for (size_t level = 0;; ++level) {
+        const QSize half = from->size() / 2;
+        if (half.width() < coverage * target.width() || half.height() < coverage * target.height())
+            return *from;
+        if (level == halvedSources.size()) {
+            QImage halved = from->scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            halvedSources.push_back(std::move(halved));
+        }
+        from = &halvedSources[level];
+    }
 }
 
 void IQImageDisplayController::showPixmap()

@@ -15,6 +15,8 @@ constexpr double zoomInFactor = 1.2;
 constexpr double zoomOutFactor = 0.8;
 // A fitted photo stays this much below the exact ratio, so it never touches the view's edges.
 constexpr double fitMargin = 0.001;
+// The slider's resolution; keeps the scale positive in a view too small for the margin.
+constexpr double minimumScale = 1.0 / QDoubleSlider::factor;
 } // namespace
 
 IQImageFrame::IQImageFrame(QWidget* parent) : QFrame(parent) {}
@@ -27,7 +29,7 @@ double IQImageFrame::fitScaleFor(const QSize& imageSize, const QSize& area)
         return 1.0;
     const double s = std::min(double(area.width()) / imageSize.width(),
                               double(area.height()) / imageSize.height());
-    return s - fitMargin;
+    return std::max(s - fitMargin, minimumScale);
 }
 
 void IQImageFrame::setDisplayView(QGraphicsView* newView)

@@ -36,7 +36,8 @@ public:
     ~IQImageFrame() override;
 
     // The scale at which a photo of imageSize fits area: 1.0 if it fits already, otherwise the
-    // smaller of the two ratios less 0.001, so a fitted photo stays just inside the area.
+    // smaller of the two ratios less 0.001, so a fitted photo stays just inside the area, but never
+    // below 0.0001 (an empty area would otherwise give a scale of zero or less).
     static double fitScaleFor(const QSize& imageSize, const QSize& area);
 
     // Shows image fitted to the view; a null image empties it.
