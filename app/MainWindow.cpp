@@ -6,6 +6,7 @@
 #include "security/IQPasswordManager.h"
 #include "security/IQSecurityManager.h"
 #include "security/IQWelcomeFrame.h"
+#include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,7 +102,9 @@ void MainWindow::updateActionStates()
     importAction->setEnabled(frameState == Library);
     settingsAction->setEnabled(unlocked);
     lockAction->setEnabled(unlocked);
-    if (frameState != FullView) {
+    if (frameState == FullView) {
+        fullViewFrame()->updateZoomActions();
+    } else {
         for (QAction* action : {actualSizeAction, fitInAction, zoomInAction, zoomOutAction})
             action->setEnabled(false);
     }
@@ -137,8 +140,17 @@ QFrame* MainWindow::libraryFrame()
     return library;
 }
 
-QFrame* MainWindow::fullViewFrame()
+IQFullViewFrame* MainWindow::fullViewFrame()
 {
+    if (!fullView) {
+        fullView = new IQFullViewFrame(this);
+        addFrame(fullView);
+        fullView->setZoomActions(actualSizeAction, fitInAction, zoomInAction, zoomOutAction);
+        connect(fullView, &IQFullViewFrame::browserFinished, this, &MainWindow::browserFinished);
+        connect(fullView, &IQFullViewFrame::lock, this, &MainWindow::lock);
+        // Keeps the View entries in step with zooms made on the viewer's own slider too.
+        connect(fullView, &IQFullViewFrame::zoomChanged, this, &MainWindow::zoomChanged);
+    }
     return fullView;
 }
 
@@ -198,26 +210,34 @@ bool MainWindow::verifyPasswordForSettings()
 
 void MainWindow::zoomFit()
 {
-    if (frameState == FullView)
-        updateActionStates();
+    if (frameState != FullView)
+        return;
+    fullViewFrame()->zoomFit();
+    updateActionStates();
 }
 
 void MainWindow::zoomActual()
 {
-    if (frameState == FullView)
-        updateActionStates();
+    if (frameState != FullView)
+        return;
+    fullViewFrame()->zoomActual();
+    updateActionStates();
 }
 
 void MainWindow::zoomIn()
 {
-    if (frameState == FullView)
-        updateActionStates();
+    if (frameState != FullView)
+        return;
+    fullViewFrame()->zoomIn();
+    updateActionStates();
 }
 
 void MainWindow::zoomOut()
 {
-    if (frameState == FullView)
-        updateActionStates();
+    if (frameState != FullView)
+        return;
+    fullViewFrame()->zoomOut();
+    updateActionStates();
 }
 
 void MainWindow::lockWindow()
@@ -261,9 +281,8 @@ void MainWindow::wizardFinished(QFrame* frame)
 void MainWindow::browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list,
                               int index)
 {
-    Q_UNUSED(list)
-    Q_UNUSED(index)
     switchTo(frame, FullView);
+    fullViewFrame()->openItems(list, index);
 }
 
 void MainWindow::browserFinished(QFrame* frame)

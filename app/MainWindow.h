@@ -7,6 +7,7 @@
 
 class IQLoginFrame;
 class IQWelcomeFrame;
+class IQFullViewFrame;
 class QAction;
 class QFrame;
 class QUrl;
@@ -75,7 +76,7 @@ private:
     IQLoginFrame* loginFrame();
     IQWelcomeFrame* welcomeFrame();
     QFrame* libraryFrame();
-    QFrame* fullViewFrame();
+    IQFullViewFrame* fullViewFrame();
     void addFrame(QFrame* frame);
 
     Ui::MainWindow* ui = nullptr;
@@ -89,7 +90,7 @@ private:
     IQLoginFrame* login = nullptr;
     IQWelcomeFrame* welcome = nullptr;
     QFrame* library = nullptr;
-    QFrame* fullView = nullptr;
+    IQFullViewFrame* fullView = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;
 

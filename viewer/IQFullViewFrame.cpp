@@ -1,0 +1,149 @@
+#include "viewer/IQFullViewFrame.h"
+#include "ui_IQFullViewFrame.h"
+
+#include "app/IQAppSettings.h"
+#include "app/IQFileDialogs.h"
+#include "security/IQPasswordPrompt.h"
+#include "storage/IQBaseImageItem.h"
+#include "storage/IQItemThread.h"
+#include "library/IQListWidgetItem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QThreadPool>
+
+namespace {
+const char* const lineStyle = "background-color: black;";
+const char* const lockStyle =
+    "QPushButton{background-color: skyblue;}QPushButton:pressed{background-color: gray;}";
+} // namespace
+
+IQFullViewFrame::IQFullViewFrame(QWidget* parent)
+    : IQImageFrame(parent), ui(new Ui::IQFullViewFrame)
+{
+    ui->setupUi(this);
+
+    for (QFrame* line : {ui->lockLine, ui->toolbarLine, ui->workspaceLine})
+        line->setStyleSheet(QString::fromLatin1(lineStyle));
+    ui->graphicsView->setStyleSheet(QStringLiteral("QScrollArea {background-color:transparent;}"));
+    ui->graphicsView->viewport()->setStyleSheet(QStringLiteral("background-color:transparent;"));
+
+    ui->fileListWidget->setMovement(QListView::Static);
+    ui->fileListWidget->setViewMode(QListView::IconMode);
+    ui->fileListWidget->setWrapping(false);
+    ui->fileListWidget->setMaximumHeight(80);
+    ui->fileListWidget->hideNames = 1;
+
+    setZoomSlider(ui->zoomSlider);
+    setDisplayView(ui->graphicsView);
+
+    ui->backButn->setIcon(QIcon(QStringLiteral(":/qlc/icon/icon_back.png")));
+    ui->backButn->setToolTip(tr("IDS_BACK"));
+    ui->exportButn->setIcon(QIcon(QStringLiteral(":/qlc/icon/icon_export.png")));
+    ui->exportButn->setToolTip(tr("IDS_EXPORT"));
+    ui->lockButn->setText(tr("IDS_LOCK"));
+    ui->lockButn->setStyleSheet(QString::fromLatin1(lockStyle));
+
+    // Paging and going back from the keyboard, as photo viewers do.
+    auto addShortcut = [this](const QKeySequence& key, auto handler) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    addShortcut(Qt::Key_Left, [this] { moveToRow(ui->fileListWidget->currentRow() - 1); });
+    addShortcut(Qt::Key_Right, [this] { moveToRow(ui->fileListWidget->currentRow() + 1); });
+    addShortcut(Qt::Key_Home, [this] { moveToRow(0); });
+    addShortcut(Qt::Key_End, [this] { moveToRow(ui->fileListWidget->count() - 1); });
+    addShortcut(Qt::Key_Escape, [this] { on_backButn_clicked(); });
+}
+
+IQFullViewFrame::~IQFullViewFrame()
+{
+    delete ui;
+}
+
+void IQFullViewFrame::openItems(const QList<std::shared_ptr<IQBaseImageItem>>& list, int index)
+{
+    ui->fileListWidget->setItems(list);
+    ui->fileListWidget->setCurrentRow(index);
+    ui->graphicsView->setFocus();
+}
+
+void IQFullViewFrame::moveToRow(int row)
+{
+    if (row >= 0 && row < ui->fileListWidget->count())
+        ui->fileListWidget->setCurrentRow(row);
+}
+
+void IQFullViewFrame::on_fileListWidget_currentRowChanged(int currentRow)
+{
+    auto* item = dynamic_cast<IQListWidgetItem*>(ui->fileListWidget->item(currentRow));
+    if (!item || !item->object)
+        return;
+    ui->fileListWidget->scrollToItem(item);
+    showItem(item->object);
+}
+
+void IQFullViewFrame::showItem(const std::shared_ptr<IQBaseImageItem>& object)
+{
+    const quint64 request = ++latestRequest;
+    auto* worker = new IQItemThread(object);
+    connect(worker, &IQItemThread::readFinished, this, [this, request](const QImage& image) {
+        if (request == latestRequest)
+            on_item_read_finished(image);
+    });
+    QThreadPool::globalInstance()->start(worker, 0);
+    ui->nameLabel->setText(object->displayName());
+}
+
+void IQFullViewFrame::on_item_read_finished(QImage image)
+{
+    setImage(image);
+    ui->sizeLabel->setText(image.isNull() ? QString()
+                                          : QString::asprintf("%d x %d ", image.width(),
+                                                              image.height()) +
+                                                tr("IDS_PIX"));
+    updateZoomActions();
+}
+
+void IQFullViewFrame::on_backButn_clicked()
+{
+    // A decode still running belongs to the photo being left; its result must not show later.
+    ++latestRequest;
+    setImage(QImage());
+    ui->fileListWidget->clearItems();
+    emit browserFinished(this);
+}
+
+void IQFullViewFrame::on_lockButn_clicked()
+{
+    emit lock(this);
+}
+
+bool IQFullViewFrame::confirmPassword()
+{
+    return confirmPasswordAtHighLevel(this, tr("IDS_PASSWORD"), tr("IDS_PASSWORD_INCORRECT"));
+}
+
+void IQFullViewFrame::on_exportButn_clicked()
+{
+    if (!confirmPassword())
+        return;
+    QString path;
+    if (getSaveImageFile(this, path, gAppSettings->lastSaveDir(), QString()) != QDialog::Accepted)
+        return;
+
+    QImageWriter writer(path);
+    const QImage* shown = image();
+    if (!writer.write(shown ? *shown : QImage())) {
+        QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
+                                 QObject::tr("Cannot write %1: %2")
+                                     .arg(QDir::toNativeSeparators(path), writer.errorString()),
+                                 QMessageBox::Ok);
+    }
+    gAppSettings->setLastSaveDir(QFileInfo(path).dir().path());
+}
