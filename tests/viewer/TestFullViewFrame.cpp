@@ -1,0 +1,242 @@
+#include "support/ModalDriver.h"
+#include "support/TestMain.h"
+
+#include "app/IQAppSettings.h"
+#include "library/IQFileListWidget.h"
+#include "security/IQPasswordManager.h"
+#include "security/IQSecurityManager.h"
+#include "platform/Platform.h"
+#include "storage/IQImageFileItem.h"
+#include "viewer/IQFullViewFrame.h"
+
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+
+namespace {
+
+// An item whose full image is held back until the test releases it, to order decodes.
+class GatedItem : public IQBaseImageItem
+{
+public:
+    GatedItem(const QString& name, const QSize& size) : name(name), size(size) {}
+    QImage thumbnail(int, int) override { return QImage(); }
+    QString displayName() override { return name; }
+    QImage image() override
+    {
+        gate.acquire();
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        return picture;
+    }
+    QSemaphore gate;
+    QString name;
+    QSize size;
+};
+
+QString writePhoto(const QString& name, const QSize& size, const QColor& colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString path = QDir::currentPath() + QLatin1Char('/') + name;
+    picture.save(path, "PNG");
+    return path;
+}
+
+} // namespace
+
+class TestFullViewFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void opensAtIndexWithNameThenSize();
+    void rowChangeAndKeysPage();
+    void staleDecodesAreDropped();
+    void backClearsStripAndView();
+    void exportWritesThePhotoShown();
+    void exportAtHighLevelAsksFirst();
+
+private:
+    template <typename T>
+    T* child(IQFullViewFrame& frame, const char* name)
+    {
+        return frame.findChild<T*>(QLatin1String(name));
+    }
+    QList<std::shared_ptr<IQBaseImageItem>> photos(int count);
+};
+
+void TestFullViewFrame::init()
+{
+    gSecurityManager->securityLevel = 0;
+}
+
+QList<std::shared_ptr<IQBaseImageItem>> TestFullViewFrame::photos(int count)
+{
+    QList<std::shared_ptr<IQBaseImageItem>> list;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("photo%1.png").arg(i, 2, 10, QLatin1Char('0'));
+        list << std::make_shared<IQImageFileItem>(
+            writePhoto(name, QSize(40 + i, 30 + i), QColor::fromHsv(i * 15, 200, 200)));
+    }
+    return list;
+}
+
+void TestFullViewFrame::opensAtIndexWithNameThenSize()
+{
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(photos(20), 4);
+
+    auto* strip = child<IQFileListWidget>(frame, "fileListWidget");
+    QCOMPARE(strip->count(), 20);
+    QCOMPARE(strip->currentRow(), 4);
+    QCOMPARE(strip->hideNames, 1);
+    // The name shows at once; the size follows the decode.
+    QCOMPARE(child<QLabel>(frame, "nameLabel")->text(), QStringLiteral("photo04.png"));
+    QTRY_COMPARE(child<QLabel>(frame, "sizeLabel")->text(), QStringLiteral("44 x 34 IDS_PIX"));
+    QVERIFY(frame.image() && frame.image()->size() == QSize(44, 34));
+}
+
+void TestFullViewFrame::rowChangeAndKeysPage()
+{
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.openItems(photos(5), 0);
+    auto* strip = child<IQFileListWidget>(frame, "fileListWidget");
+    auto* name = child<QLabel>(frame, "nameLabel");
+
+    strip->setCurrentRow(2);
+    QCOMPARE(name->text(), QStringLiteral("photo02.png"));
+    QTRY_COMPARE(frame.image()->size(), QSize(42, 32));
+
+    QWidget* view = child<QGraphicsView>(frame, "graphicsView");
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(strip->currentRow(), 3);
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(strip->currentRow(), 4);
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(strip->currentRow(), 4);
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(strip->currentRow(), 0);
+    QTest::keyClick(view, Qt::Key_Left);
+    QCOMPARE(strip->currentRow(), 0);
+
+    QSignalSpy back(&frame, &IQFullViewFrame::browserFinished);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QCOMPARE(back.count(), 1);
+}
+
+void TestFullViewFrame::staleDecodesAreDropped()
+{
+    auto slow = std::make_shared<GatedItem>(QStringLiteral("slow"), QSize(400, 300));
+    auto fast = std::make_shared<GatedItem>(QStringLiteral("fast"), QSize(30, 20));
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems({slow, fast}, 0);
+    child<IQFileListWidget>(frame, "fileListWidget")->setCurrentRow(1);
+
+    // The photo the user moved to finishes first; the earlier one must not replace it.
+    fast->gate.release();
+    QTRY_COMPARE(child<QLabel>(frame, "sizeLabel")->text(), QStringLiteral("30 x 20 IDS_PIX"));
+    slow->gate.release();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(frame.image()->size(), QSize(30, 20));
+    QCOMPARE(child<QLabel>(frame, "nameLabel")->text(), QStringLiteral("fast"));
+}
+
+void TestFullViewFrame::backClearsStripAndView()
+{
+    auto held = std::make_shared<GatedItem>(QStringLiteral("held"), QSize(50, 50));
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(photos(3), 1);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+
+    // A decode still running when the user goes back never shows up afterwards.
+    frame.openItems({held}, 0);
+    QSignalSpy back(&frame, &IQFullViewFrame::browserFinished);
+    child<QPushButton>(frame, "backButn")->click();
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(back.first().first().value<QFrame*>(), static_cast<QFrame*>(&frame));
+    QCOMPARE(child<IQFileListWidget>(frame, "fileListWidget")->count(), 0);
+    QVERIFY(frame.image()->isNull());
+    held->gate.release();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(frame.image()->isNull());
+
+    frame.openItems(photos(2), 1);
+    QCOMPARE(child<IQFileListWidget>(frame, "fileListWidget")->count(), 2);
+}
+
+void TestFullViewFrame::exportWritesThePhotoShown()
+{
+    // A photo stored sideways (EXIF orientation 6) is exported as it is shown: upright.
+    QImage sideways(60, 20, QImage::Format_RGB32);
+    sideways.fill(Qt::red);
+    QImageWriter jpeg(QDir::currentPath() + QStringLiteral("/sideways.jpg"), "jpeg");
+    jpeg.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(jpeg.write(sideways));
+
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems({std::make_shared<IQImageFileItem>(jpeg.fileName())}, 0);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+    QCOMPARE(frame.image()->size(), QSize(20, 60));
+
+    const QString target = QDir::currentPath() + QStringLiteral("/out/shown.png");
+    QDir().mkpath(QFileInfo(target).path());
+    ModalDriver driver;
+    driver.arm([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("PNG image (*.png)"));
+        dialog->selectFile(target);
+        dialog->accept();
+    });
+    child<QPushButton>(frame, "exportButn")->click();
+    QVERIFY(driver.answered());
+    QCOMPARE(QImageReader(target).size(), QSize(20, 60));
+    QCOMPARE(gAppSettings->lastSaveDir(), QFileInfo(target).path());
+}
+
+void TestFullViewFrame::exportAtHighLevelAsksFirst()
+{
+    gSecurityManager->securityLevel = 1;
+    gPasswordManager->setCredentials(currentUserName(), QStringLiteral("secret-words"));
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(photos(1), 0);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+
+    // Cancel counts as an empty password: told it is wrong, and no save dialog follows.
+    ModalDriver prompt;
+    prompt.armInputDialog(QString(), false);
+    ModalDriver warning;
+    QTimer::singleShot(0, [&] { warning.armMessageBox(); });
+    child<QPushButton>(frame, "exportButn")->click();
+    QVERIFY(prompt.answered());
+    QVERIFY(warning.answered());
+    QCOMPARE(warning.lastText, QStringLiteral("IDS_PASSWORD_INCORRECT"));
+}
+
+LUMENCACHE_TEST_MAIN(TestFullViewFrame)
+#include "TestFullViewFrame.moc"
