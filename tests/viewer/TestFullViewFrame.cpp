@@ -231,7 +231,7 @@ void TestFullViewFrame::exportAtHighLevelAsksFirst()
     ModalDriver prompt;
     prompt.armInputDialog(QString(), false);
     ModalDriver warning;
-    QTimer::singleShot(0, [&] { warning.armMessageBox(); });
+    warning.armMessageBox();
     child<QPushButton>(frame, "exportButn")->click();
     QVERIFY(prompt.answered());
     QVERIFY(warning.answered());
