@@ -104,21 +104,19 @@ int getSaveImageFile(QWidget* parent, QString& file, const QString& startDir,
     return result;
 }
 
+QString numberedFileName(const QString& fileName, int counter)
+{
+    if (counter <= 0)
+        return fileName;
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QLatin1Char('_') + QString::number(counter);
+    return dot < 0 ? fileName + suffix : fileName.left(dot) + suffix + fileName.mid(dot);
+}
+
 QString uniqueFilePath(const QString& fileName, const QString& folder)
 {
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? fileName : fileName.left(dot);
-    const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1);
-    auto candidateFor = [&](int counter) {
-        QString name = base;
-        if (counter > 0)
-            name += QLatin1Char('_') + QString::number(counter);
-        if (dot >= 0)
-            name += QLatin1Char('.') + extension;
-        return folder + QLatin1Char('/') + name;
-    };
-    QString candidate = candidateFor(0);
+    QString candidate = folder + QLatin1Char('/') + fileName;
     for (int counter = 1; QFile::exists(candidate); ++counter)
-        candidate = candidateFor(counter);
+        candidate = folder + QLatin1Char('/') + numberedFileName(fileName, counter);
     return candidate;
 }

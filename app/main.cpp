@@ -1,8 +1,11 @@
+#include "app/IQInstanceLock.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[])
@@ -10,6 +13,16 @@ int main(int argc, char* argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QApplication app(argc, argv);
+
+    // One running copy per data directory: two would write the same catalogue and vault.
+    IQInstanceLock instanceLock(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!instanceLock.tryLock() && instanceLock.heldElsewhere()) {
+        registerResources();
+        loadTranslation();
+        QMessageBox::warning(nullptr, QApplication::applicationDisplayName(),
+                             QObject::tr("IDS_ALREADY_RUNNING"));
+        return 1;
+    }
 
     QFont font;
     font.setFamily(QStringLiteral("Arial"));

@@ -5,6 +5,7 @@
 #include <QFileDevice>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -58,4 +59,22 @@ bool makeOwnerOnlyDirectory(const QString& path)
 bool makeOwnerOnlyFile(const QString& path)
 {
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+NewFileResult createNewFile(const QString& path, QFile& file)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int descriptor = -1;
+    do {
+        descriptor =
+            ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return (errno == EEXIST || errno == ELOOP) ? NewFileResult::Taken : NewFileResult::Failed;
+    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        ::unlink(native.constData());
+        return NewFileResult::Failed;
+    }
+    return NewFileResult::Created;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // The operating-system layer: every call that differs between platforms stays behind these
 // functions so the rest of the program is portable.
 
@@ -19,3 +21,15 @@ bool makeOwnerOnlyDirectory(const QString& path);
 
 // Restricts an existing file to read and write by its owner (0600).
 bool makeOwnerOnlyFile(const QString& path);
+
+enum class NewFileResult
+{
+    Created, // file is open for writing on a new, empty file at path
+    Taken,   // something (a file, a directory, a symbolic link) already has that name
+    Failed,  // the file could not be made for another reason
+};
+
+// Creates path as a new regular file and opens it write-only in file. Never follows a symbolic
+// link and never opens an existing file (O_CREAT | O_EXCL | O_NOFOLLOW), so nothing that is
+// already there can be overwritten. Permissions 0666 less the umask.
+NewFileResult createNewFile(const QString& path, QFile& file);

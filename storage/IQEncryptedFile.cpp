@@ -1,5 +1,90 @@
 #include "storage/IQEncryptedFile.h"
 
+#include "platform/Platform.h"
+#include "security/IQCipher.h"
+#include "storage/IQImageDecoding.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageWriter>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <limits>
+
+namespace {
+
+// Every vault file of every installation is encrypted under this one key text (key and IV).
+const QString vaultKey = QStringLiteral("5D0E7A31C94BF268");
+const QSize thumbnailBox(120, 120);
+// The largest source that fits one QByteArray together with its padding.
+constexpr qint64 maxSourceBytes = (std::numeric_limits<int>::max() - 64) / 16 * 16;
+
+// Reads the whole regular file at path. Room for the cipher's padding is reserved up front, so
+// encrypting the buffer in place never copies it.
+IQEncryptedFile::StoreResult readSource(const QString& path, QByteArray& data)
+{
+    using Result = IQEncryptedFile::StoreResult;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return Result::SourceUnreadable;
+    const qint64 size = file.size();
+    if (size > maxSourceBytes)
+        return Result::SourceTooLarge;
+    data = QByteArray();
+    data.reserve(int(aesPaddedLength(size)));
+    data.resize(int(size));
+    for (qint64 done = 0; done < size;) {
+        const qint64 chunk = file.read(data.data() + done, size - done);
+        if (chunk <= 0)
+            return Result::SourceUnreadable;
+        done += chunk;
+    }
+    return Result::Stored;
+}
+
+// Writes bytes to path through a temporary file renamed into place once complete.
+bool writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    return makeOwnerOnlyFile(path);
+}
+
+// Encrypts plain in place and writes it to path.
+bool writeEncrypted(QByteArray plain, const QString& path)
+{
+    const qint64 expected = aesPaddedLength(plain.size());
+    const QByteArray cipher = aesEncrypt(std::move(plain), vaultKey, vaultKey);
+    return cipher.size() == expected && writeWholeFile(path, cipher);
+}
+
+QImage fittedThumbnail(const QImage& picture)
+{
+    if (picture.isNull() ||
+        picture.size() == picture.size().scaled(thumbnailBox, Qt::KeepAspectRatio))
+        return picture;
+    return picture.scaled(thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
 IQEncryptedFile::IQEncryptedFile() = default;
 
 IQEncryptedFile::~IQEncryptedFile() = default;
@@ -8,7 +93,7 @@ QImage IQEncryptedFile::thumbnail(int width, int height)
 {
     Q_UNUSED(width)
     Q_UNUSED(height)
-    return QImage();
+    return decodeImage(fileThumbnail, QStringLiteral("jpeg"));
 }
 
 QString IQEncryptedFile::displayName()
@@ -18,5 +103,162 @@ QString IQEncryptedFile::displayName()
 
 QImage IQEncryptedFile::image()
 {
-    return QImage();
+    return decodeImage(filePath, fileUTI, fileSize);
+}
+
+QString IQEncryptedFile::vaultPath()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString vault = QDir(data + QStringLiteral("/vault")).path();
+    makeOwnerOnlyDirectory(data);
+    makeOwnerOnlyDirectory(vault);
+    return vault;
+}
+
+QString IQEncryptedFile::vaultSubdirectory(const QString& name)
+{
+    const QString path = vaultPath() + QLatin1Char('/') + name;
+    makeOwnerOnlyDirectory(path);
+    return path;
+}
+
+std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, StoreResult* result)
+{
+    auto photo = std::make_shared<IQEncryptedFile>();
+    const QFileInfo info(source);
+    photo->fileModificationDate = info.lastModified();
+    photo->fileSize = info.size();
+    photo->fileDisplayName = info.fileName();
+    photo->fileRating = 0;
+    QByteArray format;
+    const StoreResult stored = storeInVault(source, photo->filePath, photo->fileThumbnail, &format);
+    if (result)
+        *result = stored;
+    if (stored != StoreResult::Stored)
+        return nullptr;
+    photo->fileUTI = QString::fromUtf8(format.constData());
+    return photo;
+}
+
+IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source, QString& filePath,
+                                                           QString& fileThumbnail,
+                                                           QByteArray* format)
+{
+    filePath.clear();
+    fileThumbnail.clear();
+    QByteArray data;
+    const StoreResult read = readSource(source, data);
+    if (read != StoreResult::Stored)
+        return read;
+
+    // The thumbnail is decoded from the bytes already in memory, before they are encrypted.
+    QImage small;
+    {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QByteArray detected;
+        small = readThumbnailImage(&buffer, thumbnailBox, &detected);
+        if (format)
+            *format = detected;
+    }
+    if (small.isNull())
+        small = fittedThumbnail(fileTypeIcon(source).toImage());
+
+    const QString name = QUuid::createUuid().toString();
+    const QString photoPath =
+        vaultSubdirectory(QStringLiteral("TFO")) + QLatin1Char('/') + name + QStringLiteral(".TFO");
+    const QString thumbnailPath =
+        vaultSubdirectory(QStringLiteral("TFT")) + QLatin1Char('/') + name + QStringLiteral(".TFT");
+    if (!writeEncrypted(std::move(data), photoPath))
+        return StoreResult::VaultUnwritable;
+    if (!writeEncryptedImage(small, "jpeg", thumbnailPath)) {
+        QFile::remove(photoPath);
+        return StoreResult::VaultUnwritable;
+    }
+    filePath = photoPath;
+    fileThumbnail = thumbnailPath;
+    return StoreResult::Stored;
+}
+
+IQEncryptedFile::StoreResult IQEncryptedFile::encryptFile(const QString& source,
+                                                          const QString& target)
+{
+    QByteArray data;
+    const StoreResult read = readSource(source, data);
+    if (read != StoreResult::Stored)
+        return read;
+    return writeEncrypted(std::move(data), target) ? StoreResult::Stored
+                                                   : StoreResult::VaultUnwritable;
+}
+
+bool IQEncryptedFile::writeEncryptedImage(const QImage& image, const QByteArray& format,
+                                          const QString& path)
+{
+    // Encoded in memory: the plain picture never touches the disk.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image)) {
+        qDebug() << "thumbnail not encoded:" << writer.errorString();
+        return false;
+    }
+    buffer.close();
+    return writeEncrypted(std::move(encoded), path);
+}
+
+QByteArray IQEncryptedFile::decryptFile(const QString& path, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const qint64 size = file.size();
+    // A vault file is whole cipher blocks; anything else was cut short or is not ours.
+    if (size > maxSourceBytes || size % 16 != 0)
+        return QByteArray();
+    QByteArray data = file.readAll();
+    if (data.size() != size)
+        return QByteArray();
+    if (ok)
+        *ok = true;
+    return aesDecrypt(std::move(data), vaultKey, vaultKey);
+}
+
+bool IQEncryptedFile::matchesSourceSize(qint64 storedLength, qint64 sourceSize)
+{
+    return sourceSize >= 0 && storedLength == aesPaddedLength(sourceSize);
+}
+
+QPixmap IQEncryptedFile::fileTypeIcon(const QString& path)
+{
+    QPixmap pixmap;
+    {
+        // The icon provider and the icon theme keep shared caches without locks of their own;
+        // imports call this from several threads.
+        static QMutex providerMutex;
+        QMutexLocker locker(&providerMutex);
+        QFileIconProvider provider;
+        const QIcon icon = provider.icon(QFileInfo(path));
+        // The provider's plain "file" icon means the desktop knows nothing of this type.
+        if (!icon.isNull() && icon.cacheKey() != provider.icon(QFileIconProvider::File).cacheKey())
+            pixmap = icon.pixmap(thumbnailBox, QIcon::Normal, QIcon::Off);
+    }
+    if (pixmap.isNull())
+        pixmap = QPixmap(QStringLiteral(":/qlc/icon/icon_file.png"));
+    return pixmap;
+}
+
+QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize)
+{
+    bool ok = false;
+    QByteArray bytes = decryptFile(path, &ok);
+    if (!ok || (expectedSize >= 0 && !matchesSourceSize(bytes.size(), expectedSize)))
+        return QImage();
+    if (expectedSize >= 0)
+        bytes.truncate(int(expectedSize));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readUprightImage(&buffer, format.toUtf8());
 }

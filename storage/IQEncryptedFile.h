@@ -11,16 +11,68 @@
 #include <memory>
 
 // A photo in the vault: its encrypted photo file (.TFO), its encrypted thumbnail (.TFT) and what
-// the catalogue knows of the source file. The static operations own the vault's layout on disk.
+// the catalogue knows of the source file. The static operations own the vault's layout on disk:
+//   DATA/vault/TFO/NAME.TFO  every byte of the source, AES-128-CBC, zero padded, no header
+//   DATA/vault/TFT/NAME.TFT  a JPEG thumbnail fitting 120 x 120, encrypted the same way
+// NAME is a fresh braced uuid per photo; DATA is the per-user application-data directory.
+//
+// Vault files are written through a temporary file that is renamed into place only after every
+// byte was written, so no file under a real name is ever short; a failed store leaves no file.
+// Directories are owner-only (0700), files 0600. Plaintext never reaches the disk, thumbnails
+// included. Reading never crashes on a damaged file: it gives a null image or a failure.
 class IQEncryptedFile : public IQBaseImageItem, public QObject
 {
 public:
+    enum class StoreResult
+    {
+        Stored,
+        SourceUnreadable, // missing, not a regular file, or a read failed
+        SourceTooLarge,   // more than one in-memory buffer can hold
+        VaultUnwritable,  // a vault file could not be written completely
+    };
+
     IQEncryptedFile();
     ~IQEncryptedFile() override;
 
+    // The stored thumbnail at its stored size (at most 120 x 120); the requested size is ignored.
     QImage thumbnail(int width, int height) override;
     QString displayName() override;
+    // The full photo, upright; null when it cannot be decoded, is too large to decode safely or
+    // its stored file does not match fileSize.
     QImage image() override;
+
+    // DATA/vault, made (with DATA) when missing.
+    static QString vaultPath();
+    // DATA/vault/name, made when missing.
+    static QString vaultSubdirectory(const QString& name);
+
+    // Stores source in the vault and describes it (id 0, rating 0). Returns null when it could
+    // not be stored; result, when given, says why.
+    static std::shared_ptr<IQEncryptedFile> create(const QString& source,
+                                                   StoreResult* result = nullptr);
+    // Writes the .TFO and .TFT of source and gives their paths. The source is read once; a
+    // source that is not a readable picture is stored whole with a file-type thumbnail.
+    // format, when given, receives the picture format the content has (empty when none).
+    static StoreResult storeInVault(const QString& source, QString& filePath,
+                                    QString& fileThumbnail, QByteArray* format = nullptr);
+    // target becomes the encryption of the whole source file.
+    static StoreResult encryptFile(const QString& source, const QString& target);
+    // Encodes image in format in memory and writes it encrypted to path.
+    static bool writeEncryptedImage(const QImage& image, const QByteArray& format,
+                                    const QString& path);
+    // The decrypted bytes of a stored file, with the zero bytes that fill its last block.
+    // Empty when the file cannot be read; ok, when given, tells that apart from an empty file.
+    static QByteArray decryptFile(const QString& path, bool* ok = nullptr);
+    // Whether decrypted bytes of length storedLength can hold a source of sourceSize bytes: whole
+    // blocks, and no more padding than one block needs.
+    static bool matchesSourceSize(qint64 storedLength, qint64 sourceSize);
+    // The desktop's icon for the file's type at 120 x 120, or the program's own document icon
+    // when the desktop offers only a generic one (or none).
+    static QPixmap fileTypeIcon(const QString& path);
+
+    // Decrypts a stored file and decodes it as an image of format (empty: detected), upright.
+    // expectedSize >= 0 rejects a stored file that does not match that source size.
+    QImage decodeImage(const QString& path, const QString& format, qint64 expectedSize = -1);
 
     int id = 0;
     QDateTime fileModificationDate;

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>IQExportThread</name>
+    <message>
+        <source>IDS_EXPORT_MISSING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DAMAGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_UNWRITABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQImportThread</name>
+    <message>
+        <source>IDS_IMPORT_TOO_LARGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_UNREADABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
@@ -96,6 +126,10 @@
     </message>
     <message>
         <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ALREADY_RUNNING</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>IQExportThread</name>
+    <message>
+        <source>IDS_EXPORT_MISSING</source>
+        <translation>The stored photo is missing from the vault.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DAMAGED</source>
+        <translation>The stored photo is damaged.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_UNWRITABLE</source>
+        <translation>The file could not be written to the chosen folder.</translation>
+    </message>
+</context>
+<context>
+    <name>IQImportThread</name>
+    <message>
+        <source>IDS_IMPORT_TOO_LARGE</source>
+        <translation>The file is too large to be stored.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
+        <translation>The photo could not be written to the vault.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_UNREADABLE</source>
+        <translation>The file could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
@@ -97,6 +127,10 @@
     <message>
         <source>Save File</source>
         <translation>Save File</translation>
+    </message>
+    <message>
+        <source>IDS_ALREADY_RUNNING</source>
+        <translation>LumenCache is already running.</translation>
     </message>
 </context>
 </TS>

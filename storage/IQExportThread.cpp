@@ -1,0 +1,120 @@
+#include "storage/IQExportThread.h"
+
+#include "app/IQFileDialogs.h"
+#include "platform/Platform.h"
+#include "storage/IQEncryptedFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The number of names tried before a photo is given up as unwritable.
+constexpr int maxCounter = 100000;
+
+bool isUnusableCharacter(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+           c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator);
+}
+
+// Cuts text to at most maxBytes UTF-8 bytes without splitting a character.
+QString cutToBytes(QString text, int maxBytes)
+{
+    while (!text.isEmpty() && text.toUtf8().size() > maxBytes) {
+        text.chop(1);
+        if (!text.isEmpty() && text.at(text.size() - 1).isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
+IQExportThread::IQExportThread(const QList<std::shared_ptr<IQEncryptedFile>>& files,
+                               const QString& directory)
+    : files(files), directory(directory)
+{
+}
+
+IQExportThread::~IQExportThread() = default;
+
+void IQExportThread::run()
+{
+    emit exportBegin(files.size());
+    IQEncryptedFileList exported;
+    for (int i = 0; i < files.size(); ++i) {
+        const std::shared_ptr<IQEncryptedFile>& photo = files.at(i);
+        const QString failure = exportPhoto(*photo);
+        if (failure.isEmpty())
+            exported.append(photo);
+        else
+            emit exportFailed(photo->displayName(), failure);
+        emit exporting(i, photo->displayName());
+    }
+    // Leaves the progress display a moment on its last value.
+    QThread::msleep(200);
+    emit exportFinished(exported);
+}
+
+QString IQExportThread::exportPhoto(const IQEncryptedFile& photo) const
+{
+    bool readable = false;
+    const QByteArray bytes = IQEncryptedFile::decryptFile(photo.filePath, &readable);
+    if (!readable && !QFileInfo::exists(photo.filePath))
+        return tr("IDS_EXPORT_MISSING");
+    // Cut, or longer than one block of padding explains: not the file that was imported.
+    if (!readable || !IQEncryptedFile::matchesSourceSize(bytes.size(), photo.fileSize))
+        return tr("IDS_EXPORT_DAMAGED");
+
+    const QString name = safeFileName(photo.fileDisplayName, photo.fileUTI);
+    for (int counter = 0; counter < maxCounter; ++counter) {
+        const QString target = directory + QLatin1Char('/') + numberedFileName(name, counter);
+        QFile file;
+        const NewFileResult created = createNewFile(target, file);
+        if (created == NewFileResult::Taken)
+            continue;
+        if (created == NewFileResult::Failed)
+            break;
+        // Exactly the source's bytes: the cipher's zero padding stays behind.
+        const bool written =
+            file.write(bytes.constData(), photo.fileSize) == photo.fileSize && file.flush();
+        file.close();
+        if (written)
+            return QString();
+        QFile::remove(target);
+        break;
+    }
+    return tr("IDS_EXPORT_UNWRITABLE");
+}
+
+QString IQExportThread::safeFileName(const QString& displayName, const QString& fallbackSuffix)
+{
+    const int separator = std::max(displayName.lastIndexOf(QLatin1Char('/')),
+                                   displayName.lastIndexOf(QLatin1Char('\\')));
+    QString name = displayName.mid(separator + 1);
+    for (QChar& c : name) {
+        if (isUnusableCharacter(c))
+            c = QLatin1Char('_');
+    }
+    name = name.trimmed();
+
+    // Names of dots only are the directory itself or its parent (or look like them).
+    bool onlyDots = true;
+    for (QChar c : name)
+        onlyDots = onlyDots && c == QLatin1Char('.');
+    if (onlyDots) {
+        name = QStringLiteral("photo");
+        if (!fallbackSuffix.isEmpty())
+            name += QLatin1Char('.') + safeFileName(fallbackSuffix, QString());
+    }
+
+    if (name.toUtf8().size() <= maxFileNameBytes)
+        return name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    // A short extension is kept whole; the base gives way.
+    if (!extension.isEmpty() && extension.toUtf8().size() <= 32)
+        return cutToBytes(name.left(dot), maxFileNameBytes - extension.toUtf8().size()) + extension;
+    return cutToBytes(name, maxFileNameBytes);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "storage/IQItemLists.h"
+
+#include <QRunnable>
+#include <QString>
+#include <QThread>
+
+// Decrypts photos of the vault into plain files in a chosen directory, off the interface thread.
+// Started once with QThread::start; the creator deletes it (finished -> deleteLater).
+//
+// Each exported file is byte-identical to the imported source. Files are only ever created
+// inside directory: the display name is reduced to a plain file name, and a name that is taken
+// (by a file, a directory or a symbolic link) moves on to name_1.ext, name_2.ext, ... Nothing is
+// ever overwritten. Signals: exportBegin once, then for every photo in order either exporting
+// alone (written) or exportFailed followed by exporting, then exportFinished with the photos
+// written, in list order.
+class IQExportThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    IQExportThread(const QList<std::shared_ptr<IQEncryptedFile>>& files, const QString& directory);
+    ~IQExportThread() override;
+
+    void run() override;
+
+    // displayName as a plain file name of at most maxFileNameBytes UTF-8 bytes: the part after
+    // the last separator, control characters replaced, surrounding spaces trimmed; "photo"
+    // (with fallbackSuffix as extension, when given) when nothing usable is left. The extension
+    // survives shortening where it can.
+    static QString safeFileName(const QString& displayName, const QString& fallbackSuffix);
+    // Leaves room for a counter ("_" and ten digits) within the usual 255-byte name limit.
+    static constexpr int maxFileNameBytes = 255 - 11;
+
+signals:
+    void exportBegin(int count);
+    void exporting(int index, QString file);
+    void exportFailed(QString displayName, QString reason);
+    void exportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
+
+private:
+    // Writes one photo; returns an empty text on success, else the reason it failed.
+    QString exportPhoto(const IQEncryptedFile& photo) const;
+
+    QList<std::shared_ptr<IQEncryptedFile>> files;
+    QString directory;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+class QIODevice;
+
+// Image decoding shared by the vault and plain image files. Every decode applies the EXIF
+// orientation, so photos come out upright, and refuses pictures whose header claims more pixels
+// than maxDecodablePixels: such a file could make the decoder allocate gigabytes. Failures give a
+// null image; nothing here throws or reports.
+
+// About 200 megapixels, far above any camera, far below what would exhaust memory.
+constexpr qint64 maxDecodablePixels = 200LL * 1000 * 1000;
+
+// True when size is known and small enough to decode. An unknown size is decodable: the formats
+// that cannot tell their size before decoding are not the ones that make bombs.
+bool isDecodableSize(const QSize& size);
+
+// The whole picture in device, upright. format may be empty (detected from the content).
+QImage readUprightImage(QIODevice* device, const QByteArray& format);
+
+// The picture in device scaled to fit box (aspect kept, smooth, small pictures scaled up),
+// upright. Formats that can decode at a reduced size (JPEG) do so, so a 12 MP photo never exists
+// in memory at full size. detectedFormat, when given, receives the format the content has (empty
+// when no reader recognises it), also when the picture is refused for its size.
+QImage readThumbnailImage(QIODevice* device, const QSize& box,
+                          QByteArray* detectedFormat = nullptr);

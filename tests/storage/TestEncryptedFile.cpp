@@ -1,0 +1,368 @@
+#include "support/TestMain.h"
+
+#include "VaultFixtures.h"
+#include "security/IQCipher.h"
+#include "storage/IQEncryptedAlbum.h"
+#include "storage/IQEncryptedFile.h"
+#include "storage/IQImageFileItem.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace fixtures;
+
+namespace {
+
+int modeOf(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+// Mean absolute difference per channel, 0..255.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return 255;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+bool isReddish(QRgb pixel)
+{
+    return qRed(pixel) > 180 && qBlue(pixel) < 80;
+}
+
+bool isBluish(QRgb pixel)
+{
+    return qBlue(pixel) > 180 && qRed(pixel) < 80;
+}
+
+} // namespace
+
+class TestEncryptedFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void vaultFormatDecryptsWithOpenSsl_data();
+    void vaultFormatDecryptsWithOpenSsl();
+    void layoutNamesAndPermissions();
+    void missingDirectoriesAreMadeAgain();
+    void thumbnailsFitTheBox_data();
+    void thumbnailsFitTheBox();
+    void textFileIsStoredWholeWithIconThumbnail();
+    void exifOrientationIsApplied();
+    void imageRoundTripAndWrongKey();
+    void damagedVaultFilesGiveNullImages();
+    void decompressionBombsAreRefused();
+    void failedStoreLeavesNothing();
+    void albumThumbnailIsTheAlbumIcon();
+
+private:
+    QTemporaryDir sources;
+    QString sourcePath(const QString& name) const { return sources.filePath(name); }
+};
+
+void TestEncryptedFile::init()
+{
+    QDir(dataDirectory()).removeRecursively();
+}
+
+void TestEncryptedFile::vaultFormatDecryptsWithOpenSsl_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("storedLength");
+    QByteArray jpeg = encode(twoToneImage(QSize(64, 48)), "jpeg");
+    jpeg = jpeg.left(std::min(jpeg.size(), 1000));
+    jpeg.append(QByteArray(1000 - jpeg.size(), '\x55'));
+    QTest::newRow("1000-byte jpeg") << jpeg << 1008;
+    QTest::newRow("1024 bytes") << patternBytes(1024) << 1024;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("17 bytes ending in zeros") << (patternBytes(14) + QByteArray(3, '\0')) << 32;
+}
+
+void TestEncryptedFile::vaultFormatDecryptsWithOpenSsl()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, storedLength);
+    QVERIFY(writeFile(sourcePath(QStringLiteral("source.jpg")), source));
+
+    const auto photo = IQEncryptedFile::create(sourcePath(QStringLiteral("source.jpg")));
+    QVERIFY(photo);
+    QCOMPARE(photo->fileSize, qint64(source.size()));
+    QCOMPARE(photo->fileDisplayName, QStringLiteral("source.jpg"));
+    QCOMPARE(photo->id, 0);
+    QCOMPARE(photo->fileRating, 0);
+
+    const QByteArray stored = readFile(photo->filePath);
+    QCOMPARE(stored.size(), storedLength);
+    QCOMPARE(opensslDecrypt(stored).toHex(),
+             (source + QByteArray(storedLength - source.size(), '\0')).toHex());
+
+    // The thumbnail is an encrypted JPEG: no plain JPEG on disk, a JPEG once decrypted.
+    const QByteArray thumbnail = readFile(photo->fileThumbnail);
+    QVERIFY(thumbnail.size() % 16 == 0 && !thumbnail.isEmpty());
+    QVERIFY(!thumbnail.startsWith("\xff\xd8"));
+    QVERIFY(opensslDecrypt(thumbnail).startsWith("\xff\xd8\xff"));
+}
+
+void TestEncryptedFile::layoutNamesAndPermissions()
+{
+    QVERIFY(
+        writeFile(sourcePath(QStringLiteral("a.png")), encode(twoToneImage(QSize(30, 20)), "png")));
+    const auto first = IQEncryptedFile::create(sourcePath(QStringLiteral("a.png")));
+    const auto second = IQEncryptedFile::create(sourcePath(QStringLiteral("a.png")));
+    QVERIFY(first && second);
+    QCOMPARE(first->fileUTI, QStringLiteral("png"));
+
+    const QString vault = dataDirectory() + QStringLiteral("/vault");
+    QCOMPARE(IQEncryptedFile::vaultPath(), vault);
+    const QRegularExpression name(
+        QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
+    for (const auto& photo : {first, second}) {
+        const QFileInfo tfo(photo->filePath);
+        const QFileInfo tft(photo->fileThumbnail);
+        QCOMPARE(tfo.absolutePath(), vault + QStringLiteral("/TFO"));
+        QCOMPARE(tft.absolutePath(), vault + QStringLiteral("/TFT"));
+        QCOMPARE(tfo.suffix(), QStringLiteral("TFO"));
+        QCOMPARE(tft.suffix(), QStringLiteral("TFT"));
+        QCOMPARE(tfo.completeBaseName(), tft.completeBaseName());
+        QVERIFY2(name.match(tfo.completeBaseName()).hasMatch(), qPrintable(tfo.fileName()));
+        QCOMPARE(modeOf(photo->filePath), 0600);
+        QCOMPARE(modeOf(photo->fileThumbnail), 0600);
+    }
+    QVERIFY(first->filePath != second->filePath);
+    QVERIFY(first->uuid != second->uuid);
+    // Exactly the two pairs: no temporary or plaintext file was left behind.
+    QCOMPARE(vaultFiles().size(), 4);
+
+    for (const QString& directory :
+         {dataDirectory(), vault, vault + QStringLiteral("/TFO"), vault + QStringLiteral("/TFT")})
+        QCOMPARE(modeOf(directory), 0700);
+}
+
+void TestEncryptedFile::missingDirectoriesAreMadeAgain()
+{
+    // The data directory's parent goes too: every missing level is made.
+    const QString parent = QFileInfo(dataDirectory()).absolutePath();
+    QVERIFY(QDir(parent).removeRecursively());
+    QVERIFY(QFileInfo(IQEncryptedFile::vaultPath()).isDir());
+    QCOMPARE(modeOf(dataDirectory()), 0700);
+
+    QVERIFY(
+        writeFile(sourcePath(QStringLiteral("b.bmp")), encode(twoToneImage(QSize(8, 8)), "bmp")));
+    QVERIFY(IQEncryptedFile::create(sourcePath(QStringLiteral("b.bmp"))));
+    QVERIFY(QDir(IQEncryptedFile::vaultPath() + QStringLiteral("/TFT")).removeRecursively());
+    const auto again = IQEncryptedFile::create(sourcePath(QStringLiteral("b.bmp")));
+    QVERIFY(again);
+    QVERIFY(QFileInfo::exists(again->fileThumbnail));
+}
+
+void TestEncryptedFile::thumbnailsFitTheBox_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("4000x3000 jpeg") << QSize(4000, 3000) << QByteArray("jpeg") << QSize(120, 90);
+    QTest::newRow("3000x4000 jpeg") << QSize(3000, 4000) << QByteArray("jpeg") << QSize(90, 120);
+    QTest::newRow("4000x3000 png") << QSize(4000, 3000) << QByteArray("png") << QSize(120, 90);
+    QTest::newRow("60x30 png, scaled up") << QSize(60, 30) << QByteArray("png") << QSize(120, 60);
+    QTest::newRow("60x30 jpeg, scaled up") << QSize(60, 30) << QByteArray("jpeg") << QSize(120, 60);
+    QTest::newRow("1x1000 png") << QSize(1, 1000) << QByteArray("png") << QSize(1, 120);
+}
+
+void TestEncryptedFile::thumbnailsFitTheBox()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, expected);
+    const QString path = sourcePath(QStringLiteral("picture.") + QString::fromLatin1(format));
+    QVERIFY(writeFile(path, encode(twoToneImage(size), format.constData())));
+
+    const auto photo = IQEncryptedFile::create(path);
+    QVERIFY(photo);
+    QCOMPARE(photo->fileUTI, QString::fromLatin1(format));
+    const QImage thumbnail = photo->thumbnail(500, 500);
+    QCOMPARE(thumbnail.size(), expected);
+    // Smoothly scaled from the picture itself: red above, blue below.
+    QVERIFY(isReddish(thumbnail.pixel(0, 0)));
+    QVERIFY(isBluish(thumbnail.pixel(0, thumbnail.height() - 1)));
+}
+
+void TestEncryptedFile::textFileIsStoredWholeWithIconThumbnail()
+{
+    const QByteArray text("Shopping list\n- film\n- batteries\n- a second memory card\n");
+    const QString path = sourcePath(QStringLiteral("notes.txt"));
+    QVERIFY(writeFile(path, text));
+
+    const auto photo = IQEncryptedFile::create(path);
+    QVERIFY(photo);
+    QCOMPARE(photo->fileUTI, QString());
+    QVERIFY(IQEncryptedFile::decryptFile(photo->filePath).startsWith(text));
+    QVERIFY(photo->image().isNull());
+
+    // Without an icon theme the desktop knows nothing of the type: our own document icon.
+    const QImage thumbnail = photo->thumbnail(120, 120);
+    QCOMPARE(thumbnail.size(), QSize(120, 120));
+    QImage expected(QSize(120, 120), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter(&expected).drawImage(0, 0, QImage(QStringLiteral(":/qlc/icon/icon_file.png")));
+    QVERIFY2(meanDifference(thumbnail, expected) < 6,
+             qPrintable(QString::number(meanDifference(thumbnail, expected))));
+}
+
+void TestEncryptedFile::exifOrientationIsApplied()
+{
+    // Stored as a 200x400 portrait, red on top; Orientation 6 turns it a quarter clockwise for
+    // display, so the upright picture is a 400x200 landscape, blue left and red right.
+    const QString path = sourcePath(QStringLiteral("turned.jpg"));
+    const QByteArray source =
+        withExifOrientation(encode(twoToneImage(QSize(200, 400)), "jpeg", 95), 6);
+    QVERIFY(writeFile(path, source));
+
+    const auto photo = IQEncryptedFile::create(path);
+    QVERIFY(photo);
+    const QImage thumbnail = photo->thumbnail(120, 120);
+    QCOMPARE(thumbnail.size(), QSize(120, 60));
+    QVERIFY(isBluish(thumbnail.pixel(5, 30)));
+    QVERIFY(isReddish(thumbnail.pixel(114, 30)));
+
+    const QImage full = photo->image();
+    QCOMPARE(full.size(), QSize(400, 200));
+    QVERIFY(isBluish(full.pixel(20, 100)));
+    QVERIFY(isReddish(full.pixel(380, 100)));
+    // The vault keeps the source's bytes, orientation tag included.
+    QCOMPARE(IQEncryptedFile::decryptFile(photo->filePath).left(source.size()), source);
+
+    IQImageFileItem plain(path);
+    QCOMPARE(plain.displayName(), QStringLiteral("turned.jpg"));
+    const QImage plainThumbnail = plain.thumbnail(120, 120);
+    QCOMPARE(plainThumbnail.size(), QSize(120, 60));
+    QCOMPARE(plainThumbnail.format(), QImage::Format_ARGB32);
+    QVERIFY(isBluish(plainThumbnail.pixel(5, 30)));
+    QCOMPARE(plain.thumbnail(60, 200).size(), QSize(60, 30));
+    QCOMPARE(plain.image().size(), QSize(400, 200));
+    QVERIFY(IQImageFileItem(sourcePath(QStringLiteral("missing.jpg"))).image().isNull());
+}
+
+void TestEncryptedFile::imageRoundTripAndWrongKey()
+{
+    const QImage picture = twoToneImage(QSize(37, 21));
+    const QString path = sourcePath(QStringLiteral("exact.png"));
+    QVERIFY(writeFile(path, encode(picture, "png")));
+    const auto photo = IQEncryptedFile::create(path);
+    QVERIFY(photo);
+    QCOMPARE(photo->image().convertToFormat(QImage::Format_RGB32), picture);
+
+    // Re-encrypted under another key, the same bytes no longer decode.
+    const QByteArray plain = IQEncryptedFile::decryptFile(photo->filePath);
+    const QString other = QStringLiteral("C3F19B2D7740E86A");
+    QVERIFY(writeFile(photo->filePath, aesEncrypt(plain, other, other)));
+    QVERIFY(IQEncryptedFile::decryptFile(photo->filePath) != plain);
+    QVERIFY(photo->image().isNull());
+}
+
+void TestEncryptedFile::damagedVaultFilesGiveNullImages()
+{
+    const QString path = sourcePath(QStringLiteral("big.jpg"));
+    QVERIFY(writeFile(path, encode(twoToneImage(QSize(640, 480)), "jpeg")));
+    const auto photo = IQEncryptedFile::create(path);
+    QVERIFY(photo && !photo->image().isNull() && !photo->thumbnail(120, 120).isNull());
+    const QByteArray stored = readFile(photo->filePath);
+    const QByteArray storedThumbnail = readFile(photo->fileThumbnail);
+
+    // Cut inside a block, cut on a block boundary, a stranger's bytes, gone.
+    QVERIFY(writeFile(photo->filePath, stored.left(stored.size() / 2 + 3)));
+    QVERIFY(photo->image().isNull());
+    QVERIFY(writeFile(photo->filePath, stored.left(stored.size() / 32 * 16)));
+    QVERIFY(photo->image().isNull());
+    QVERIFY(writeFile(photo->filePath, patternBytes(stored.size())));
+    QVERIFY(photo->image().isNull());
+    QVERIFY(QFile::remove(photo->filePath));
+    QVERIFY(photo->image().isNull());
+
+    QVERIFY(writeFile(photo->fileThumbnail, storedThumbnail.left(storedThumbnail.size() - 5)));
+    QVERIFY(photo->thumbnail(120, 120).isNull());
+    QVERIFY(QFile::remove(photo->fileThumbnail));
+    QVERIFY(photo->thumbnail(120, 120).isNull());
+}
+
+void TestEncryptedFile::decompressionBombsAreRefused()
+{
+    // A real, decodable 240-megapixel PNG of a few kilobytes: refused for its size alone, as
+    // the 196-megapixel one beside it shows.
+    const QString huge = sourcePath(QStringLiteral("huge.png"));
+    QVERIFY(writeFile(huge, blackPng(20000, 12000)));
+    const QString large = sourcePath(QStringLiteral("large.png"));
+    QVERIFY(writeFile(large, blackPng(14000, 14000)));
+    const QString claimed = sourcePath(QStringLiteral("claimed.jpg"));
+    QVERIFY(writeFile(claimed, jpegHeaderClaiming(30000, 30000)));
+
+    QCOMPARE(IQImageFileItem(large).image().size(), QSize(14000, 14000));
+    QVERIFY(IQImageFileItem(huge).image().isNull());
+    QVERIFY(IQImageFileItem(huge).thumbnail(120, 120).isNull());
+    QVERIFY(IQImageFileItem(claimed).image().isNull());
+
+    const QImage icon = IQEncryptedFile::fileTypeIcon(huge).toImage();
+    for (const QString& path : {huge, claimed}) {
+        const auto photo = IQEncryptedFile::create(path);
+        QVERIFY(photo);
+        QVERIFY(photo->image().isNull());
+        // Stored whole with the file-type thumbnail.
+        QCOMPARE(photo->thumbnail(120, 120).size(), QSize(120, 120));
+        QCOMPARE(IQEncryptedFile::decryptFile(photo->filePath).left(int(photo->fileSize)),
+                 readFile(path));
+    }
+    QVERIFY(!icon.isNull());
+}
+
+void TestEncryptedFile::failedStoreLeavesNothing()
+{
+    IQEncryptedFile::StoreResult result = IQEncryptedFile::StoreResult::Stored;
+    QVERIFY(!IQEncryptedFile::create(sourcePath(QStringLiteral("absent.jpg")), &result));
+    QCOMPARE(result, IQEncryptedFile::StoreResult::SourceUnreadable);
+    QVERIFY(!IQEncryptedFile::create(sources.path(), &result));
+    QCOMPARE(result, IQEncryptedFile::StoreResult::SourceUnreadable);
+
+    // A plain file where the thumbnail directory should be: the photo file was written first
+    // and must go again with the failed thumbnail.
+    QVERIFY(
+        writeFile(sourcePath(QStringLiteral("c.png")), encode(twoToneImage(QSize(16, 16)), "png")));
+    const QString thumbnails = IQEncryptedFile::vaultPath() + QStringLiteral("/TFT");
+    QVERIFY(writeFile(thumbnails, "not a directory"));
+    QVERIFY(!IQEncryptedFile::create(sourcePath(QStringLiteral("c.png")), &result));
+    QCOMPARE(result, IQEncryptedFile::StoreResult::VaultUnwritable);
+    QCOMPARE(vaultFiles(), QStringList());
+}
+
+void TestEncryptedFile::albumThumbnailIsTheAlbumIcon()
+{
+    IQEncryptedAlbum album;
+    album.albumName = QStringLiteral("Trips");
+    QCOMPARE(album.displayName(), QStringLiteral("Trips"));
+    QCOMPARE(album.thumbnail(500, 500),
+             QImage(QStringLiteral(":/qlc/icon/icon_album_thumbnail.png")));
+    QVERIFY(album.image().isNull());
+}
+
+LUMENCACHE_TEST_MAIN(TestEncryptedFile)
+#include "TestEncryptedFile.moc"
