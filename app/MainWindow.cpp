@@ -1,6 +1,12 @@
 #include "app/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "platform/Platform.h"
+#include "security/IQLoginFrame.h"
+#include "security/IQPasswordManager.h"
+#include "security/IQSecurityManager.h"
+#include "security/IQWelcomeFrame.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,6 +15,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QImageReader>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -26,7 +33,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     setMinimumSize(800, 560);
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setAcceptDrops(true);
-    frameState = Welcome;
+    // An accepted password record means a vault exists: ask for its password; otherwise this is
+    // a first start and a password is set up.
+    switchTo(nullptr, gPasswordManager->load(currentUserName()) ? Login : Welcome);
+    gSecurityManager->load();
     updateActionStates();
 }
 
@@ -102,13 +112,23 @@ void MainWindow::addFrame(QFrame* frame)
     ui->horizontalLayout->addWidget(frame, 0);
 }
 
-QFrame* MainWindow::loginFrame()
+IQLoginFrame* MainWindow::loginFrame()
 {
+    if (!login) {
+        login = new IQLoginFrame(this);
+        addFrame(login);
+        connect(login, &IQLoginFrame::loginFinished, this, &MainWindow::wizardFinished);
+    }
     return login;
 }
 
-QFrame* MainWindow::welcomeFrame()
+IQWelcomeFrame* MainWindow::welcomeFrame()
 {
+    if (!welcome) {
+        welcome = new IQWelcomeFrame(this);
+        addFrame(welcome);
+        connect(welcome, &IQWelcomeFrame::passwordSetupFinished, this, &MainWindow::wizardFinished);
+    }
     return welcome;
 }
 
@@ -161,7 +181,19 @@ void MainWindow::settings()
 
 bool MainWindow::verifyPasswordForSettings()
 {
-    return true;
+    if (gSecurityManager->securityLevel != 1)
+        return true;
+    bool accepted = false;
+    const QString typed = QInputDialog::getText(this, tr("IDS_PASSWORD"), tr("IDS_PASSWORD"),
+                                                QLineEdit::Password, QString(), &accepted);
+    if (!accepted)
+        return false;
+    if (gPasswordManager->verify(currentUserName(), typed.trimmed()))
+        return true;
+    // No retry loop: the user chooses Settings again.
+    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+                         tr("IDS_PASSWORD_INCORRECT"));
+    return false;
 }
 
 void MainWindow::zoomFit()
@@ -286,4 +318,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        gSecurityManager->lockOnMinimize == 1)
+        lockWindow();
 }

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class IQLoginFrame;
+class IQWelcomeFrame;
 class QAction;
 class QFrame;
 class QUrl;
@@ -70,8 +72,8 @@ private:
     // Hides the library or the viewer (state) behind the unlock frame and returns there later.
     void lockFrom(FrameState state);
     QFrame* frameFor(FrameState state);
-    QFrame* loginFrame();
-    QFrame* welcomeFrame();
+    IQLoginFrame* loginFrame();
+    IQWelcomeFrame* welcomeFrame();
     QFrame* libraryFrame();
     QFrame* fullViewFrame();
     void addFrame(QFrame* frame);
@@ -84,12 +86,13 @@ private:
     QAction* importAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* lockAction = nullptr;
-    QFrame* login = nullptr;
-    QFrame* welcome = nullptr;
+    IQLoginFrame* login = nullptr;
+    IQWelcomeFrame* welcome = nullptr;
     QFrame* library = nullptr;
     QFrame* fullView = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;
 
     friend class TestMainWindow;
+    friend class TestUnlockFlow;
 };

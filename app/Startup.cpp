@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QHash>
+#include <QIcon>
 #include <QTextCodec>
 #include <QTranslator>
 
@@ -16,6 +17,14 @@ void registerResources()
     // dropping them.
     Q_INIT_RESOURCE(lumencache);
     Q_INIT_RESOURCE(translations);
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/app/lumencache_%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 void registerMetaTypes()

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+class QIcon;
 class QTranslator;
 class QWidget;
 
@@ -13,6 +14,9 @@ extern QTranslator* const gTranslator;
 
 // Registers the compiled-in resource trees (style sheet, icons, catalogues).
 void registerResources();
+
+// The application's own icon (window and task bar), in the sizes it is drawn at.
+QIcon applicationIcon();
 
 // Registers the item pointer and list types that travel in queued signals.
 void registerMetaTypes();

@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(font);
 
     registerResources();
+    QApplication::setWindowIcon(applicationIcon());
     registerMetaTypes();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     loadTranslation();

@@ -93,7 +93,17 @@ QImage IQEncryptedFile::thumbnail(int width, int height)
 {
     Q_UNUSED(width)
     Q_UNUSED(height)
-    return decodeImage(fileThumbnail, QStringLiteral("jpeg"));
+    // Thumbnails are the program's own plain JPEGs: the direct decoder is several times faster
+    // than the image plugins and just as strict about damage.
+    bool ok = false;
+    QByteArray bytes = decryptFile(fileThumbnail, &ok);
+    if (!ok)
+        return QImage();
+    if (bytes.startsWith("\xff\xd8"))
+        return readJpegImage(bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readUprightImage(&buffer, QByteArray());
 }
 
 QString IQEncryptedFile::displayName()

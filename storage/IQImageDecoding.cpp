@@ -2,7 +2,68 @@
 
 #include <QImageReader>
 
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE
+
+#include <jpeglib.h>
+
 namespace {
+
+// libjpeg reports errors by calling error_exit, which must not return; it jumps back into the
+// function that started the step. No C++ object lives in the frames it jumps over.
+struct JpegErrors
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    int warnings;
+};
+
+void jpegErrorExit(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+}
+
+void jpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        ++reinterpret_cast<JpegErrors*>(info->err)->warnings;
+}
+
+bool readJpegHeader(jpeg_decompress_struct* info, JpegErrors* errors, const QByteArray& bytes)
+{
+    if (setjmp(errors->jump))
+        return false;
+    jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    // Grey and YCbCr pictures come out as the byte order of Format_RGB32 directly.
+    if (info->jpeg_color_space != JCS_GRAYSCALE && info->jpeg_color_space != JCS_YCbCr &&
+        info->jpeg_color_space != JCS_RGB)
+        return false;
+    info->out_color_space = JCS_EXT_BGRX;
+    return true;
+}
+
+bool readJpegRows(jpeg_decompress_struct* info, JpegErrors* errors, uchar* bits, qsizetype stride)
+{
+    if (setjmp(errors->jump))
+        return false;
+    while (info->output_scanline < info->output_height) {
+        JSAMPROW row = bits + qsizetype(info->output_scanline) * stride;
+        if (jpeg_read_scanlines(info, &row, 1) != 1)
+            return false;
+    }
+    jpeg_finish_decompress(info);
+    return errors->warnings == 0;
+}
+
+bool startJpegDecompress(jpeg_decompress_struct* info, JpegErrors* errors)
+{
+    if (setjmp(errors->jump))
+        return false;
+    return jpeg_start_decompress(info) && info->output_components == 4;
+}
 
 // Prepares reader and tells whether the picture may be decoded at all.
 bool prepare(QImageReader& reader)
@@ -59,4 +120,28 @@ QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detec
     if (picture.size() == fitted)
         return picture;
     return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage readJpegImage(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("\xff\xd8"))
+        return QImage();
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegErrorExit;
+    errors.manager.emit_message = jpegMessage;
+    errors.warnings = 0;
+    jpeg_create_decompress(&info);
+
+    QImage image;
+    if (readJpegHeader(&info, &errors, bytes) &&
+        isDecodableSize(QSize(int(info.image_width), int(info.image_height))) &&
+        startJpegDecompress(&info, &errors)) {
+        image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+        if (image.isNull() || !readJpegRows(&info, &errors, image.bits(), image.bytesPerLine()))
+            image = QImage();
+    }
+    jpeg_destroy_decompress(&info);
+    return image;
 }

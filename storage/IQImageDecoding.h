@@ -27,3 +27,9 @@ QImage readUprightImage(QIODevice* device, const QByteArray& format);
 // when no reader recognises it), also when the picture is refused for its size.
 QImage readThumbnailImage(QIODevice* device, const QSize& box,
                           QByteArray* detectedFormat = nullptr);
+
+// A whole JPEG in memory decoded straight through libjpeg into Format_RGB32, without the image
+// plugins' lookup and pixel conversion: the fast path for the program's own thumbnails, which
+// carry no orientation. Null for anything but a complete, clean JPEG (a warning such as a
+// premature end counts as damage) and above maxDecodablePixels.
+QImage readJpegImage(const QByteArray& bytes);

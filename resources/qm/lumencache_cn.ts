@@ -2,32 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>IQExportThread</name>
+    <name>IQLoginFrame</name>
     <message>
-        <source>IDS_EXPORT_MISSING</source>
+        <source>IDS_WELCOME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IDS_EXPORT_DAMAGED</source>
+        <source>IDS_INPUT_PASSWORD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IDS_EXPORT_UNWRITABLE</source>
+        <source>IDS_UNLOCK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_LOCKUP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>IQImportThread</name>
+    <name>IQWelcomeFrame</name>
     <message>
-        <source>IDS_IMPORT_TOO_LARGE</source>
+        <source>IDS_WELCOME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
+        <source>IDS_SETUP_PASSWORD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IDS_IMPORT_UNREADABLE</source>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CONFIRM_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LIMITION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_NOTMATCH</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -117,6 +149,14 @@
         <source>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. All rights reserved.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -130,6 +170,36 @@
     </message>
     <message>
         <source>IDS_ALREADY_RUNNING</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQExportThread</name>
+    <message>
+        <source>IDS_EXPORT_MISSING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DAMAGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_UNWRITABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQImportThread</name>
+    <message>
+        <source>IDS_IMPORT_TOO_LARGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_UNREADABLE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

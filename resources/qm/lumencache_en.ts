@@ -2,33 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>IQExportThread</name>
+    <name>IQLoginFrame</name>
     <message>
-        <source>IDS_EXPORT_MISSING</source>
-        <translation>The stored photo is missing from the vault.</translation>
+        <source>IDS_WELCOME</source>
+        <translation>Hello %1</translation>
     </message>
     <message>
-        <source>IDS_EXPORT_DAMAGED</source>
-        <translation>The stored photo is damaged.</translation>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation>Password:</translation>
     </message>
     <message>
-        <source>IDS_EXPORT_UNWRITABLE</source>
-        <translation>The file could not be written to the chosen folder.</translation>
+        <source>IDS_UNLOCK</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>IDS_LOCKUP</source>
+        <translation>LumenCache is now locked up.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_ERROR</source>
+        <translation>At least 6 characters long.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>The password is incorrect.</translation>
     </message>
 </context>
 <context>
-    <name>IQImportThread</name>
+    <name>IQWelcomeFrame</name>
     <message>
-        <source>IDS_IMPORT_TOO_LARGE</source>
-        <translation>The file is too large to be stored.</translation>
+        <source>IDS_WELCOME</source>
+        <translation>Hello %1, Welcome to %2</translation>
     </message>
     <message>
-        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
-        <translation>The photo could not be written to the vault.</translation>
+        <source>IDS_SETUP_PASSWORD</source>
+        <translation>Please set up your password</translation>
     </message>
     <message>
-        <source>IDS_IMPORT_UNREADABLE</source>
-        <translation>The file could not be read.</translation>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>IDS_CONFIRM_PASSWORD</source>
+        <translation>Password confirm:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LIMITION</source>
+        <translation>* At least 6 characters long.</translation>
+    </message>
+    <message>
+        <source>IDS_DONE</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_ERROR</source>
+        <translation>At least 6 characters long.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_NOTMATCH</source>
+        <translation>Passwords do not match.</translation>
     </message>
 </context>
 <context>
@@ -117,6 +149,14 @@
         <source>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. All rights reserved.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>The password is incorrect.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -131,6 +171,36 @@
     <message>
         <source>IDS_ALREADY_RUNNING</source>
         <translation>LumenCache is already running.</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportThread</name>
+    <message>
+        <source>IDS_EXPORT_MISSING</source>
+        <translation>The stored photo is missing from the vault.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DAMAGED</source>
+        <translation>The stored photo is damaged.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_UNWRITABLE</source>
+        <translation>The file could not be written to the chosen folder.</translation>
+    </message>
+</context>
+<context>
+    <name>IQImportThread</name>
+    <message>
+        <source>IDS_IMPORT_TOO_LARGE</source>
+        <translation>The file is too large to be stored.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
+        <translation>The photo could not be written to the vault.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_UNREADABLE</source>
+        <translation>The file could not be read.</translation>
     </message>
 </context>
 </TS>

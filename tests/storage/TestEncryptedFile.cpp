@@ -302,6 +302,10 @@ void TestEncryptedFile::damagedVaultFilesGiveNullImages()
 
     QVERIFY(writeFile(photo->fileThumbnail, storedThumbnail.left(storedThumbnail.size() - 5)));
     QVERIFY(photo->thumbnail(120, 120).isNull());
+    // Whole blocks, but the JPEG inside ends early.
+    QVERIFY(
+        writeFile(photo->fileThumbnail, storedThumbnail.left(storedThumbnail.size() / 32 * 16)));
+    QVERIFY(photo->thumbnail(120, 120).isNull());
     QVERIFY(QFile::remove(photo->fileThumbnail));
     QVERIFY(photo->thumbnail(120, 120).isNull());
 }

@@ -1,0 +1,185 @@
+// Vault throughput on real photographs: parallel import (photos per second and peak memory),
+// thumbnail decoding through the thumbnail workers, the viewer's decrypt-and-decode against a
+// plain decode of the same file, and export. scripts/bench-vault prepares the photos, times a
+// shell pipeline of openssl + vipsthumbnail on them, and passes its time in for the ratio.
+//
+// Usage: bench_vault PHOTO_DIR [PIPELINE_SECONDS]
+// The vault goes to a temporary data directory; the user's own data is never touched.
+
+#include "app/Startup.h"
+#include "storage/IQEncryptedFile.h"
+#include "storage/IQExportThread.h"
+#include "storage/IQImportThread.h"
+#include "storage/IQItemThumbnailThread.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int thumbnailCount = 1000;
+constexpr int rounds = 5;
+
+double peakResidentMegabytes()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+double bestSeconds(int count, const std::function<void()>& work)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return double(best) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PHOTO_DIR [PIPELINE_SECONDS]\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir sandbox;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.filePath(QStringLiteral("data"))));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registerResources();
+    registerMetaTypes();
+
+    const QDir photoDir(QString::fromLocal8Bit(argv[1]));
+    QStringList files;
+    qint64 sourceBytes = 0;
+    for (const QFileInfo& info :
+         photoDir.entryInfoList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
+        files << info.absoluteFilePath();
+        sourceBytes += info.size();
+    }
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "no *.jpg in %s\n", argv[1]);
+        return 2;
+    }
+    const double baselineMegabytes = peakResidentMegabytes();
+
+    // Import, first, so the peak resident size is the import's.
+    IQEncryptedFileList photos;
+    qint64 lastStoredNs = 0;
+    QElapsedTimer importTimer;
+    {
+        IQImportThread worker(files);
+        QObject::connect(
+            &worker, &IQImportThread::importing, &worker,
+            [&](int, const QString&) { lastStoredNs = importTimer.nsecsElapsed(); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &worker, &IQImportThread::importFinished, &worker,
+            [&](const IQEncryptedFileList& list) { photos = list; }, Qt::DirectConnection);
+        importTimer.start();
+        worker.start(QThread::InheritPriority);
+        worker.wait();
+    }
+    const double importSeconds = double(importTimer.nsecsElapsed()) / 1e9;
+    const double storedSeconds = double(lastStoredNs) / 1e9;
+    const double importPeak = peakResidentMegabytes();
+    if (photos.size() != files.size()) {
+        std::fprintf(stderr, "only %d of %d photos imported\n", photos.size(), int(files.size()));
+        return 1;
+    }
+    const QSize firstSize = QImageReader(files.first()).size();
+    std::printf("import: %d photos (%dx%d first), %.1f MB of JPEG, %d threads\n", int(files.size()),
+                firstSize.width(), firstSize.height(), double(sourceBytes) / 1e6,
+                QThread::idealThreadCount());
+    std::printf("  stored in %.2f s: %.1f photos/s (%.2f s with the 200 ms pause before the "
+                "finished signal: %.1f photos/s)\n",
+                storedSeconds, files.size() / storedSeconds, importSeconds,
+                files.size() / importSeconds);
+    std::printf("  peak resident memory %.1f MB (%.1f MB before the import)\n", importPeak,
+                baselineMegabytes);
+    if (argc > 2) {
+        const double pipeline = QString::fromLocal8Bit(argv[2]).toDouble();
+        std::printf("  openssl + vipsthumbnail pipeline, 2 jobs: %.2f s (%.1f photos/s); "
+                    "import is %.2fx faster (target 2.5x)\n",
+                    pipeline, files.size() / pipeline, pipeline / storedSeconds);
+    }
+
+    // Thumbnails: the thumbnail list's pool of 10 threads, 1,000 workers over the imported photos.
+    std::atomic<int> decoded{0};
+    const double thumbnailSeconds = bestSeconds(rounds, [&] {
+        QThreadPool pool;
+        pool.setMaxThreadCount(10);
+        std::vector<std::unique_ptr<IQItemThumbnailThread>> workers;
+        workers.reserve(thumbnailCount);
+        for (int i = 0; i < thumbnailCount; ++i) {
+            workers.push_back(
+                std::make_unique<IQItemThumbnailThread>(photos.at(i % photos.size())));
+            QObject::connect(
+                workers.back().get(), &IQItemThumbnailThread::readFinished, workers.back().get(),
+                [&decoded](const QString&, const QImage& image) {
+                    if (!image.isNull())
+                        ++decoded;
+                },
+                Qt::DirectConnection);
+        }
+        for (auto& worker : workers)
+            pool.start(worker.get(), 0);
+        pool.waitForDone();
+    });
+    std::printf("thumbnails: %d decrypted and decoded in %.3f s: %.0f per second (target 10000), "
+                "%d of %d non-null\n",
+                thumbnailCount, thumbnailSeconds, thumbnailCount / thumbnailSeconds,
+                decoded.load() / rounds, thumbnailCount);
+
+    // The viewer: decrypt + decode of one stored photo against a plain decode of its source.
+    const std::shared_ptr<IQEncryptedFile> shown = photos.first();
+    QSize viewed;
+    const double vault = bestSeconds(rounds, [&] { viewed = shown->image().size(); });
+    const double plain = bestSeconds(rounds, [&] {
+        QImageReader reader(files.first());
+        reader.setAutoTransform(true);
+        reader.read();
+    });
+    std::printf("viewer: %dx%d from the vault %.1f ms, plain QImageReader %.1f ms: %.2fx "
+                "(target within 1.2x)\n",
+                viewed.width(), viewed.height(), vault * 1e3, plain * 1e3, vault / plain);
+
+    // Export of everything that was imported.
+    QTemporaryDir target;
+    QElapsedTimer exportTimer;
+    qint64 lastWrittenNs = 0;
+    {
+        IQExportThread worker(photos, target.path());
+        QObject::connect(
+            &worker, &IQExportThread::exporting, &worker,
+            [&](int, const QString&) { lastWrittenNs = exportTimer.nsecsElapsed(); },
+            Qt::DirectConnection);
+        exportTimer.start();
+        worker.start(QThread::InheritPriority);
+        worker.wait();
+    }
+    const double exportSeconds = double(lastWrittenNs) / 1e9;
+    std::printf("export: %.1f MB in %.2f s: %.1f MB/s\n", double(sourceBytes) / 1e6, exportSeconds,
+                double(sourceBytes) / 1e6 / exportSeconds);
+    return 0;
+}

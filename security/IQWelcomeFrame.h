@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+
+namespace Ui {
+class IQWelcomeFrame;
+}
+
+// The first-run frame, shown when no password record is accepted. The user types a new vault
+// password twice (at least 6 characters, taken exactly as typed); when both agree it is put in
+// force through the password manager, which writes the record, and passwordSetupFinished(this)
+// is emitted. Errors are shown as warnings and leave both fields as they were.
+class IQWelcomeFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit IQWelcomeFrame(QWidget* parent = nullptr);
+    ~IQWelcomeFrame() override;
+
+    // The product name shown in the greeting.
+    static const char* const productName;
+
+signals:
+    void passwordSetupFinished(QFrame* frame);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void on_doneButn_clicked();
+
+private:
+    void passwordsChanged();
+    void warn(const QString& text);
+
+    Ui::IQWelcomeFrame* ui;
+};

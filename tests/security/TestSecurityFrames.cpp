@@ -1,0 +1,277 @@
+#include "support/ModalDriver.h"
+#include "support/TestMain.h"
+
+#include "app/Startup.h"
+#include "platform/Platform.h"
+#include "security/IQLoginFrame.h"
+#include "security/IQPasswordManager.h"
+#include "security/IQSecureRecord.h"
+#include "security/IQWelcomeFrame.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+template <typename T>
+T* child(QWidget* parent, const char* name)
+{
+    T* widget = parent->findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+QString recordPath()
+{
+    return secureRecordPath(QStringLiteral("com.lumencache.UD"));
+}
+
+} // namespace
+
+class TestSecurityFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void formsShowTheirTexts();
+    void loginButtonNeedsSixCharacters();
+    void loginWrongPasswordStaysInTheField();
+    void loginShortPasswordIsRefused();
+    void loginTakesBlanksAsTyped();
+    void doneButtonNeedsBothFields_data();
+    void doneButtonNeedsBothFields();
+    void welcomeMismatchKeepsBothFields();
+    void welcomeShortPasswordMovesFocus_data();
+    void welcomeShortPasswordMovesFocus();
+    void welcomeSetsThePassword();
+
+private:
+    ModalDriver driver;
+    QTranslator english;
+};
+
+void TestSecurityFrames::initTestCase()
+{
+    QVERIFY(english.load(QStringLiteral(":/qm/lumencache_en")));
+    QCoreApplication::installTranslator(&english);
+}
+
+void TestSecurityFrames::init()
+{
+    QFile::remove(recordPath());
+    gPasswordManager->load(currentUserName()); // no record: nothing is loaded
+}
+
+void TestSecurityFrames::formsShowTheirTexts()
+{
+    IQLoginFrame login;
+    QCOMPARE(child<QLabel>(&login, "helloLabel")->text(),
+             QStringLiteral("Hello ") + currentUserName());
+    QCOMPARE(child<QLabel>(&login, "passwordLabel")->text(), QStringLiteral("Password:"));
+    QCOMPARE(child<QPushButton>(&login, "loginButn")->text(), QStringLiteral("Unlock"));
+    QCOMPARE(child<QLabel>(&login, "lockLabel")->text(),
+             QStringLiteral("LumenCache is now locked up."));
+    QCOMPARE(child<QLineEdit>(&login, "passwordEdit")->echoMode(), QLineEdit::Password);
+    QVERIFY(!child<QPushButton>(&login, "loginButn")->isEnabled());
+
+    IQWelcomeFrame welcome;
+    QCOMPARE(child<QLabel>(&welcome, "welcomeLabel")->text(),
+             QStringLiteral("Hello %1, Welcome to Quorvan LumenCache").arg(currentUserName()));
+    QCOMPARE(child<QGroupBox>(&welcome, "setupBox")->title(),
+             QStringLiteral("Please set up your password"));
+    QCOMPARE(child<QLabel>(&welcome, "passwordLabel")->text(), QStringLiteral("Password:"));
+    QCOMPARE(child<QLabel>(&welcome, "secondPasswordLabel")->text(),
+             QStringLiteral("Password confirm:"));
+    QCOMPARE(child<QLabel>(&welcome, "limitionLabel")->text(),
+             QStringLiteral("* At least 6 characters long."));
+    QCOMPARE(child<QPushButton>(&welcome, "doneButn")->text(), QStringLiteral("Done"));
+    QVERIFY(!child<QPushButton>(&welcome, "doneButn")->isEnabled());
+    for (const char* name : {"passwordEdit", "secondPasswordEdit"})
+        QCOMPARE(child<QLineEdit>(&welcome, name)->echoMode(), QLineEdit::Password);
+}
+
+void TestSecurityFrames::loginButtonNeedsSixCharacters()
+{
+    IQLoginFrame frame;
+    auto* edit = child<QLineEdit>(&frame, "passwordEdit");
+    auto* button = child<QPushButton>(&frame, "loginButn");
+    QTest::keyClicks(edit, QStringLiteral("12345"));
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!button->isDefault());
+    QTest::keyClick(edit, '6');
+    QVERIFY(button->isEnabled());
+    QVERIFY(button->isDefault());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!button->isDefault());
+}
+
+void TestSecurityFrames::loginWrongPasswordStaysInTheField()
+{
+    gPasswordManager->setCredentials(currentUserName(), QStringLiteral("right-pass"));
+    IQLoginFrame frame;
+    frame.show();
+    QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+    auto* edit = child<QLineEdit>(&frame, "passwordEdit");
+    auto* button = child<QPushButton>(&frame, "loginButn");
+
+    QTest::keyClicks(edit, QStringLiteral("wrong-pass"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        child<QLabel>(&frame, "lockLabel")->setFocus();
+        driver.armMessageBox();
+        button->click();
+        QVERIFY(driver.answered());
+        QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+        QCOMPARE(driver.lastText, QStringLiteral("The password is incorrect."));
+        QCOMPARE(edit->text(), QStringLiteral("wrong-pass"));
+        QCOMPARE(frame.focusWidget(), edit);
+        QCOMPARE(finished.count(), 0);
+    }
+
+    // Return in the field unlocks; the field is empty for the next lock.
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("right-pass"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).value<QFrame*>(), static_cast<QFrame*>(&frame));
+    QVERIFY(edit->text().isEmpty());
+    QVERIFY(!button->isEnabled());
+}
+
+void TestSecurityFrames::loginShortPasswordIsRefused()
+{
+    gPasswordManager->setCredentials(currentUserName(), QStringLiteral("12345"));
+    IQLoginFrame frame;
+    QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+    child<QLineEdit>(&frame, "passwordEdit")->setText(QStringLiteral("12345"));
+    driver.armMessageBox();
+    QVERIFY(QMetaObject::invokeMethod(&frame, "on_loginButn_clicked"));
+    QCOMPARE(driver.lastText, QStringLiteral("At least 6 characters long."));
+    QCOMPARE(finished.count(), 0);
+}
+
+void TestSecurityFrames::loginTakesBlanksAsTyped()
+{
+    gPasswordManager->setCredentials(currentUserName(), QStringLiteral(" spaced out "));
+    IQLoginFrame frame;
+    QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+    auto* edit = child<QLineEdit>(&frame, "passwordEdit");
+    auto* button = child<QPushButton>(&frame, "loginButn");
+    edit->setText(QStringLiteral("spaced out"));
+    driver.armMessageBox();
+    button->click();
+    QVERIFY(driver.answered());
+    QCOMPARE(finished.count(), 0);
+    edit->setText(QStringLiteral(" spaced out "));
+    button->click();
+    QCOMPARE(finished.count(), 1);
+}
+
+void TestSecurityFrames::doneButtonNeedsBothFields_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("both empty") << QString() << QString() << false;
+    QTest::newRow("five and six") << QStringLiteral("12345") << QStringLiteral("123456") << false;
+    QTest::newRow("six and five") << QStringLiteral("123456") << QStringLiteral("12345") << false;
+    QTest::newRow("six and six") << QStringLiteral("123456") << QStringLiteral("abcdef") << true;
+    QTest::newRow("six blanks") << QStringLiteral("      ") << QStringLiteral("      ") << true;
+}
+
+void TestSecurityFrames::doneButtonNeedsBothFields()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, enabled);
+    IQWelcomeFrame frame;
+    QTest::keyClicks(child<QLineEdit>(&frame, "passwordEdit"), first);
+    QTest::keyClicks(child<QLineEdit>(&frame, "secondPasswordEdit"), second);
+    QCOMPARE(child<QPushButton>(&frame, "doneButn")->isEnabled(), enabled);
+}
+
+void TestSecurityFrames::welcomeMismatchKeepsBothFields()
+{
+    IQWelcomeFrame frame;
+    QSignalSpy finished(&frame, &IQWelcomeFrame::passwordSetupFinished);
+    auto* first = child<QLineEdit>(&frame, "passwordEdit");
+    auto* second = child<QLineEdit>(&frame, "secondPasswordEdit");
+    QTest::keyClicks(first, QStringLiteral("abcdef"));
+    QTest::keyClicks(second, QStringLiteral("abcdeF"));
+
+    driver.armMessageBox();
+    child<QPushButton>(&frame, "doneButn")->click();
+    QVERIFY(driver.answered());
+    QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+    QCOMPARE(driver.lastText, QStringLiteral("Passwords do not match."));
+    QCOMPARE(first->text(), QStringLiteral("abcdef"));
+    QCOMPARE(second->text(), QStringLiteral("abcdeF"));
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!QFile::exists(recordPath()));
+    QVERIFY(!gPasswordManager->verify(currentUserName(), QStringLiteral("abcdef")));
+}
+
+void TestSecurityFrames::welcomeShortPasswordMovesFocus_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("first too short")
+        << QStringLiteral("12345") << QStringLiteral("123456") << QStringLiteral("passwordEdit");
+    QTest::newRow("both too short")
+        << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("passwordEdit");
+    QTest::newRow("second too short") << QStringLiteral("123456") << QStringLiteral("12345")
+                                      << QStringLiteral("secondPasswordEdit");
+}
+
+void TestSecurityFrames::welcomeShortPasswordMovesFocus()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, focused);
+    IQWelcomeFrame frame;
+    frame.show();
+    child<QLineEdit>(&frame, "passwordEdit")->setText(first);
+    child<QLineEdit>(&frame, "secondPasswordEdit")->setText(second);
+    // Focus starts on the other field, so the move is visible.
+    const QString other =
+        focused == QLatin1String("passwordEdit") ? "secondPasswordEdit" : "passwordEdit";
+    frame.findChild<QLineEdit*>(other)->setFocus();
+
+    driver.armMessageBox();
+    QVERIFY(QMetaObject::invokeMethod(&frame, "on_doneButn_clicked"));
+    QCOMPARE(driver.lastText, QStringLiteral("At least 6 characters long."));
+    QCOMPARE(frame.focusWidget(), frame.findChild<QLineEdit*>(focused));
+}
+
+void TestSecurityFrames::welcomeSetsThePassword()
+{
+    IQWelcomeFrame frame;
+    QSignalSpy finished(&frame, &IQWelcomeFrame::passwordSetupFinished);
+    const QString password = QStringLiteral("  my pass ");
+    QTest::keyClicks(child<QLineEdit>(&frame, "passwordEdit"), password);
+    QTest::keyClicks(child<QLineEdit>(&frame, "secondPasswordEdit"), password);
+    QTest::keyClick(child<QLineEdit>(&frame, "secondPasswordEdit"), Qt::Key_Return);
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).value<QFrame*>(), static_cast<QFrame*>(&frame));
+    QVERIFY(gPasswordManager->verify(currentUserName(), password));
+    QVERIFY(!gPasswordManager->verify(currentUserName(), password.trimmed()));
+    QVERIFY(QFile::exists(recordPath()));
+
+    IQPasswordManager restarted;
+    QVERIFY(restarted.load(currentUserName()));
+    QVERIFY(restarted.verify(currentUserName(), password));
+}
+
+LUMENCACHE_TEST_MAIN(TestSecurityFrames)
+#include "TestSecurityFrames.moc"

@@ -1,0 +1,264 @@
+#include "support/ModalDriver.h"
+#include "support/TestMain.h"
+
+#include "app/MainWindow.h"
+#include "platform/Platform.h"
+#include "security/IQLoginFrame.h"
+#include "security/IQPasswordManager.h"
+#include "security/IQSecureRecord.h"
+#include "security/IQSecurityManager.h"
+#include "security/IQWelcomeFrame.h"
+
+#include <QAction>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+const QString password = QStringLiteral("vault-pass 1");
+
+QString recordPath(const char* name)
+{
+    return secureRecordPath(QString::fromLatin1(name));
+}
+
+QLineEdit* edit(QWidget* frame, const char* name)
+{
+    return frame->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+QPushButton* button(QWidget* frame, const char* name)
+{
+    return frame->findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MainWindow::FrameState)
+
+class TestUnlockFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void firstStartSetsUpThenLocksAndUnlocks();
+    void laterStartAsksForThePassword();
+    void minimisingLocks_data();
+    void minimisingLocks();
+    void settingsPrompt_data();
+    void settingsPrompt();
+
+private:
+    // The state of the window's menu entries: import, settings, lock, then the four zoom entries.
+    static QList<bool> actionStates(const MainWindow& window);
+    static void unlock(MainWindow& window, const QString& typed);
+
+    QTranslator english;
+};
+
+void TestUnlockFlow::initTestCase()
+{
+    QVERIFY(english.load(QStringLiteral(":/qm/lumencache_en")));
+    QCoreApplication::installTranslator(&english);
+}
+
+void TestUnlockFlow::init()
+{
+    QFile::remove(recordPath("com.lumencache.UD"));
+    QFile::remove(recordPath("com.lumencache.US"));
+    gSecurityManager->securityLevel = 0;
+    gSecurityManager->lockOnMinimize = 0;
+}
+
+QList<bool> TestUnlockFlow::actionStates(const MainWindow& window)
+{
+    QList<bool> states;
+    for (const QAction* action :
+         {window.importAction, window.settingsAction, window.lockAction, window.actualSizeAction,
+          window.fitInAction, window.zoomInAction, window.zoomOutAction})
+        states << action->isEnabled();
+    return states;
+}
+
+void TestUnlockFlow::unlock(MainWindow& window, const QString& typed)
+{
+    QVERIFY(window.login && window.login->isVisible());
+    QLineEdit* field = edit(window.login, "passwordEdit");
+    QVERIFY(field->text().isEmpty());
+    QTest::keyClicks(field, typed);
+    button(window.login, "loginButn")->click();
+}
+
+void TestUnlockFlow::firstStartSetsUpThenLocksAndUnlocks()
+{
+    const QList<bool> locked{false, false, false, false, false, false, false};
+    const QList<bool> library{true, true, true, false, false, false, false};
+
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.frameState, MainWindow::Welcome);
+    QVERIFY(window.welcome && window.welcome->isVisible());
+    QVERIFY(!window.login);
+    QCOMPARE(actionStates(window), locked);
+
+    QTest::keyClicks(edit(window.welcome, "passwordEdit"), password);
+    QTest::keyClicks(edit(window.welcome, "secondPasswordEdit"), password);
+    button(window.welcome, "doneButn")->click();
+    QCOMPARE(window.frameState, MainWindow::Library);
+    QVERIFY(!window.welcome->isVisible());
+    QCOMPARE(actionStates(window), library);
+
+    // The record holds a hash, not the password.
+    QFile record(recordPath("com.lumencache.UD"));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QByteArray bytes = record.readAll();
+    QVERIFY(!bytes.contains(password.toUtf8()));
+    QMap<QString, QString> map;
+    readSecureRecord(map, record.fileName(), QStringLiteral("C3F19B2D7740E86A"));
+    QVERIFY(map.value(QStringLiteral("password")).startsWith(QStringLiteral("pbkdf2-sha256$")));
+
+    for (int round = 0; round < 2; ++round) {
+        window.lockAction->trigger();
+        QCOMPARE(window.frameState, MainWindow::Login);
+        QCOMPARE(window.returnState, MainWindow::Library);
+        QVERIFY(window.login->isVisible());
+        QVERIFY(!window.welcome->isVisible());
+        QCOMPARE(actionStates(window), locked);
+        // Locking again while locked changes nothing.
+        window.lockWindow();
+        QCOMPARE(window.frameState, MainWindow::Login);
+
+        unlock(window, password); // checks that the field starts empty on every lock
+        QCOMPARE(window.frameState, MainWindow::Library);
+        QVERIFY(!window.login->isVisible());
+        QCOMPARE(actionStates(window), library);
+    }
+}
+
+void TestUnlockFlow::laterStartAsksForThePassword()
+{
+    QVERIFY(gPasswordManager->setCredentials(currentUserName(), password));
+
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.frameState, MainWindow::Login);
+    QVERIFY(!window.welcome);
+    QCOMPARE(actionStates(window), (QList<bool>{false, false, false, false, false, false, false}));
+
+    ModalDriver driver;
+    driver.armMessageBox();
+    unlock(window, password + QLatin1Char(' '));
+    QVERIFY(driver.answered());
+    QCOMPARE(window.frameState, MainWindow::Login);
+    QCOMPARE(edit(window.login, "passwordEdit")->text(), password + QLatin1Char(' '));
+
+    edit(window.login, "passwordEdit")->clear();
+    unlock(window, password);
+    QCOMPARE(window.frameState, MainWindow::Library);
+}
+
+void TestUnlockFlow::minimisingLocks_data()
+{
+    QTest::addColumn<bool>("lockOnMinimize");
+    QTest::addColumn<MainWindow::FrameState>("afterMinimise");
+    QTest::newRow("lock on minimise") << true << MainWindow::Login;
+    QTest::newRow("no lock on minimise") << false << MainWindow::Library;
+}
+
+void TestUnlockFlow::minimisingLocks()
+{
+    QFETCH(bool, lockOnMinimize);
+    QFETCH(MainWindow::FrameState, afterMinimise);
+    QVERIFY(gPasswordManager->setCredentials(currentUserName(), password));
+    // Saved, then read back by the window as on a real start.
+    QVERIFY(IQSecurityManager().save(0, lockOnMinimize));
+
+    MainWindow window;
+    window.show();
+    QCOMPARE(gSecurityManager->lockOnMinimize, lockOnMinimize ? 1 : 0);
+    // Minimising the unlock frame itself changes nothing.
+    window.setWindowState(Qt::WindowMinimized);
+    QCOMPARE(window.frameState, MainWindow::Login);
+    window.setWindowState(Qt::WindowNoState);
+    unlock(window, password);
+    QCOMPARE(window.frameState, MainWindow::Library);
+
+    window.setWindowState(Qt::WindowMinimized);
+    QCOMPARE(window.frameState, afterMinimise);
+    window.setWindowState(Qt::WindowNoState);
+    QCOMPARE(window.frameState, afterMinimise);
+    QCOMPARE(window.login->isVisible(), afterMinimise == MainWindow::Login);
+}
+
+void TestUnlockFlow::settingsPrompt_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("standard level: no prompt") << 0 << QString() << true << true << false;
+    QTest::newRow("high: right password") << 1 << password << true << true << false;
+    QTest::newRow("high: right password with blanks around")
+        << 1 << QStringLiteral("  ") + password + QStringLiteral(" \t") << true << true << false;
+    QTest::newRow("high: wrong password")
+        << 1 << QStringLiteral("vault-pass 2") << true << false << true;
+    QTest::newRow("high: empty") << 1 << QString() << true << false << true;
+    QTest::newRow("high: cancelled") << 1 << password << false << false << false;
+}
+
+void TestUnlockFlow::settingsPrompt()
+{
+    QFETCH(int, level);
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    QFETCH(bool, allowed);
+    QFETCH(bool, warned);
+    QVERIFY(gPasswordManager->setCredentials(currentUserName(), password));
+    MainWindow window;
+    window.show();
+    unlock(window, password);
+    gSecurityManager->securityLevel = level;
+
+    ModalDriver driver;
+    QString title;
+    QString label;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    driver.arm([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        label = dialog->labelText();
+        echo = dialog->textEchoMode();
+        dialog->setTextValue(typed);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+        driver.armMessageBox();
+    });
+    QCOMPARE(window.verifyPasswordForSettings(), allowed);
+
+    QCOMPARE(driver.answered(), level == 1);
+    if (level == 1) {
+        QCOMPARE(title, QStringLiteral("Password"));
+        QCOMPARE(label, QStringLiteral("Password"));
+        QCOMPARE(echo, QLineEdit::Password);
+    }
+    QCOMPARE(driver.answers(), warned ? 2 : (level == 1 ? 1 : 0));
+    if (warned) {
+        QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+        QCOMPARE(driver.lastText, QStringLiteral("The password is incorrect."));
+    }
+    QCOMPARE(window.frameState, MainWindow::Library);
+}
+
+LUMENCACHE_TEST_MAIN(TestUnlockFlow)
+#include "TestUnlockFlow.moc"

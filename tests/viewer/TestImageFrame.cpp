@@ -1,0 +1,311 @@
+#include "support/TestMain.h"
+
+#include "viewer/IQImageDisplayController.h"
+#include "viewer/IQImageFrame.h"
+#include "viewer/QDoubleSlider.h"
+
+#include <QAction>
+#include <QGraphicsView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+using Mode = IQImageFrame::ZoomMode;
+
+// A frame whose view fills it, as the viewer's form does, with its slider and the four actions.
+struct Viewer
+{
+    IQImageFrame frame;
+    QGraphicsView* view = new QGraphicsView(&frame);
+    QDoubleSlider* slider = new QDoubleSlider(&frame);
+    QAction actualSize, fitIn, zoomIn, zoomOut;
+
+    explicit Viewer(const QSize& viewSize)
+    {
+        auto* layout = new QVBoxLayout(&frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frame.setZoomSlider(slider);
+        frame.setDisplayView(view);
+        frame.setZoomActions(&actualSize, &fitIn, &zoomIn, &zoomOut);
+        frame.resize(viewSize);
+        frame.show();
+    }
+
+    // Moves the slider as a drag does: through its int position.
+    void dragSliderTo(double value)
+    {
+        slider->setSliderPosition(int(value * QDoubleSlider::factor));
+    }
+
+    // Runs space-separated commands: in, out, fit, actual, slider:VALUE or slider:min, each
+    // optionally repeated as name*count. Returns how many commands ran.
+    int run(const QString& commands)
+    {
+        int count = 0;
+        for (const QString& word : commands.split(' ', Qt::SkipEmptyParts)) {
+            const QStringList parts = word.split('*');
+            const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+            for (int i = 0; i < times; ++i, ++count) {
+                const QString& command = parts[0];
+                if (command == "in")
+                    frame.zoomIn();
+                else if (command == "out")
+                    frame.zoomOut();
+                else if (command == "fit")
+                    frame.zoomFit();
+                else if (command == "actual")
+                    frame.zoomActual();
+                else if (command == "slider:min")
+                    slider->setSliderPosition(slider->QSlider::minimum());
+                else if (command.startsWith("slider:"))
+                    dragSliderTo(command.mid(7).toDouble());
+                else
+                    qFatal("unknown command %s", qPrintable(command));
+            }
+        }
+        return count;
+    }
+
+    // Enabled state of Fit In, Actual Size, Zoom In, Zoom Out as four '0'/'1' characters.
+    QString actionStates()
+    {
+        frame.updateZoomActions();
+        QString states;
+        for (QAction* action : {&fitIn, &actualSize, &zoomIn, &zoomOut})
+            states += action->isEnabled() ? '1' : '0';
+        return states;
+    }
+};
+
+QImage photo(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    return image;
+}
+
+} // namespace
+
+class TestImageFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitScale_data();
+    void fitScale();
+    void zoomCommands_data();
+    void zoomCommands();
+    void resizing_data();
+    void resizing();
+    void nullImageClearsTheView();
+    void withoutDisplayViewNothingHappens();
+};
+
+void TestImageFrame::fitScale_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("height limits") << QSize(4000, 3000) << QSize(1000, 600) << 0.199;
+    QTest::newRow("width limits") << QSize(4000, 1000) << QSize(1000, 600) << 0.249;
+    QTest::newRow("fits exactly") << QSize(1000, 600) << QSize(1000, 600) << 1.0;
+    QTest::newRow("smaller") << QSize(300, 200) << QSize(1000, 600) << 1.0;
+    QTest::newRow("one pixel too wide")
+        << QSize(1001, 600) << QSize(1000, 600) << 1000.0 / 1001 - 0.001;
+    QTest::newRow("null image") << QSize(0, 0) << QSize(1000, 600) << 1.0;
+    QTest::newRow("empty area") << QSize(4000, 3000) << QSize(0, 0) << 0.0001;
+    QTest::newRow("area below the margin") << QSize(4000, 3000) << QSize(2, 2) << 0.0001;
+}
+
+void TestImageFrame::fitScale()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, area);
+    QFETCH(double, expected);
+    QCOMPARE(IQImageFrame::fitScaleFor(image, area), expected);
+}
+
+void TestImageFrame::zoomCommands_data()
+{
+    QTest::addColumn<QSize>("photoSize");
+    QTest::addColumn<QString>("commands");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("actions"); // Fit In, Actual Size, Zoom In, Zoom Out
+
+    // The view is 1000 x 600, so a 4000 x 3000 photo fits at 0.199.
+    const QSize large(4000, 3000);
+    QTest::newRow("shown") << large << "" << int(Mode::Fit) << 0.199 << "0110";
+    QTest::newRow("zoom in") << large << "in" << int(Mode::Custom) << 0.2388 << "1111";
+    QTest::newRow("zoom in 8 times")
+        << large << "in*8" << int(Mode::Custom)
+        << 0.199 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 << "1111";
+    QTest::newRow("zoom in to the top") << large << "in*9" << int(Mode::Max) << 1.0 << "1101";
+    QTest::newRow("zoom in past the top") << large << "in*12" << int(Mode::Max) << 1.0 << "1101";
+    QTest::newRow("actual size at the top")
+        << large << "in*9 actual" << int(Mode::Actual) << 1.0 << "1011";
+    QTest::newRow("zoom in from actual") << large << "actual in" << int(Mode::Max) << 1.0 << "1101";
+    QTest::newRow("zoom out") << large << "slider:0.25 out" << int(Mode::Custom) << 0.2 << "1111";
+    QTest::newRow("zoom out clamps to fit")
+        << large << "slider:0.25 out out" << int(Mode::Fit) << 0.199 << "0110";
+    QTest::newRow("fit in") << large << "in in fit" << int(Mode::Fit) << 0.199 << "0110";
+    QTest::newRow("slider in between")
+        << large << "slider:0.5" << int(Mode::Custom) << 0.5 << "1111";
+    QTest::newRow("slider at 1.0") << large << "slider:1.0" << int(Mode::Actual) << 1.0 << "1011";
+    QTest::newRow("slider at its left end")
+        << large << "in in slider:min" << int(Mode::Fit) << 0.199 << "0110";
+
+    const QSize small(800, 500);
+    QTest::newRow("small shown") << small << "" << int(Mode::Fit) << 1.0 << "0110";
+    QTest::newRow("small zoom in") << small << "in" << int(Mode::Max) << 1.0 << "1101";
+    QTest::newRow("small zoom in, out") << small << "in out" << int(Mode::Fit) << 1.0 << "0110";
+    QTest::newRow("small actual size") << small << "actual" << int(Mode::Actual) << 1.0 << "1011";
+}
+
+void TestImageFrame::zoomCommands()
+{
+    QFETCH(QSize, photoSize);
+    QFETCH(QString, commands);
+    QFETCH(int, mode);
+    QFETCH(double, scale);
+    QFETCH(QString, actions);
+
+    Viewer viewer(QSize(1000, 600));
+    QCOMPARE(viewer.view->size(), QSize(1000, 600));
+    QSignalSpy zoomChanged(&viewer.frame, &IQImageFrame::zoomChanged);
+    viewer.frame.setImage(photo(photoSize));
+    QCOMPARE(zoomChanged.count(), 1);
+
+    const int ran = viewer.run(commands);
+    QCOMPARE(int(viewer.frame.zoomMode()), mode);
+    // The slider's left end lies up to 0.0001 below the fit scale.
+    QVERIFY2(qAbs(viewer.frame.zoomScale() - scale) < 1e-4,
+             qPrintable(QString::number(viewer.frame.zoomScale(), 'g', 10)));
+    QCOMPARE(viewer.actionStates(), actions);
+    // Every command, slider moves included, tells the window to refresh its actions.
+    QCOMPARE(zoomChanged.count(), 1 + ran);
+
+    // The slider shows the scale (truncated to its resolution) and the photo is shown at it,
+    // never larger than its own pixels.
+    const double sliderValue = viewer.slider->value();
+    QVERIFY(sliderValue <= viewer.frame.zoomScale() + 1e-12);
+    QVERIFY(viewer.frame.zoomScale() - sliderValue < 1e-4);
+    const QSize expected = photoSize.scaled(
+        QSize(qRound(photoSize.width() * scale), qRound(photoSize.height() * scale)),
+        Qt::KeepAspectRatio);
+    const QSize shown = viewer.frame.displayController()->currentPixmap().size();
+    QVERIFY2(qAbs(shown.width() - expected.width()) <= 1 &&
+                 qAbs(shown.height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+    QVERIFY(shown.width() <= photoSize.width() && shown.height() <= photoSize.height());
+}
+
+void TestImageFrame::resizing_data()
+{
+    QTest::addColumn<QString>("commands");
+    QTest::addColumn<QSize>("newViewSize");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("sliderMinimum");
+
+    // A 4000 x 3000 photo in a 1000 x 600 view: the fit scale is 0.199.
+    QTest::newRow("fit, enlarged: refits")
+        << "" << QSize(2000, 1200) << int(Mode::Fit) << 0.399 << 0.399;
+    QTest::newRow("fit, shrunk: refits")
+        << "" << QSize(500, 300) << int(Mode::Fit) << 0.099 << 0.099;
+    QTest::newRow("custom, enlarged below it: kept")
+        << "slider:0.5" << QSize(2000, 1200) << int(Mode::Custom) << 0.5 << 0.399;
+    QTest::newRow("custom, enlarged past it: refits")
+        << "slider:0.5" << QSize(3000, 1800) << int(Mode::Fit) << 0.599 << 0.599;
+    QTest::newRow("custom, shrunk: kept")
+        << "slider:0.5" << QSize(500, 300) << int(Mode::Custom) << 0.5 << 0.099;
+    QTest::newRow("max, photo fits now: kept")
+        << "in*9" << QSize(5000, 4000) << int(Mode::Max) << 1.0 << 1.0;
+}
+
+void TestImageFrame::resizing()
+{
+    QFETCH(QString, commands);
+    QFETCH(QSize, newViewSize);
+    QFETCH(int, mode);
+    QFETCH(double, scale);
+    QFETCH(double, sliderMinimum);
+
+    Viewer viewer(QSize(1000, 600));
+    viewer.frame.setImage(photo(QSize(4000, 3000)));
+    viewer.run(commands);
+    const Mode before = viewer.frame.zoomMode();
+    QSignalSpy zoomChanged(&viewer.frame, &IQImageFrame::zoomChanged);
+
+    viewer.frame.resize(newViewSize);
+    QCOMPARE(viewer.view->size(), newViewSize);
+    QCOMPARE(int(viewer.frame.zoomMode()), mode);
+    QVERIFY(qAbs(viewer.frame.zoomScale() - scale) < 1e-9);
+    QVERIFY(qAbs(viewer.frame.fitZoomScale() - sliderMinimum) < 1e-9);
+    QVERIFY(qAbs(viewer.slider->minimum() - sliderMinimum) < 1e-4);
+    QCOMPARE(viewer.slider->maximum(), 1.0);
+    QCOMPARE(zoomChanged.count(), int(before != viewer.frame.zoomMode()));
+    const QSize shown = viewer.frame.displayController()->currentPixmap().size();
+    QCOMPARE(shown.width(), qRound(4000 * scale));
+}
+
+void TestImageFrame::nullImageClearsTheView()
+{
+    Viewer viewer(QSize(1000, 600));
+    viewer.frame.setImage(photo(QSize(4000, 3000)));
+    viewer.run("in in");
+    QSignalSpy zoomChanged(&viewer.frame, &IQImageFrame::zoomChanged);
+
+    viewer.frame.setImage(QImage());
+    QCOMPARE(zoomChanged.count(), 1);
+    QVERIFY(viewer.frame.image() && viewer.frame.image()->isNull());
+    QCOMPARE(int(viewer.frame.zoomMode()), int(Mode::Fit));
+    QCOMPARE(viewer.frame.zoomScale(), 1.0);
+    QCOMPARE(viewer.frame.fitZoomScale(), 1.0);
+    QCOMPARE(viewer.slider->minimum(), 1.0);
+    QCOMPARE(viewer.slider->maximum(), 1.0);
+    QVERIFY(viewer.frame.displayController()->currentPixmap().isNull());
+    QCOMPARE(viewer.actionStates(), QStringLiteral("0000"));
+
+    // Commands and slider moves without a photo change nothing.
+    viewer.run("in out actual fit slider:0.5");
+    QCOMPARE(int(viewer.frame.zoomMode()), int(Mode::Fit));
+    QCOMPARE(viewer.frame.zoomScale(), 1.0);
+    QCOMPARE(viewer.actionStates(), QStringLiteral("0000"));
+}
+
+void TestImageFrame::withoutDisplayViewNothingHappens()
+{
+    IQImageFrame frame;
+    QDoubleSlider slider;
+    QAction actions[4];
+    frame.setZoomSlider(&slider);
+    frame.setZoomActions(&actions[0], &actions[1], &actions[2], &actions[3]);
+    QCOMPARE(frame.image(), nullptr);
+
+    frame.setImage(photo(QSize(400, 300)));
+    frame.zoomIn();
+    slider.setValue(0.5);
+    frame.resize(300, 200);
+    frame.show();
+    QCOMPARE(frame.image(), nullptr);
+    QCOMPARE(int(frame.zoomMode()), int(Mode::Fit));
+    frame.updateZoomActions();
+    for (const QAction& action : actions)
+        QVERIFY(!action.isEnabled());
+
+    // Actions may also be left unset.
+    frame.setZoomActions(nullptr, nullptr, nullptr, nullptr);
+    frame.updateZoomActions();
+}
+
+LUMENCACHE_TEST_MAIN(TestImageFrame)
+#include "TestImageFrame.moc"

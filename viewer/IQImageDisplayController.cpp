@@ -1,0 +1,110 @@
+#include "viewer/IQImageDisplayController.h"
+
+#include "viewer/IQImageScene.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QScrollBar>
+
+namespace {
+// How many pixels of a halving, per target pixel and axis, it must keep to be scaled from. A
+// scaling from a halving weighs whole 2 x 2 blocks where the photo would weigh single pixels at
+// the edges of each target pixel; with four or more per axis that blur stays within rounding
+// (mean error 0.5 levels against 0.4 for scaling the photo itself on fine lines), while starting
+// from any halving at least the target size measured 3 to 6 levels: visibly softer.
+constexpr int coverage = 4;
+} // namespace
+
+IQImageDisplayController::IQImageDisplayController(QGraphicsView* view, QObject* parent)
+    : QObject(parent), view(view), scene(new IQImageScene(view))
+{
+    item = scene->addPixmap(displayedPixmap);
+    item->setZValue(-1.0);
+}
+
+IQImageDisplayController::~IQImageDisplayController()
+{
+    delete scene;
+}
+
+int IQImageDisplayController::scrollValueAfterScaling(int value, int pageStep, double factor)
+{
+    return int((factor - 1.0) * pageStep * 0.5 + value * factor);
+}
+
+void IQImageDisplayController::setImage(const QImage& newImage)
+{
+    image = newImage;
+    // Converted once here rather than by the scaler on every step; a no-op for most decodes.
+    sourceImage = image.convertToFormat(
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    halvedSources.clear();
+    useHalvings = false;
+    displayedPixmap = QPixmap::fromImage(sourceImage);
+    scale = 1.0;
+    showPixmap();
+}
+
+void IQImageDisplayController::setScale(double newScale)
+{
+    if (image.isNull())
+        return;
+    scale = newScale;
+    rescale();
+    adjustScrollBars(newScale);
+}
+
+void IQImageDisplayController::scaleBy(double factor)
+{
+    scale *= factor;
+    rescale();
+    adjustScrollBars(factor);
+}
+
+void IQImageDisplayController::rescale()
+{
+    if (sourceImage.isNull()) {
+        displayedPixmap = QPixmap();
+    } else {
+        const QSize rounded(qRound(sourceImage.width() * scale),
+                            qRound(sourceImage.height() * scale));
+        const QSize target =
+            sourceImage.size().scaled(rounded, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        const QImage& from = useHalvings ? scalingSourceFor(target) : sourceImage;
+        useHalvings = true;
+        displayedPixmap =
+            QPixmap::fromImage(from.size() == target ? from
+                                                     : from.scaled(target, Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation));
+    }
+    showPixmap();
+}
+
+const QImage& IQImageDisplayController::scalingSourceFor(const QSize& target)
+{
+    const QImage* from = &sourceImage;
+    for (size_t level = 0;; ++level) {
+        const QSize half = from->size() / 2;
+        if (half.width() < coverage * target.width() || half.height() < coverage * target.height())
+            return *from;
+        if (level == halvedSources.size()) {
+            QImage halved = from->scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            halvedSources.push_back(std::move(halved));
+        }
+        from = &halvedSources[level];
+    }
+}
+
+void IQImageDisplayController::showPixmap()
+{
+    item->setPixmap(displayedPixmap);
+    scene->setSceneRect(displayedPixmap.rect());
+}
+
+void IQImageDisplayController::adjustScrollBars(double factor)
+{
+    if (!view)
+        return;
+    for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
+        bar->setValue(scrollValueAfterScaling(bar->value(), bar->pageStep(), factor));
+}

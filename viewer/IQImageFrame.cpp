@@ -1,0 +1,213 @@
+#include "viewer/IQImageFrame.h"
+
+#include "viewer/IQImageDisplayController.h"
+#include "viewer/QDoubleSlider.h"
+
+#include <QAction>
+#include <QGraphicsView>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double zoomInFactor = 1.2;
+constexpr double zoomOutFactor = 0.8;
+// A fitted photo stays this much below the exact ratio, so it never touches the view's edges.
+constexpr double fitMargin = 0.001;
+// The slider's resolution; keeps the scale positive in a view too small for the margin.
+constexpr double minimumScale = 1.0 / QDoubleSlider::factor;
+} // namespace
+
+IQImageFrame::IQImageFrame(QWidget* parent) : QFrame(parent) {}
+
+IQImageFrame::~IQImageFrame() = default;
+
+double IQImageFrame::fitScaleFor(const QSize& imageSize, const QSize& area)
+{
+    if (imageSize.width() <= area.width() && imageSize.height() <= area.height())
+        return 1.0;
+    const double s = std::min(double(area.width()) / imageSize.width(),
+                              double(area.height()) / imageSize.height());
+    return std::max(s - fitMargin, minimumScale);
+}
+
+void IQImageFrame::setDisplayView(QGraphicsView* newView)
+{
+    view = newView;
+    controller = std::make_unique<IQImageDisplayController>(newView);
+}
+
+void IQImageFrame::setZoomSlider(QDoubleSlider* newSlider)
+{
+    if (slider)
+        disconnect(slider, nullptr, this, nullptr);
+    slider = newSlider;
+    if (slider)
+        connect(slider, &QDoubleSlider::valueChanged, this,
+                &IQImageFrame::onZoomSliderValueChanged);
+}
+
+void IQImageFrame::setZoomActions(QAction* actualSize, QAction* fitIn, QAction* zoomIn,
+                                  QAction* zoomOut)
+{
+    actualSizeAction = actualSize;
+    fitInAction = fitIn;
+    zoomInAction = zoomIn;
+    zoomOutAction = zoomOut;
+}
+
+const QImage* IQImageFrame::image() const
+{
+    return controller ? &controller->currentImage() : nullptr;
+}
+
+void IQImageFrame::setImage(const QImage& image)
+{
+    if (!controller)
+        return;
+    controller->setImage(image);
+    mode = Fit;
+    fitScale = scale = fitScaleFor(image.size(), viewSize());
+    setSliderRange();
+    fitInView();
+    setSliderValue(fitScale);
+    emit zoomChanged();
+}
+
+void IQImageFrame::zoomIn()
+{
+    if (!hasPhoto())
+        return;
+    mode = Custom;
+    double next = zoomInFactor * scale;
+    if (next > 1.0) {
+        mode = Max;
+        next = 1.0;
+    }
+    zoomTo(next);
+    emit zoomChanged();
+}
+
+void IQImageFrame::zoomOut()
+{
+    if (!hasPhoto())
+        return;
+    mode = Custom;
+    double next = zoomOutFactor * scale;
+    if (fitScale > next) {
+        mode = Fit;
+        next = fitScale;
+    }
+    zoomTo(next);
+    emit zoomChanged();
+}
+
+void IQImageFrame::zoomFit()
+{
+    if (!hasPhoto())
+        return;
+    mode = Fit;
+    fitInView();
+    fitScale = scale;
+    setSliderRange();
+    setSliderValue(fitScale);
+    emit zoomChanged();
+}
+
+void IQImageFrame::zoomActual()
+{
+    if (!hasPhoto())
+        return;
+    mode = Actual;
+    zoomTo(1.0);
+    emit zoomChanged();
+}
+
+void IQImageFrame::updateZoomActions()
+{
+    const bool photo = hasPhoto();
+    const auto enable = [](QAction* action, bool on) {
+        if (action)
+            action->setEnabled(on);
+    };
+    enable(fitInAction, photo && mode != Fit);
+    enable(actualSizeAction, photo && mode != Actual);
+    enable(zoomInAction, photo && mode != Max);
+    enable(zoomOutAction, photo && mode != Fit);
+}
+
+void IQImageFrame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (!controller)
+        return;
+    fitScale = fitScaleFor(controller->currentImage().size(), viewSize());
+    setSliderRange();
+    // Once the fit scale passes a closer zoom, the photo is refitted; a closer zoom that still
+    // lies above it is kept.
+    const bool forcedFit = mode != Fit && hasPhoto() && fitScale > scale;
+    if (forcedFit)
+        mode = Fit;
+    if (mode == Fit) {
+        scale = fitScale;
+        controller->setScale(scale);
+        setSliderValue(scale);
+    }
+    if (forcedFit)
+        emit zoomChanged();
+}
+
+void IQImageFrame::onZoomSliderValueChanged(double value)
+{
+    if (!hasPhoto())
+        return;
+    if (fitScale >= value)
+        mode = Fit;
+    else
+        mode = value >= 1.0 ? Max : Custom;
+    if (std::abs(value - 1.0) < 1e-6)
+        mode = Actual;
+    controller->scaleBy(value / scale);
+    scale = value;
+    emit zoomChanged();
+}
+
+bool IQImageFrame::hasPhoto() const
+{
+    return controller && !controller->currentImage().isNull();
+}
+
+QSize IQImageFrame::viewSize() const
+{
+    return view ? view->rect().size() : QSize();
+}
+
+void IQImageFrame::fitInView()
+{
+    scale = std::min(fitScaleFor(controller->currentImage().size(), viewSize()), 1.0);
+    controller->setScale(scale);
+}
+
+void IQImageFrame::zoomTo(double newScale)
+{
+    controller->scaleBy(newScale / scale);
+    scale = newScale;
+    setSliderValue(newScale);
+}
+
+void IQImageFrame::setSliderRange()
+{
+    if (!slider)
+        return;
+    // The range moves silently: the caller decides the zoom mode and sets the value itself.
+    const QSignalBlocker blocker(slider.data());
+    slider->setMinimum(fitScale);
+    slider->setMaximum(1.0);
+}
+
+void IQImageFrame::setSliderValue(double value)
+{
+    if (slider)
+        slider->setValue(value, true);
+}

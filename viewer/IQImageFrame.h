@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QPointer>
+
+#include <memory>
+
+class IQImageDisplayController;
+class QAction;
+class QDoubleSlider;
+class QGraphicsView;
+
+// Base of the full-size viewer: shows one photo in a view supplied by the subclass and zooms it
+// between fitting the view (the lowest zoom) and the photo's own pixel size (the highest, 1.0),
+// from the View-menu commands or from a zoom slider. The view and the slider belong to the
+// subclass; the frame only steers them.
+//
+// zoomChanged() is emitted whenever the zoom mode or the presence of a photo may have changed,
+// i.e. whenever updateZoomActions() could give another answer: after every zoom command, every
+// slider move, every setImage() and every resize that forces the fit mode.
+class IQImageFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    enum ZoomMode
+    {
+        Fit = 0,    // the photo fits the view; the lowest zoom
+        Actual = 1, // exactly 1.0, reached by the Actual Size command or the slider
+        Custom = 2, // in between
+        Max = 3     // 1.0, reached by zooming in
+    };
+
+    explicit IQImageFrame(QWidget* parent = nullptr);
+    ~IQImageFrame() override;
+
+    // The scale at which a photo of imageSize fits area: 1.0 if it fits already, otherwise the
+    // smaller of the two ratios less 0.001, so a fitted photo stays just inside the area, but never
+    // below 0.0001 (an empty area would otherwise give a scale of zero or less).
+    static double fitScaleFor(const QSize& imageSize, const QSize& area);
+
+    // Shows image fitted to the view; a null image empties it.
+    void setImage(const QImage& image);
+    // The photo shown, or null before setDisplayView.
+    const QImage* image() const;
+
+    void zoomIn();
+    void zoomOut();
+    void zoomFit();
+    void zoomActual();
+
+    // The View-menu actions whose enabled state updateZoomActions() sets; any may be null.
+    void setZoomActions(QAction* actualSize, QAction* fitIn, QAction* zoomIn, QAction* zoomOut);
+    void updateZoomActions();
+
+    ZoomMode zoomMode() const { return mode; }
+    double zoomScale() const { return scale; }
+    double fitZoomScale() const { return fitScale; }
+    IQImageDisplayController* displayController() const { return controller.get(); }
+
+public slots:
+    virtual void setDisplayView(QGraphicsView* view);
+    virtual void setZoomSlider(QDoubleSlider* slider);
+
+signals:
+    void zoomChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void onZoomSliderValueChanged(double value);
+
+private:
+    bool hasPhoto() const;
+    QSize viewSize() const;
+    void fitInView();
+    // Scales the photo from the current scale to newScale and moves the slider there silently.
+    void zoomTo(double newScale);
+    void setSliderRange();
+    void setSliderValue(double value);
+
+    QPointer<QAction> actualSizeAction;
+    QPointer<QAction> fitInAction;
+    QPointer<QAction> zoomInAction;
+    QPointer<QAction> zoomOutAction;
+    std::unique_ptr<IQImageDisplayController> controller;
+    QPointer<QGraphicsView> view;
+    QPointer<QDoubleSlider> slider;
+    ZoomMode mode = Fit;
+    double scale = 1.0;
+    double fitScale = 1.0;
+};
