@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "library/IQLibraryFrame.h"
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
@@ -132,8 +133,14 @@ IQWelcomeFrame* MainWindow::welcomeFrame()
     return welcome;
 }
 
-QFrame* MainWindow::libraryFrame()
+IQLibraryFrame* MainWindow::libraryFrame()
 {
+    if (!library) {
+        library = new IQLibraryFrame(this);
+        addFrame(library);
+        connect(library, &IQLibraryFrame::browserItems, this, &MainWindow::browserItems);
+        connect(library, &IQLibraryFrame::lock, this, &MainWindow::lock);
+    }
     return library;
 }
 
@@ -171,6 +178,7 @@ void MainWindow::import()
 {
     if (frameState != Library)
         return;
+    libraryFrame()->importPhotos();
 }
 
 void MainWindow::settings()
@@ -313,6 +321,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (files.isEmpty() || !library)
         return;
     event->acceptProposedAction();
+    library->importFiles(files);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class IQLibraryFrame;
 class IQLoginFrame;
 class IQWelcomeFrame;
 class QAction;
@@ -74,7 +75,7 @@ private:
     QFrame* frameFor(FrameState state);
     IQLoginFrame* loginFrame();
     IQWelcomeFrame* welcomeFrame();
-    QFrame* libraryFrame();
+    IQLibraryFrame* libraryFrame();
     QFrame* fullViewFrame();
     void addFrame(QFrame* frame);
 
@@ -88,7 +89,7 @@ private:
     QAction* lockAction = nullptr;
     IQLoginFrame* login = nullptr;
     IQWelcomeFrame* welcome = nullptr;
-    QFrame* library = nullptr;
+    IQLibraryFrame* library = nullptr;
     QFrame* fullView = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;
