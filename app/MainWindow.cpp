@@ -6,6 +6,7 @@
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecurityManager.h"
+#include "security/IQSettingsDialog.h"
 #include "security/IQWelcomeFrame.h"
 
 #include <QAction>
@@ -185,6 +186,8 @@ void MainWindow::settings()
 {
     if (!verifyPasswordForSettings())
         return;
+    IQSettingsDialog dialog(this);
+    dialog.exec();
 }
 
 bool MainWindow::verifyPasswordForSettings()

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>IQChangePasswordDialog</name>
+    <message>
+        <source>IDS_OLD_PASSWORD</source>
+        <translation>Old password:</translation>
+    </message>
+    <message>
+        <source>IDS_NEW_PASSWORD</source>
+        <translation>New password:</translation>
+    </message>
+    <message>
+        <source>IDS_VERIFY</source>
+        <translation>Confirm new password:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation>Please input your password.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>The password is incorrect.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_1</source>
+        <translation>Atleast 6 characters long.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_NOTMATCH</source>
+        <translation>Passwords do not match.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>The new password could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>IQExportThread</name>
     <message>
         <source>IDS_EXPORT_MISSING</source>
@@ -191,6 +234,75 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>The password is incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>IQSecurityFrame</name>
+    <message>
+        <source>IDS_SECURITY_LEVEL</source>
+        <translation>Security Level:</translation>
+    </message>
+    <message>
+        <source>IDS_STANDARD</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>IDS_HIGH</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>IDS_LOCK_MINIMIZED</source>
+        <translation>Lock screen on LumenCache minimized</translation>
+    </message>
+    <message>
+        <source>IDS_STANDARD_INTRO</source>
+        <translation>Standard level</translation>
+    </message>
+    <message>
+        <source>IDS_HIGH_INTRO</source>
+        <translation>At this level, you need to input password again when you want to export and enter Preferences.</translation>
+    </message>
+</context>
+<context>
+    <name>IQSettingsDialog</name>
+    <message>
+        <source>IDS_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>IDS_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>IDS_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>IQSettingsFrame</name>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>IDS_CHANGE_PASSWORD</source>
+        <translation>Change Password...</translation>
+    </message>
+    <message>
+        <source>IDS_DATA_PATH</source>
+        <translation>Storage path:</translation>
+    </message>
+    <message>
+        <source>IDS_STORAGE_TIPS</source>
+        <translation>* Your private photos are stored here.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_RESET</source>
+        <translation>Your password has been reset.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>IQChangePasswordDialog</name>
+    <message>
+        <source>IDS_OLD_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_NEW_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_VERIFY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_NOTMATCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IQExportThread</name>
     <message>
         <source>IDS_EXPORT_MISSING</source>
@@ -190,6 +233,75 @@
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQSecurityFrame</name>
+    <message>
+        <source>IDS_SECURITY_LEVEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_STANDARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_HIGH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_LOCK_MINIMIZED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_STANDARD_INTRO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_HIGH_INTRO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQSettingsDialog</name>
+    <message>
+        <source>IDS_SETTINGS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ACCOUNT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQSettingsFrame</name>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CHANGE_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_DATA_PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_STORAGE_TIPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_RESET</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13,16 +13,20 @@ ModalDriver::ModalDriver(QObject* parent) : QObject(parent)
 
 void ModalDriver::arm(Answer answer)
 {
+    arm(std::move(answer), [](QWidget*) { return true; });
+}
+
+void ModalDriver::arm(Answer answer, std::function<bool(QWidget*)> matches)
+{
     pending = std::move(answer);
+    accepts = std::move(matches);
     timer.start();
 }
 
 void ModalDriver::armMessageBox(QDialogButtonBox::StandardButton button)
 {
-    arm([this, button](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return;
+    armFor<QMessageBox>([this, button](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
         lastTitle = box->windowTitle();
         lastText = box->text();
         if (QAbstractButton* target = box->button(QMessageBox::StandardButton(int(button))))
@@ -34,10 +38,8 @@ void ModalDriver::armMessageBox(QDialogButtonBox::StandardButton button)
 
 void ModalDriver::armInputDialog(const QString& text, bool accept)
 {
-    arm([this, text, accept](QWidget* modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
-        if (!dialog)
-            return;
+    armFor<QInputDialog>([this, text, accept](QWidget* modal) {
+        auto* dialog = static_cast<QInputDialog*>(modal);
         lastTitle = dialog->windowTitle();
         lastText = dialog->labelText();
         dialog->setTextValue(text);
@@ -51,7 +53,7 @@ void ModalDriver::armInputDialog(const QString& text, bool accept)
 void ModalDriver::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !pending)
+    if (!modal || !pending || !accepts(modal))
         return;
     timer.stop();
     Answer answer = std::move(pending);

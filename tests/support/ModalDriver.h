@@ -24,6 +24,12 @@ public:
 
     // Answers the next modal widget with answer.
     void arm(Answer answer);
+    // Answers the next modal widget of class T (others are left to other drivers).
+    template <typename T>
+    void armFor(Answer answer)
+    {
+        arm(std::move(answer), [](QWidget* modal) { return qobject_cast<T*>(modal) != nullptr; });
+    }
     // Answers the next message box by clicking its button of the given role (OK by default).
     void armMessageBox(QDialogButtonBox::StandardButton button = QDialogButtonBox::Ok);
     // Types text into the next input dialog and accepts it (or cancels when accept is false).
@@ -36,9 +42,11 @@ public:
     QString lastText;
 
 private:
+    void arm(Answer answer, std::function<bool(QWidget*)> matches);
     void poll();
 
     QTimer timer;
     Answer pending;
+    std::function<bool(QWidget*)> accepts;
     int answeredCount = 0;
 };
