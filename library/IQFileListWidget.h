@@ -20,6 +20,8 @@ class IQListWidgetItem;
 // first). Results come back through the queued readFinished and are matched to their cells by the
 // object's uuid through a hash, so a result whose cell is gone is dropped and lookups stay O(1).
 // A cell's worker is reachable under data role 257 (Qt::UserRole + 1) until the worker is freed.
+// The pool's threads lower their own scheduling priority, so ten decoders on a machine with few
+// cores do not starve the interface thread that lays out and paints the cells.
 //
 // Cancelling (clearItems, removeSelected, destruction): set the worker's stopped flag, lock its
 // emitMutex, disconnect readFinished, unlock. After that no result of the worker can be queued; a
@@ -48,6 +50,7 @@ public:
     // Removes every cell, cancels every decode and waits until the pool is idle. Emits nothing.
     void clearItems();
     // Deletes the selected cells; a decode still queued is cancelled, a running one is dropped.
+    // Emits itemSelectionChanged once at the end instead of once per removed cell.
     void removeSelected();
 
     // Puts a decoded thumbnail on the cells of the object with this uuid.
