@@ -1,10 +1,12 @@
 #include "app/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "library/IQLibraryFrame.h"
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecurityManager.h"
+#include "security/IQSettingsDialog.h"
 #include "security/IQWelcomeFrame.h"
 #include "viewer/IQFullViewFrame.h"
 
@@ -135,8 +137,14 @@ IQWelcomeFrame* MainWindow::welcomeFrame()
     return welcome;
 }
 
-QFrame* MainWindow::libraryFrame()
+IQLibraryFrame* MainWindow::libraryFrame()
 {
+    if (!library) {
+        library = new IQLibraryFrame(this);
+        addFrame(library);
+        connect(library, &IQLibraryFrame::browserItems, this, &MainWindow::browserItems);
+        connect(library, &IQLibraryFrame::lock, this, &MainWindow::lock);
+    }
     return library;
 }
 
@@ -183,12 +191,15 @@ void MainWindow::import()
 {
     if (frameState != Library)
         return;
+    libraryFrame()->importPhotos();
 }
 
 void MainWindow::settings()
 {
     if (!verifyPasswordForSettings())
         return;
+    IQSettingsDialog dialog(this);
+    dialog.exec();
 }
 
 bool MainWindow::verifyPasswordForSettings()
@@ -332,6 +343,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (files.isEmpty() || !library)
         return;
     event->acceptProposedAction();
+    library->importFiles(files);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -5,9 +5,10 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class IQFullViewFrame;
+class IQLibraryFrame;
 class IQLoginFrame;
 class IQWelcomeFrame;
-class IQFullViewFrame;
 class QAction;
 class QFrame;
 class QUrl;
@@ -75,7 +76,7 @@ private:
     QFrame* frameFor(FrameState state);
     IQLoginFrame* loginFrame();
     IQWelcomeFrame* welcomeFrame();
-    QFrame* libraryFrame();
+    IQLibraryFrame* libraryFrame();
     IQFullViewFrame* fullViewFrame();
     void addFrame(QFrame* frame);
 
@@ -89,7 +90,7 @@ private:
     QAction* lockAction = nullptr;
     IQLoginFrame* login = nullptr;
     IQWelcomeFrame* welcome = nullptr;
-    QFrame* library = nullptr;
+    IQLibraryFrame* library = nullptr;
     IQFullViewFrame* fullView = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;

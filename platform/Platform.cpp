@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <vector>
@@ -77,4 +80,15 @@ NewFileResult createNewFile(const QString& path, QFile& file)
         return NewFileResult::Failed;
     }
     return NewFileResult::Created;
+}
+
+void lowerCurrentThreadPriority()
+{
+#ifdef __linux__
+    // Linux applies nice values per thread; QThread priorities do nothing under the default
+    // scheduler. At nice 10 a busy decoder weighs a tenth of the interface thread.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#else
+    QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
 }

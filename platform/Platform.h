@@ -33,3 +33,8 @@ enum class NewFileResult
 // link and never opens an existing file (O_CREAT | O_EXCL | O_NOFOLLOW), so nothing that is
 // already there can be overwritten. Permissions 0666 less the umask.
 NewFileResult createNewFile(const QString& path, QFile& file);
+
+// Lets the calling thread give way to the interface thread: background work that can keep every
+// core busy (thumbnail decoding) calls this so the interface stays responsive meanwhile. Best
+// effort; the thread keeps the lower priority for the rest of its life.
+void lowerCurrentThreadPriority();

@@ -2,6 +2,214 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>IQChangePasswordDialog</name>
+    <message>
+        <source>IDS_OLD_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_NEW_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_VERIFY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_NOTMATCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQExportThread</name>
+    <message>
+        <source>IDS_EXPORT_MISSING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DAMAGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_UNWRITABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQImportThread</name>
+    <message>
+        <source>IDS_IMPORT_TOO_LARGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_UNREADABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQLibraryFrame</name>
+    <message>
+        <source>IDS_LIBRARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_LOCK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ADD_TO_FAVORITES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_DELETE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PHOTOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_FAVORITES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ADD_ALBUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_FROM_FAVORITES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_FROM_ALBUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PHOTOS_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORTING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_FINISH_NOTIFICATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FAILED_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_FAILED_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_FAILED_ITEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_AND_MORE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_ALBUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NO_NAME_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_SAME_ALBUM_NAME_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_NEW_ALBUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_ALBUM_FROM_LIBRARY_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_ALBUMS_FROM_LIBRARY_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS_FROM_ALBUM_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ADD_TO_ALBUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IQLoginFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -25,6 +233,75 @@
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQSecurityFrame</name>
+    <message>
+        <source>IDS_SECURITY_LEVEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_STANDARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_HIGH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_LOCK_MINIMIZED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_STANDARD_INTRO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_HIGH_INTRO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQSettingsDialog</name>
+    <message>
+        <source>IDS_SETTINGS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_ACCOUNT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQSettingsFrame</name>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CHANGE_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_DATA_PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_STORAGE_TIPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_RESET</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -170,36 +447,6 @@
     </message>
     <message>
         <source>IDS_ALREADY_RUNNING</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IQExportThread</name>
-    <message>
-        <source>IDS_EXPORT_MISSING</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IDS_EXPORT_DAMAGED</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IDS_EXPORT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IQImportThread</name>
-    <message>
-        <source>IDS_IMPORT_TOO_LARGE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IDS_IMPORT_UNREADABLE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,214 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>IQChangePasswordDialog</name>
+    <message>
+        <source>IDS_OLD_PASSWORD</source>
+        <translation>Old password:</translation>
+    </message>
+    <message>
+        <source>IDS_NEW_PASSWORD</source>
+        <translation>New password:</translation>
+    </message>
+    <message>
+        <source>IDS_VERIFY</source>
+        <translation>Confirm new password:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IDS_INPUT_PASSWORD</source>
+        <translation>Please input your password.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>The password is incorrect.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_LENGTH_1</source>
+        <translation>Atleast 6 characters long.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_NOTMATCH</source>
+        <translation>Passwords do not match.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>The new password could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportThread</name>
+    <message>
+        <source>IDS_EXPORT_MISSING</source>
+        <translation>The stored photo is missing from the vault.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DAMAGED</source>
+        <translation>The stored photo is damaged.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_UNWRITABLE</source>
+        <translation>The file could not be written to the chosen folder.</translation>
+    </message>
+</context>
+<context>
+    <name>IQImportThread</name>
+    <message>
+        <source>IDS_IMPORT_TOO_LARGE</source>
+        <translation>The file is too large to be stored.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
+        <translation>The photo could not be written to the vault.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_UNREADABLE</source>
+        <translation>The file could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLibraryFrame</name>
+    <message>
+        <source>IDS_LIBRARY</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>IDS_LOCK</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_TO_FAVORITES</source>
+        <translation>Add To Favorites</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTOS</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>IDS_FAVORITES</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM</source>
+        <translation>Albums</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_ALBUM</source>
+        <translation>New Album</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM</source>
+        <translation>%1 Photo(s)</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM</source>
+        <translation>%1 Album(s)</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_FROM_FAVORITES</source>
+        <translation>Remove From Favorites</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_FROM_ALBUM</source>
+        <translation>Remove From Album</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PHOTOS_MESSAGE</source>
+        <translation>Are you sure you want to permanently delete the selected photo(s) in the library?</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE</source>
+        <translation>Are you sure you want to remove the selected photo(s) from the favorites?</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>The password is incorrect.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORTING</source>
+        <translation>Importing</translation>
+    </message>
+    <message>
+        <source>IDS_FINISH_NOTIFICATION</source>
+        <translation>%1 photo(s) have been encrypted and imported into the library.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FAILED_MESSAGE</source>
+        <translation>%1 file(s) could not be imported:</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_FAILED_MESSAGE</source>
+        <translation>%1 photo(s) could not be exported:</translation>
+    </message>
+    <message>
+        <source>IDS_FAILED_ITEM</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>IDS_AND_MORE</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_ALBUM</source>
+        <translation>Remove Album</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NO_NAME_MESSAGE</source>
+        <translation>Please input album name.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_ALBUM_NAME_MESSAGE</source>
+        <translation>An album with this name already exists in the library.</translation>
+    </message>
+    <message>
+        <source>IDS_NEW_ALBUM</source>
+        <translation>New Album</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NAME</source>
+        <translation>Please input your album name:</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_ALBUM_FROM_LIBRARY_MESSAGE</source>
+        <translation>Are you sure you want to remove the selected album(s) from the library?</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_ALBUMS_FROM_LIBRARY_MESSAGE</source>
+        <translation>Are you sure you want to remove the selected album(s) from the library?</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS_FROM_ALBUM_MESSAGE</source>
+        <translation>Are you sure you want to remove the selected photo(s) from the album?</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_TO_ALBUM</source>
+        <translation>Add To Album</translation>
+    </message>
+</context>
+<context>
     <name>IQLoginFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -26,6 +234,75 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>The password is incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>IQSecurityFrame</name>
+    <message>
+        <source>IDS_SECURITY_LEVEL</source>
+        <translation>Security Level:</translation>
+    </message>
+    <message>
+        <source>IDS_STANDARD</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>IDS_HIGH</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>IDS_LOCK_MINIMIZED</source>
+        <translation>Lock screen on LumenCache minimized</translation>
+    </message>
+    <message>
+        <source>IDS_STANDARD_INTRO</source>
+        <translation>Standard level</translation>
+    </message>
+    <message>
+        <source>IDS_HIGH_INTRO</source>
+        <translation>At this level, you need to input password again when you want to export and enter Preferences.</translation>
+    </message>
+</context>
+<context>
+    <name>IQSettingsDialog</name>
+    <message>
+        <source>IDS_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>IDS_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>IDS_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>IQSettingsFrame</name>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>IDS_CHANGE_PASSWORD</source>
+        <translation>Change Password...</translation>
+    </message>
+    <message>
+        <source>IDS_DATA_PATH</source>
+        <translation>Storage path:</translation>
+    </message>
+    <message>
+        <source>IDS_STORAGE_TIPS</source>
+        <translation>* Your private photos are stored here.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_RESET</source>
+        <translation>Your password has been reset.</translation>
     </message>
 </context>
 <context>
@@ -171,36 +448,6 @@
     <message>
         <source>IDS_ALREADY_RUNNING</source>
         <translation>LumenCache is already running.</translation>
-    </message>
-</context>
-<context>
-    <name>IQExportThread</name>
-    <message>
-        <source>IDS_EXPORT_MISSING</source>
-        <translation>The stored photo is missing from the vault.</translation>
-    </message>
-    <message>
-        <source>IDS_EXPORT_DAMAGED</source>
-        <translation>The stored photo is damaged.</translation>
-    </message>
-    <message>
-        <source>IDS_EXPORT_UNWRITABLE</source>
-        <translation>The file could not be written to the chosen folder.</translation>
-    </message>
-</context>
-<context>
-    <name>IQImportThread</name>
-    <message>
-        <source>IDS_IMPORT_TOO_LARGE</source>
-        <translation>The file is too large to be stored.</translation>
-    </message>
-    <message>
-        <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
-        <translation>The photo could not be written to the vault.</translation>
-    </message>
-    <message>
-        <source>IDS_IMPORT_UNREADABLE</source>
-        <translation>The file could not be read.</translation>
     </message>
 </context>
 </TS>

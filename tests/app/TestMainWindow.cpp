@@ -1,15 +1,23 @@
 #include "support/TestMain.h"
 
 #include "app/MainWindow.h"
+#include "library/IQLibraryFrame.h"
+#include "library/IQListWidgetItem.h"
+#include "storage/IQBaseImageItem.h"
+#include "support/ModalDriver.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLayout>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 class TestMainWindow : public QObject
@@ -25,6 +33,7 @@ private slots:
     void dragEnterOnlyInLibrary_data();
     void dragEnterOnlyInLibrary();
     void dropKeepsImagesInOrder();
+    void libraryImportsMenuChoiceAndDrops();
 
 private:
     static void setState(MainWindow& window, MainWindow::FrameState state)
@@ -170,6 +179,64 @@ void TestMainWindow::dropKeepsImagesInOrder()
     };
     QCOMPARE(MainWindow::importableImageFiles(urls),
              (QStringList{dir + "/b.png", dir + "/a.jpg", dir + "/picture.dat"}));
+}
+
+void TestMainWindow::libraryImportsMenuChoiceAndDrops()
+{
+    // The library's counts and messages need their English texts.
+    QTranslator english;
+    QVERIFY(english.load(catalogueName(QLocale::English)));
+    QCoreApplication::installTranslator(&english);
+    MainWindow window;
+    window.switchTo(nullptr, MainWindow::Library);
+    IQLibraryFrame* library = window.libraryFrame();
+    QVERIFY(library);
+    QCOMPARE(window.libraryFrame(), library);
+    QVERIFY(window.findChild<QLayout*>(QStringLiteral("horizontalLayout"))->indexOf(library) >= 0);
+
+    // Import... opens the library's file dialog.
+    ModalDriver driver;
+    QString dialogClass;
+    driver.arm([&](QWidget* modal) {
+        dialogClass = QString::fromLatin1(modal->metaObject()->className());
+        static_cast<QDialog*>(modal)->reject();
+    });
+    window.importAction->trigger();
+    QTRY_VERIFY(driver.answered());
+    QCOMPARE(dialogClass, QStringLiteral("QFileDialog"));
+
+    // Dropped pictures are imported in drop order; the rest is left out.
+    const QString dir = QDir::currentPath();
+    for (const char* name : {"z.png", "y.png"}) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(dir + QLatin1Char('/') + QLatin1String(name), "PNG"));
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir + "/z.png"), QUrl::fromLocalFile(dir + "/none.txt"),
+                  QUrl::fromLocalFile(dir + "/y.png")});
+    QString notification;
+    std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) { // the import's progress dialog comes first
+            driver.arm(answer);
+            return;
+        }
+        notification = box->text();
+        box->accept();
+    };
+    driver.arm(answer);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    QTRY_VERIFY_WITH_TIMEOUT(!notification.isEmpty(), 30000);
+    QCOMPARE(notification,
+             QStringLiteral("2 photo(s) have been encrypted and imported into the library."));
+    auto* grid = library->findChild<QListWidget*>(QStringLiteral("listWidget"));
+    QCOMPARE(grid->count(), 2);
+    QCOMPARE(static_cast<IQListWidgetItem*>(grid->item(0))->object->displayName(),
+             QStringLiteral("z.png"));
+    QCOMPARE(static_cast<IQListWidgetItem*>(grid->item(1))->object->displayName(),
+             QStringLiteral("y.png"));
 }
 
 LUMENCACHE_TEST_MAIN(TestMainWindow)

@@ -1,3 +1,4 @@
+#include "support/ChildLookup.h"
 #include "support/ModalDriver.h"
 #include "support/TestMain.h"
 
@@ -18,15 +19,6 @@
 #include <QTranslator>
 
 namespace {
-
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    T* widget = parent->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
 
 QString recordPath()
 {

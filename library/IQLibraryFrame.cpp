@@ -1,0 +1,829 @@
+#include "library/IQLibraryFrame.h"
+#include "ui_IQLibraryFrame.h"
+
+#include "app/IQAppSettings.h"
+#include "app/IQFileDialogs.h"
+#include "library/IQFileListWidget.h"
+#include "library/IQListWidgetItem.h"
+#include "platform/Platform.h"
+#include "security/IQPasswordManager.h"
+#include "security/IQSecurityManager.h"
+#include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedAlbum.h"
+#include "storage/IQEncryptedFile.h"
+#include "storage/IQExportThread.h"
+#include "storage/IQImportThread.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+const QString lineSheet = QStringLiteral("background-color: black;");
+const QString lockSheet =
+    QStringLiteral("QPushButton{background-color: skyblue;}QPushButton:pressed{background-color: "
+                   "gray;}");
+const QString listSheet = QStringLiteral(
+    "QListWidget::Item{padding-top:0px; padding-bottom:0px; }QListWidget::Item:hover{background:"
+    "#444444 }QListWidget::item:selected{border-width:2px; color:skyblue; }");
+const QString albumIcon = QStringLiteral(":/qlc/icon/icon_album.png");
+const QString addAlbumButtonName = QStringLiteral("_album_Button");
+constexpr int progressWidth = 160;
+// Tree rows are as tall as their row widgets, which the tree places without padding.
+constexpr int rowHeight = 24;
+
+// An image-only button sheet: normal image, the pressed image when pressed (and when disabled,
+// if withDisabled), no frame and no background.
+QString imageButtonSheet(const QString& normal, const QString& pressed, bool withDisabled,
+                         bool closingSemicolon)
+{
+    const QString rule = QStringLiteral("padding:0px;border:1px transparent;image: "
+                                        "url(:/qlc/icon/%1);background: transparent");
+    QString sheet = QStringLiteral("QPushButton{") + rule.arg(normal) +
+                    QStringLiteral(";}QPushButton:pressed{") + rule.arg(pressed);
+    if (withDisabled)
+        sheet += QStringLiteral(";}QPushButton:!enabled{") + rule.arg(pressed);
+    return sheet + (closingSemicolon ? QStringLiteral(";}") : QStringLiteral("}"));
+}
+
+template <typename T>
+QList<std::shared_ptr<IQBaseImageItem>> toItems(const QList<std::shared_ptr<T>>& list)
+{
+    QList<std::shared_ptr<IQBaseImageItem>> items;
+    items.reserve(list.size());
+    for (const std::shared_ptr<T>& object : list)
+        items.append(object);
+    return items;
+}
+
+// A small flat 16 x 16 button for a tree row.
+QPushButton* makeRowButton(const QString& name, const QString& toolTip, const QString& sheet)
+{
+    auto* button = new QPushButton;
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setFixedSize(16, 16);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setToolTip(toolTip);
+    button->setStyleSheet(sheet);
+    return button;
+}
+
+// Menus treat "&" as a mnemonic marker; album names show it literally.
+QString menuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQLibraryFrame)
+{
+    ui->setupUi(this);
+    for (QFrame* line : {ui->libraryLine, ui->splitLine, ui->toolbarLine, ui->lockLine})
+        line->setStyleSheet(lineSheet);
+    ui->libraryLabel->setText(tr("IDS_LIBRARY"));
+
+    IQFileListWidget* list = ui->listWidget;
+    list->setViewMode(QListView::IconMode);
+    list->setDragEnabled(false);
+    // Cells stay in their grid and flow again when the window is resized.
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setIconSize(QSize(120, 120));
+    list->setStyleSheet(listSheet);
+
+    buildToolbar();
+    buildTree();
+}
+
+IQLibraryFrame::~IQLibraryFrame() = default;
+
+void IQLibraryFrame::buildToolbar()
+{
+    ui->favButn->setToolTip(tr("IDS_ADD_TO_FAVORITES"));
+    ui->favButn->setStyleSheet(imageButtonSheet(QStringLiteral("icon_add_favorites_normal.png"),
+                                                QStringLiteral("icon_add_favorites_pressed.png"),
+                                                true, false));
+    ui->removeButn->setToolTip(tr("IDS_DELETE"));
+    ui->removeButn->setStyleSheet(imageButtonSheet(QStringLiteral("icon_remove_normal.png"),
+                                                   QStringLiteral("icon_remove_pressed.png"), true,
+                                                   true));
+    ui->exportButn->setToolTip(tr("IDS_EXPORT"));
+    ui->exportButn->setStyleSheet(imageButtonSheet(
+        QStringLiteral("icon_export.png"), QStringLiteral("icon_export_pressed.png"), true, false));
+    ui->lockButn->setText(tr("IDS_LOCK"));
+    ui->lockButn->setStyleSheet(lockSheet);
+}
+
+QWidget* IQLibraryFrame::makeRowWidget(const QString& text, QPushButton* button)
+{
+    auto* row = new QWidget;
+    // Transparent, so the tree's hover and selection colours show behind the label.
+    row->setObjectName(QStringLiteral("rowWidget"));
+    row->setStyleSheet(QStringLiteral("QWidget#rowWidget{background: transparent;}"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(2, 0, 0, 2);
+    layout->setSpacing(0);
+    row->setMinimumHeight(rowHeight);
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("textLabel"));
+    label->setTextFormat(Qt::PlainText);
+    // A long album name is cut at the panel's edge instead of pushing its button away.
+    label->setMinimumWidth(1);
+    label->setToolTip(text);
+    layout->addWidget(label);
+    if (button) {
+        layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+        layout->addWidget(button);
+    }
+    return row;
+}
+
+void IQLibraryFrame::buildTree()
+{
+    QTreeWidget* tree = ui->libraryTreeWidget;
+    tree->setHeaderHidden(true);
+    auto addTopEntry = [tree](int type, const QString& icon, QWidget* row) {
+        auto* entry = new QTreeWidgetItem(tree, type);
+        entry->setIcon(0, QIcon(icon));
+        tree->setItemWidget(entry, 0, row);
+        return entry;
+    };
+    photosEntry = addTopEntry(PhotosEntry, QStringLiteral(":/qlc/icon/icon_gallery.png"),
+                              makeRowWidget(tr("IDS_PHOTOS"), nullptr));
+    favoritesEntry = addTopEntry(FavoritesEntry, QStringLiteral(":/qlc/icon/icon_favorites.png"),
+                                 makeRowWidget(tr("IDS_FAVORITES"), nullptr));
+    QWidget* albumsRow =
+        makeRowWidget(tr("IDS_ALBUM"),
+                      makeRowButton(addAlbumButtonName, tr("IDS_ADD_ALBUM"),
+                                    imageButtonSheet(QStringLiteral("icon_add_album_normal.png"),
+                                                     QStringLiteral("icon_add_album_pressed.png"),
+                                                     false, false)));
+    albumsEntry = addTopEntry(AlbumsEntry, albumIcon, albumsRow);
+    if (auto* addButton = albumsRow->findChild<QPushButton*>(addAlbumButtonName))
+        connect(addButton, &QPushButton::clicked, this, &IQLibraryFrame::on_add_album_clicked);
+
+    const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
+    for (const std::shared_ptr<IQEncryptedAlbum>& album : albums)
+        addAlbumEntry(album);
+    if (!albums.isEmpty())
+        albumsEntry->setExpanded(true);
+    tree->setCurrentItem(photosEntry);
+}
+
+int IQLibraryFrame::currentType() const
+{
+    const QTreeWidgetItem* entry = ui->libraryTreeWidget->currentItem();
+    return entry ? entry->type() : 0;
+}
+
+void IQLibraryFrame::on_libraryTreeWidget_currentItemChanged(QTreeWidgetItem* current,
+                                                             QTreeWidgetItem* previous)
+{
+    if (previous && previous->type() == AlbumEntry) {
+        if (QPushButton* button = removeAlbumButton(previous))
+            button->hide();
+    }
+    showView(current);
+    on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::showView(QTreeWidgetItem* entry)
+{
+    if (!entry)
+        return;
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    IQFileListWidget* list = ui->listWidget;
+    switch (entry->type()) {
+    case PhotosEntry:
+        list->setItems(toItems(catalogue->allFiles()));
+        break;
+    case FavoritesEntry:
+        list->setItems(toItems(catalogue->favoriteFiles()));
+        break;
+    case AlbumsEntry:
+        list->setItems(toItems(catalogue->albums()));
+        break;
+    case AlbumEntry:
+        if (QPushButton* button = removeAlbumButton(entry))
+            button->show();
+        list->setItems(toItems(catalogue->albumFiles(entry->data(0, albumIdRole).toInt())));
+        break;
+    default:
+        break;
+    }
+}
+
+void IQLibraryFrame::on_listWidget_itemSelectionChanged()
+{
+    const int count = ui->listWidget->count();
+    const QString photoCount = tr("IDS_PHOTO_NUM").arg(count);
+    switch (currentType()) {
+    case PhotosEntry:
+    case AlbumEntry:
+        ui->favButn->show();
+        ui->exportButn->show();
+        ui->infoLabel->setText(photoCount);
+        break;
+    case FavoritesEntry:
+        ui->favButn->hide();
+        ui->exportButn->show();
+        ui->infoLabel->setText(photoCount);
+        break;
+    case AlbumsEntry:
+        ui->favButn->hide();
+        ui->exportButn->hide();
+        ui->infoLabel->setText(tr("IDS_ALBUM_NUM").arg(count));
+        break;
+    default:
+        break;
+    }
+    ui->removeButn->show();
+    const bool enabled = count >= 1 && ui->listWidget->selectionModel()->hasSelection();
+    for (QPushButton* button : {ui->exportButn, ui->removeButn, ui->favButn})
+        button->setEnabled(enabled);
+}
+
+void IQLibraryFrame::on_listWidget_customContextMenuRequested(const QPoint& pos)
+{
+    IQFileListWidget* list = ui->listWidget;
+    QListWidgetItem* cell = list->itemAt(pos);
+    const int type = currentType();
+    const bool knownView =
+        type == PhotosEntry || type == FavoritesEntry || type == AlbumsEntry || type == AlbumEntry;
+    if (!cell || !knownView) {
+        on_listWidget_itemSelectionChanged();
+        return;
+    }
+    if (!cell->isSelected()) {
+        list->clearSelection();
+        cell->setSelected(true);
+    }
+
+    auto* menu = new QMenu(list);
+    auto addEntry = [this, menu](const QString& text, void (IQLibraryFrame::*slot)()) {
+        QAction* action = menu->addAction(text);
+        action->setShortcut(QKeySequence());
+        connect(action, &QAction::triggered, this, slot);
+    };
+    auto addOpenAndAlbums = [&](const QString& excludedAlbum) {
+        addEntry(tr("IDS_OPEN"), &IQLibraryFrame::openSelectedItems);
+        menu->addSeparator();
+        menu->addMenu(albumMenu(excludedAlbum, menu));
+    };
+    switch (type) {
+    case PhotosEntry:
+        addOpenAndAlbums(QString());
+        addEntry(tr("IDS_ADD_TO_FAVORITES"), &IQLibraryFrame::addSelectedItemsToFavorites);
+        menu->addSeparator();
+        addEntry(tr("IDS_DELETE"), &IQLibraryFrame::removeSelectedItems);
+        break;
+    case FavoritesEntry:
+        addOpenAndAlbums(QString());
+        menu->addSeparator();
+        addEntry(tr("IDS_REMOVE_FROM_FAVORITES"), &IQLibraryFrame::removeSelectedItems);
+        break;
+    case AlbumsEntry:
+        addEntry(tr("IDS_DELETE"), &IQLibraryFrame::removeSelectedItems);
+        break;
+    case AlbumEntry:
+        addOpenAndAlbums(ui->libraryTreeWidget->currentItem()->data(0, albumNameRole).toString());
+        addEntry(tr("IDS_REMOVE_FROM_ALBUM"), &IQLibraryFrame::removeSelectedItems);
+        menu->addSeparator();
+        addEntry(tr("IDS_ADD_TO_FAVORITES"), &IQLibraryFrame::addSelectedItemsToFavorites);
+        break;
+    }
+    menu->exec(QCursor::pos());
+    delete menu;
+    on_listWidget_itemSelectionChanged();
+}
+
+QList<std::shared_ptr<IQBaseImageItem>>
+IQLibraryFrame::objectsOf(const QList<QListWidgetItem*>& cells) const
+{
+    QList<std::shared_ptr<IQBaseImageItem>> objects;
+    objects.reserve(cells.size());
+    for (QListWidgetItem* cell : cells)
+        objects.append(static_cast<IQListWidgetItem*>(cell)->object);
+    return objects;
+}
+
+IQEncryptedFileList IQLibraryFrame::selectedPhotos() const
+{
+    IQEncryptedFileList photos;
+    const QList<QListWidgetItem*> cells = ui->listWidget->selectedItems();
+    for (const std::shared_ptr<IQBaseImageItem>& object : objectsOf(cells)) {
+        if (auto photo = std::dynamic_pointer_cast<IQEncryptedFile>(object))
+            photos.append(std::move(photo));
+    }
+    return photos;
+}
+
+void IQLibraryFrame::on_listWidget_itemDoubleClicked(QListWidgetItem* item)
+{
+    switch (currentType()) {
+    case PhotosEntry:
+    case FavoritesEntry:
+    case AlbumEntry: {
+        QList<QListWidgetItem*> cells;
+        cells.reserve(ui->listWidget->count());
+        for (int row = 0; row < ui->listWidget->count(); ++row)
+            cells.append(ui->listWidget->item(row));
+        emit browserItems(this, objectsOf(cells), ui->listWidget->row(item));
+        break;
+    }
+    case AlbumsEntry:
+        openAlbum(item);
+        break;
+    default:
+        break;
+    }
+}
+
+void IQLibraryFrame::openSelectedItems()
+{
+    emit browserItems(this, objectsOf(ui->listWidget->selectedItems()), 0);
+}
+
+void IQLibraryFrame::on_favButn_clicked()
+{
+    addSelectedItemsToFavorites();
+}
+
+void IQLibraryFrame::addSelectedItemsToFavorites()
+{
+    IQDatabaseMgr::instance()->setFilesRating(selectedPhotos(), 1);
+}
+
+void IQLibraryFrame::on_removeButn_clicked()
+{
+    removeSelectedItems();
+}
+
+bool IQLibraryFrame::askQuestion(const QString& text)
+{
+    return QMessageBox::question(this, QGuiApplication::applicationDisplayName(), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void IQLibraryFrame::warn(const QString& text)
+{
+    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+}
+
+void IQLibraryFrame::removeSelectedItems()
+{
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    switch (currentType()) {
+    case PhotosEntry:
+        if (!askQuestion(tr("IDS_DELETE_PHOTOS_MESSAGE")))
+            return;
+        if (catalogue->deleteFiles(selectedPhotos()))
+            ui->listWidget->removeSelected();
+        break;
+    case FavoritesEntry:
+        if (!askQuestion(tr("IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE")))
+            return;
+        if (catalogue->setFilesRating(selectedPhotos(), 0))
+            ui->listWidget->removeSelected();
+        break;
+    case AlbumsEntry:
+        deleteSelectedAlbums();
+        return;
+    case AlbumEntry:
+        removeSelectedFromAlbum();
+        return;
+    default:
+        break;
+    }
+    on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::on_lockButn_clicked()
+{
+    emit lock(this);
+}
+
+bool IQLibraryFrame::confirmPassword()
+{
+    if (gSecurityManager->securityLevel != 1)
+        return true;
+    const QString text = QInputDialog::getText(this, tr("IDS_PASSWORD"), tr("IDS_PASSWORD"),
+                                               QLineEdit::Password, QString())
+                             .trimmed();
+    const bool verified = gPasswordManager->verify(currentUserName(), text);
+    if (!verified)
+        warn(tr("IDS_PASSWORD_INCORRECT"));
+    return verified;
+}
+
+void IQLibraryFrame::on_exportButn_clicked()
+{
+    if (importWorker || exportWorker)
+        return;
+    if (!confirmPassword())
+        return;
+    QString folder;
+    if (getExistingFolder(this, folder, gAppSettings->lastSaveDir()) != QDialog::Accepted ||
+        folder.isEmpty())
+        return;
+    gAppSettings->setLastSaveDir(folder);
+
+    exportFailures.clear();
+    exportWorker = new IQExportThread(selectedPhotos(), folder);
+    connect(exportWorker, &IQExportThread::exportBegin, this, &IQLibraryFrame::showExportProgress);
+    connect(exportWorker, &IQExportThread::exporting, this, &IQLibraryFrame::updateProgress);
+    connect(exportWorker, &IQExportThread::exportFailed, this, &IQLibraryFrame::onExportFailed);
+    connect(exportWorker, &IQExportThread::exportFinished, this, &IQLibraryFrame::onExportFinished);
+    connect(exportWorker, &QThread::finished, exportWorker, &QObject::deleteLater);
+    exportWorker->start(QThread::InheritPriority);
+}
+
+void IQLibraryFrame::importPhotos()
+{
+    QStringList files;
+    if (getOpenImageFiles(this, files, gAppSettings->lastOpenDir(), QFileDialog::ExistingFiles) !=
+            QDialog::Accepted ||
+        files.isEmpty())
+        return;
+    gAppSettings->setLastOpenDir(QFileInfo(files.first()).path());
+    importFiles(files);
+}
+
+void IQLibraryFrame::importFiles(const QStringList& paths)
+{
+    if (importWorker || exportWorker)
+        return;
+    importFailures.clear();
+    importWorker = new IQImportThread(paths);
+    connect(importWorker, &IQImportThread::importBegin, this, &IQLibraryFrame::showImportProgress);
+    connect(importWorker, &IQImportThread::importing, this, &IQLibraryFrame::updateProgress);
+    connect(importWorker, &IQImportThread::importFailed, this, &IQLibraryFrame::onImportFailed);
+    connect(importWorker, &IQImportThread::importFinished, this, &IQLibraryFrame::onImportFinished);
+    connect(importWorker, &QThread::finished, importWorker, &QObject::deleteLater);
+    importWorker->start(QThread::InheritPriority);
+}
+
+void IQLibraryFrame::showImportProgress(int count)
+{
+    showProgress(tr("IDS_IMPORTING"), count);
+}
+
+void IQLibraryFrame::showExportProgress(int count)
+{
+    showProgress(tr("IDS_EXPORT"), count);
+}
+
+void IQLibraryFrame::showProgress(const QString& label, int count)
+{
+    auto* dialog = new QProgressDialog(label, QString(), 0, count, this);
+    progressDialog = dialog;
+    dialog->reset();
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setCancelButton(nullptr);
+    dialog->setMinimumDuration(5);
+    dialog->setMinimumWidth(progressWidth);
+    dialog->setMaximumWidth(progressWidth);
+    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog->setWindowTitle(QGuiApplication::applicationDisplayName());
+    // The later progress and finished signals are handled inside this modal loop; the finished
+    // handler closes the dialog, which ends it.
+    dialog->exec();
+}
+
+void IQLibraryFrame::updateProgress(int index, const QString& text)
+{
+    if (!progressDialog)
+        return;
+    // Paths are long and the dialog is narrow: the middle of the text gives way.
+    const int room = progressWidth - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    progressDialog->setLabelText(
+        QFontMetrics(progressDialog->font()).elidedText(text, Qt::ElideMiddle, room));
+    progressDialog->setValue(index);
+}
+
+void IQLibraryFrame::closeProgress()
+{
+    if (!progressDialog)
+        return;
+    QProgressDialog* dialog = progressDialog;
+    progressDialog = nullptr;
+    dialog->close();
+    dialog->deleteLater();
+}
+
+void IQLibraryFrame::onImportFailed(const QString& file, const QString& reason)
+{
+    importFailures.append({QDir::toNativeSeparators(file), reason});
+}
+
+void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> files)
+{
+    closeProgress();
+    importWorker = nullptr;
+    const QList<QPair<QString, QString>> failures = importFailures;
+    importFailures.clear();
+
+    // insertFiles gives the photos their catalogue ids, so they can be used at once.
+    if (!IQDatabaseMgr::instance()->insertFiles(files)) {
+        on_listWidget_itemSelectionChanged();
+        return;
+    }
+    if (currentType() == PhotosEntry)
+        ui->listWidget->addItems(toItems(files));
+    // The count line is right while the message is up.
+    on_listWidget_itemSelectionChanged();
+
+    const QString notification = tr("IDS_FINISH_NOTIFICATION").arg(files.size());
+    if (failures.isEmpty()) {
+        QMessageBox::information(this, QGuiApplication::applicationDisplayName(), notification,
+                                 QMessageBox::Ok);
+    } else {
+        // One message for the whole import: what came in, then what did not and why.
+        const QString report =
+            failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
+        warn(files.isEmpty() ? report : notification + QStringLiteral("\n\n") + report);
+    }
+}
+
+void IQLibraryFrame::onExportFailed(const QString& displayName, const QString& reason)
+{
+    exportFailures.append({displayName, reason});
+}
+
+void IQLibraryFrame::onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> files)
+{
+    Q_UNUSED(files)
+    closeProgress();
+    exportWorker = nullptr;
+    const QList<QPair<QString, QString>> failures = exportFailures;
+    exportFailures.clear();
+    if (!failures.isEmpty())
+        warn(failureReport(tr("IDS_EXPORT_FAILED_MESSAGE").arg(failures.size()), failures));
+}
+
+QString IQLibraryFrame::failureReport(const QString& header,
+                                      const QList<QPair<QString, QString>>& failures)
+{
+    QString report = header;
+    const int listed = qMin(failures.size(), int(maxListedFailures));
+    for (int i = 0; i < listed; ++i) {
+        report += QLatin1Char('\n') +
+                  tr("IDS_FAILED_ITEM").arg(failures.at(i).first, failures.at(i).second);
+    }
+    if (failures.size() > listed)
+        report += QLatin1Char('\n') + tr("IDS_AND_MORE").arg(failures.size() - listed);
+    return report;
+}
+
+// ---- Albums -------------------------------------------------------------------------------
+
+QTreeWidgetItem* IQLibraryFrame::addAlbumEntry(const std::shared_ptr<IQEncryptedAlbum>& album)
+{
+    QWidget* row = makeRowWidget(
+        album->albumName,
+        makeRowButton(album->albumName, tr("IDS_REMOVE_ALBUM"),
+                      imageButtonSheet(QStringLiteral("icon_remove_album_normal.png"),
+                                       QStringLiteral("icon_remove_album_pressed.png"), false,
+                                       false)));
+    if (auto* button = row->findChild<QPushButton*>(album->albumName)) {
+        connect(button, &QPushButton::clicked, this, &IQLibraryFrame::on_remove_album_clicked);
+        button->hide();
+    }
+    auto* entry = new QTreeWidgetItem(albumsEntry, AlbumEntry);
+    entry->setIcon(0, QIcon(albumIcon));
+    entry->setData(0, albumNameRole, album->albumName);
+    entry->setData(0, albumIdRole, album->id);
+    ui->libraryTreeWidget->setItemWidget(entry, 0, row);
+    return entry;
+}
+
+QPushButton* IQLibraryFrame::removeAlbumButton(QTreeWidgetItem* entry) const
+{
+    QWidget* row = ui->libraryTreeWidget->itemWidget(entry, 0);
+    return row ? row->findChild<QPushButton*>(entry->data(0, albumNameRole).toString()) : nullptr;
+}
+
+QTreeWidgetItem* IQLibraryFrame::albumEntryByName(const QString& name) const
+{
+    for (int i = 0; i < albumsEntry->childCount(); ++i) {
+        QTreeWidgetItem* entry = albumsEntry->child(i);
+        if (entry->data(0, albumNameRole).toString() == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* IQLibraryFrame::albumEntryById(int id) const
+{
+    for (int i = 0; i < albumsEntry->childCount(); ++i) {
+        QTreeWidgetItem* entry = albumsEntry->child(i);
+        if (entry->data(0, albumIdRole).toInt() == id)
+            return entry;
+    }
+    return nullptr;
+}
+
+void IQLibraryFrame::removeAlbumEntry(QTreeWidgetItem* entry)
+{
+    // The row widget goes through deleteLater: its button may be the one being clicked.
+    ui->libraryTreeWidget->removeItemWidget(entry, 0);
+    delete entry;
+}
+
+bool IQLibraryFrame::albumNameUsable(const QString& name)
+{
+    if (name.isEmpty()) {
+        warn(tr("IDS_ALBUM_NO_NAME_MESSAGE"));
+        return false;
+    }
+    const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
+    for (const std::shared_ptr<IQEncryptedAlbum>& album : albums) {
+        if (album->albumName == name) {
+            warn(tr("IDS_SAME_ALBUM_NAME_MESSAGE"));
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<IQEncryptedAlbum> IQLibraryFrame::newAlbum()
+{
+    bool accepted = false;
+    const QString name = QInputDialog::getText(nullptr, tr("IDS_NEW_ALBUM"), tr("IDS_ALBUM_NAME"),
+                                               QLineEdit::Normal, QString(), &accepted)
+                             .trimmed();
+    if (!accepted || !albumNameUsable(name))
+        return nullptr;
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    if (!catalogue->insertAlbum(name))
+        return nullptr;
+    std::shared_ptr<IQEncryptedAlbum> album = catalogue->albumByName(name);
+    if (!album)
+        return nullptr;
+    addAlbumEntry(album);
+    if (currentType() == AlbumsEntry) {
+        ui->listWidget->addItems({album});
+        on_listWidget_itemSelectionChanged();
+    }
+    albumsEntry->setExpanded(false);
+    albumsEntry->setExpanded(true);
+    return album;
+}
+
+void IQLibraryFrame::on_add_album_clicked()
+{
+    newAlbum();
+}
+
+void IQLibraryFrame::on_libraryTreeWidget_itemDoubleClicked(QTreeWidgetItem* item, int column)
+{
+    Q_UNUSED(column)
+    if (item && item->type() == AlbumEntry)
+        renameAlbum(item);
+}
+
+void IQLibraryFrame::renameAlbum(QTreeWidgetItem* entry)
+{
+    const QString oldName = entry->data(0, albumNameRole).toString();
+    bool accepted = false;
+    const QString name = QInputDialog::getText(this, tr("IDS_NEW_ALBUM"), tr("IDS_ALBUM_NAME"),
+                                               QLineEdit::Normal, oldName, &accepted)
+                             .trimmed();
+    if (!accepted || name == oldName || !albumNameUsable(name))
+        return;
+    QWidget* row = ui->libraryTreeWidget->itemWidget(entry, 0);
+    auto* label = row ? row->findChild<QLabel*>(QStringLiteral("textLabel")) : nullptr;
+    if (!label)
+        return;
+    QPushButton* button = removeAlbumButton(entry);
+    if (!IQDatabaseMgr::instance()->renameAlbum(oldName, name))
+        return;
+    label->setText(name);
+    label->setToolTip(name);
+    entry->setData(0, albumNameRole, name);
+    if (button)
+        button->setObjectName(name);
+}
+
+void IQLibraryFrame::on_remove_album_clicked()
+{
+    const QObject* button = sender();
+    if (!askQuestion(tr("IDS_REMOVE_ALBUM_FROM_LIBRARY_MESSAGE")))
+        return;
+    const QString name = button ? button->objectName() : QString();
+    QTreeWidgetItem* entry = nullptr;
+    for (QTreeWidgetItemIterator it(ui->libraryTreeWidget); *it && !entry; ++it) {
+        const QVariant value = (*it)->data(0, albumNameRole);
+        if (value.isValid() && value.toString() == name)
+            entry = *it;
+    }
+    if (!entry)
+        return;
+    if (!IQDatabaseMgr::instance()->deleteAlbums({entry->data(0, albumIdRole).toInt()}))
+        return;
+    // Albums becomes current while the entry still stands, so the switch finds it whole; the
+    // Albums view is read after the deletion and no longer lists the album.
+    ui->libraryTreeWidget->setCurrentItem(albumsEntry);
+    removeAlbumEntry(entry);
+}
+
+void IQLibraryFrame::deleteSelectedAlbums()
+{
+    if (!askQuestion(tr("IDS_REMOVE_ALBUMS_FROM_LIBRARY_MESSAGE")))
+        return;
+    QList<int> ids;
+    for (const std::shared_ptr<IQBaseImageItem>& object :
+         objectsOf(ui->listWidget->selectedItems())) {
+        if (auto album = std::dynamic_pointer_cast<IQEncryptedAlbum>(object))
+            ids.append(album->id);
+    }
+    if (!IQDatabaseMgr::instance()->deleteAlbums(ids)) {
+        on_listWidget_itemSelectionChanged();
+        return;
+    }
+    ui->listWidget->removeSelected();
+    for (int id : qAsConst(ids)) {
+        if (QTreeWidgetItem* entry = albumEntryById(id))
+            removeAlbumEntry(entry);
+    }
+    on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::removeSelectedFromAlbum()
+{
+    if (!askQuestion(tr("IDS_REMOVE_PHOTOS_FROM_ALBUM_MESSAGE")))
+        return;
+    const int albumId = ui->libraryTreeWidget->currentItem()->data(0, albumIdRole).toInt();
+    if (IQDatabaseMgr::instance()->removeFilesFromAlbum(selectedPhotos(), albumId))
+        ui->listWidget->removeSelected();
+    on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::openAlbum(QListWidgetItem* item)
+{
+    auto album =
+        std::dynamic_pointer_cast<IQEncryptedAlbum>(static_cast<IQListWidgetItem*>(item)->object);
+    if (!album)
+        return;
+    if (QTreeWidgetItem* entry = albumEntryByName(album->albumName))
+        ui->libraryTreeWidget->setCurrentItem(entry);
+}
+
+QMenu* IQLibraryFrame::albumMenu(const QString& excludedName, QWidget* parent)
+{
+    auto* menu = new QMenu(tr("IDS_ADD_TO_ALBUM"), parent);
+    QAction* fresh = menu->addAction(tr("IDS_NEW_ALBUM"));
+    fresh->setShortcut(QKeySequence());
+    connect(fresh, &QAction::triggered, this, &IQLibraryFrame::insertSelectedItemsToNewAlbum);
+    const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
+    if (albums.isEmpty())
+        return menu;
+    menu->addSeparator();
+    for (const std::shared_ptr<IQEncryptedAlbum>& album : albums) {
+        if (album->albumName == excludedName)
+            continue;
+        QAction* action = menu->addAction(menuText(album->albumName));
+        // The name itself travels as data: the text has its "&" doubled for the menu.
+        action->setData(album->albumName);
+        action->setShortcut(QKeySequence());
+        connect(action, &QAction::triggered, this,
+                qOverload<>(&IQLibraryFrame::insertSelectedItemsToAlbum));
+    }
+    return menu;
+}
+
+bool IQLibraryFrame::insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album)
+{
+    return IQDatabaseMgr::instance()->addFilesToAlbum(selectedPhotos(), album->id);
+}
+
+void IQLibraryFrame::insertSelectedItemsToAlbum()
+{
+    const auto* action = qobject_cast<const QAction*>(sender());
+    if (!action)
+        return;
+    if (std::shared_ptr<IQEncryptedAlbum> album =
+            IQDatabaseMgr::instance()->albumByName(action->data().toString()))
+        insertSelectedItemsToAlbum(album);
+}
+
+bool IQLibraryFrame::insertSelectedItemsToNewAlbum()
+{
+    const std::shared_ptr<IQEncryptedAlbum> album = newAlbum();
+    return album ? insertSelectedItemsToAlbum(album) : false;
+}

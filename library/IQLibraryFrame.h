@@ -1,0 +1,146 @@
+#pragma once
+
+#include "storage/IQItemLists.h"
+
+#include <QFrame>
+#include <QPair>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class IQEncryptedAlbum;
+class IQExportThread;
+class IQImportThread;
+class QListWidgetItem;
+class QMenu;
+class QProgressDialog;
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace Ui {
+class IQLibraryFrame;
+}
+
+// The library screen: a tree of views on the left (Photos, Favorites, Albums and one entry per
+// album), a toolbar and the thumbnail grid on the right. It shows the catalogue view by view and
+// lets the user open, favour, delete, export and import photos, manage albums and lock.
+//
+// Contract:
+// - Everything runs on the interface thread; the catalogue (IQDatabaseMgr) is used only here.
+// - Tree entries carry their kind as item type (PhotosEntry ... AlbumEntry); an album entry holds
+//   the album's name under role 257 and its id under role 258, and its row widget holds the name
+//   as label text and as the object name of its remove button: the three are kept equal.
+// - Import and export run in their worker threads behind a window-modal progress dialog without
+//   cancel button; at most one of them runs at a time (a request while one runs is ignored).
+// - After an import only the photos that really entered the vault are catalogued and counted;
+//   sources that failed are listed, with their reasons, in the same closing message. An export
+//   that could not write some photos names them; a complete export is silent.
+// - A catalogue operation that fails leaves the tree and the grid as they were, without message.
+// - At the High security level every export asks for the password first.
+class IQLibraryFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    enum EntryType
+    {
+        PhotosEntry = 1001,
+        FavoritesEntry = 1003,
+        AlbumsEntry = 1004,
+        AlbumEntry = 1005
+    };
+    static constexpr int albumNameRole = Qt::UserRole + 1;
+    static constexpr int albumIdRole = Qt::UserRole + 2;
+    // Longest list of failed files a message shows before "and N more".
+    static constexpr int maxListedFailures = 10;
+
+    explicit IQLibraryFrame(QWidget* parent = nullptr);
+    ~IQLibraryFrame() override;
+
+    // Asks for image files (last import folder) and imports them.
+    void importPhotos();
+    // Imports the given files without asking.
+    void importFiles(const QStringList& paths);
+
+    // "header" followed by one line per failure ("name: reason"), at most maxListedFailures of
+    // them, then "and N more" for the rest.
+    static QString failureReport(const QString& header,
+                                 const QList<QPair<QString, QString>>& failures);
+
+signals:
+    void browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list, int index);
+    void lock(QFrame* frame);
+
+private slots:
+    void on_libraryTreeWidget_currentItemChanged(QTreeWidgetItem* current,
+                                                 QTreeWidgetItem* previous);
+    void on_libraryTreeWidget_itemDoubleClicked(QTreeWidgetItem* item, int column);
+    void on_listWidget_itemDoubleClicked(QListWidgetItem* item);
+    void on_listWidget_itemSelectionChanged();
+    void on_listWidget_customContextMenuRequested(const QPoint& pos);
+    void on_favButn_clicked();
+    void on_removeButn_clicked();
+    void on_exportButn_clicked();
+    void on_lockButn_clicked();
+
+private:
+    // Context-menu and tree-button targets, connected explicitly.
+    void addSelectedItemsToFavorites();
+    void removeSelectedItems();
+    void openSelectedItems();
+    void on_add_album_clicked();
+    void on_remove_album_clicked();
+
+    // Album management.
+    std::shared_ptr<IQEncryptedAlbum> newAlbum();
+    bool insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album);
+    void insertSelectedItemsToAlbum();
+    bool insertSelectedItemsToNewAlbum();
+    QMenu* albumMenu(const QString& excludedName, QWidget* parent);
+    void renameAlbum(QTreeWidgetItem* entry);
+    void openAlbum(QListWidgetItem* item);
+    void deleteSelectedAlbums();
+    void removeSelectedFromAlbum();
+    // Whether name may be given to an album: not empty, not taken (warns when it may not).
+    bool albumNameUsable(const QString& name);
+    QTreeWidgetItem* addAlbumEntry(const std::shared_ptr<IQEncryptedAlbum>& album);
+    QTreeWidgetItem* albumEntryByName(const QString& name) const;
+    QTreeWidgetItem* albumEntryById(int id) const;
+    void removeAlbumEntry(QTreeWidgetItem* entry);
+    QPushButton* removeAlbumButton(QTreeWidgetItem* entry) const;
+
+    // Import and export.
+    bool confirmPassword();
+    void showImportProgress(int count);
+    void showExportProgress(int count);
+    void showProgress(const QString& label, int count);
+    void updateProgress(int index, const QString& text);
+    void closeProgress();
+    void onImportFailed(const QString& file, const QString& reason);
+    void onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
+    void onExportFailed(const QString& displayName, const QString& reason);
+    void onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
+
+    void buildToolbar();
+    void buildTree();
+    QWidget* makeRowWidget(const QString& text, QPushButton* button);
+    int currentType() const;
+    void showView(QTreeWidgetItem* entry);
+    IQEncryptedFileList selectedPhotos() const;
+    QList<std::shared_ptr<IQBaseImageItem>> objectsOf(const QList<QListWidgetItem*>& cells) const;
+    bool askQuestion(const QString& text);
+    void warn(const QString& text);
+
+    std::unique_ptr<Ui::IQLibraryFrame> ui;
+    QTreeWidgetItem* photosEntry = nullptr;
+    QTreeWidgetItem* favoritesEntry = nullptr;
+    QTreeWidgetItem* albumsEntry = nullptr;
+    QPointer<QProgressDialog> progressDialog;
+    IQImportThread* importWorker = nullptr;
+    IQExportThread* exportWorker = nullptr;
+    QList<QPair<QString, QString>> importFailures;
+    QList<QPair<QString, QString>> exportFailures;
+
+    friend class TestLibraryFrame;
+};

@@ -1,0 +1,69 @@
+#include "security/IQChangePasswordDialog.h"
+#include "ui_IQChangePasswordDialog.h"
+
+#include "platform/Platform.h"
+#include "security/IQPasswordManager.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+constexpr int minimumPasswordLength = 6;
+}
+
+IQChangePasswordDialog::IQChangePasswordDialog(QWidget* parent)
+    : QDialog(parent), ui(new Ui::IQChangePasswordDialog)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(QString());
+    ui->oldPasswordLabel->setText(tr("IDS_OLD_PASSWORD"));
+    ui->newPasswordLabel->setText(tr("IDS_NEW_PASSWORD"));
+    ui->confirmPasswordLabel->setText(tr("IDS_VERIFY"));
+    ui->okButn->setText(tr("IDS_OK"));
+    ui->cancelButn->setText(tr("IDS_CANCEL"));
+    for (QLineEdit* edit : {ui->oldPasswordEdit, ui->newPasswordEdit, ui->confirmPasswordEdit})
+        edit->setEchoMode(QLineEdit::Password);
+}
+
+IQChangePasswordDialog::~IQChangePasswordDialog()
+{
+    delete ui;
+}
+
+void IQChangePasswordDialog::on_okButn_clicked()
+{
+    // Unlike the unlock frame, this dialog ignores blanks around each entry.
+    const QString oldPassword = ui->oldPasswordEdit->text().trimmed();
+    const QString newPassword = ui->newPasswordEdit->text().trimmed();
+    const QString confirmation = ui->confirmPasswordEdit->text().trimmed();
+    const QString userName = currentUserName();
+
+    if (oldPassword.isEmpty() || newPassword.isEmpty() || confirmation.isEmpty()) {
+        warn(tr("IDS_INPUT_PASSWORD"));
+    } else if (!gPasswordManager->verify(userName, oldPassword)) {
+        warn(tr("IDS_PASSWORD_INCORRECT"));
+    } else if (newPassword.length() < minimumPasswordLength ||
+               confirmation.length() < minimumPasswordLength) {
+        warn(tr("IDS_PASSWORD_LENGTH_1"));
+    } else if (newPassword != confirmation) {
+        warn(tr("IDS_PASSWORD_NOTMATCH"));
+    } else if (!gPasswordManager->setCredentials(userName, newPassword)) {
+        // The record on disk still holds the old password; keep it in force here too, so that
+        // this session and the next start ask for the same password.
+        gPasswordManager->setCredentials(userName, oldPassword);
+        warn(tr("IDS_PASSWORD_SAVE_FAILED"));
+    } else {
+        accept();
+    }
+}
+
+void IQChangePasswordDialog::on_cancelButn_clicked()
+{
+    reject();
+}
+
+void IQChangePasswordDialog::warn(const QString& text)
+{
+    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), text);
+}

@@ -1,0 +1,34 @@
+#include "security/IQSettingsDialog.h"
+#include "ui_IQSettingsDialog.h"
+
+#include "security/IQSecurityFrame.h"
+#include "security/IQSettingsFrame.h"
+
+#include <QTabWidget>
+
+IQSettingsDialog::IQSettingsDialog(QWidget* parent) : QDialog(parent), ui(new Ui::IQSettingsDialog)
+{
+    ui->setupUi(this);
+    // A "What's this" button would only offer help that does not exist.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(tr("IDS_SETTINGS"));
+
+    auto* tabs = new QTabWidget(this);
+    tabs->addTab(new IQSettingsFrame(tabs), tr("IDS_ACCOUNT"));
+    securityFrame = new IQSecurityFrame(tabs);
+    tabs->addTab(securityFrame, tr("IDS_SECURITY"));
+    ui->widgetLayout->addWidget(tabs);
+
+    ui->closeButn->setText(tr("IDS_CLOSE"));
+}
+
+IQSettingsDialog::~IQSettingsDialog()
+{
+    delete ui;
+}
+
+void IQSettingsDialog::on_closeButn_clicked()
+{
+    securityFrame->apply();
+    accept();
+}

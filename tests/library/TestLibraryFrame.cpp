@@ -1,0 +1,1006 @@
+#include "support/ModalDriver.h"
+#include "support/TestMain.h"
+
+#include "library/IQFileListWidget.h"
+#include "library/IQLibraryFrame.h"
+#include "library/IQListWidgetItem.h"
+#include "platform/Platform.h"
+#include "security/IQPasswordManager.h"
+#include "security/IQSecurityManager.h"
+#include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedAlbum.h"
+#include "storage/IQEncryptedFile.h"
+#include "storage/IQItemThumbnailThread.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+constexpr int slow = 30000;
+
+// Answers the modal widgets the frame opens, one step after the other. A step returns false for
+// a widget it does not handle (a progress dialog on the way to a message box), which is then
+// only recorded and looked at again later.
+class ModalScript
+{
+public:
+    using Step = std::function<bool(QWidget*)>;
+
+    void run(const QList<Step>& steps)
+    {
+        pending = steps;
+        armNext();
+    }
+    bool finished() const { return pending.isEmpty(); }
+
+    QStringList seen;  // class names of the widgets the steps handled
+    QStringList texts; // message box texts, in order
+    int progressMaximum = -1;
+
+    Step messageBox(QMessageBox::StandardButton button = QMessageBox::Ok)
+    {
+        return [this, button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            texts << box->text();
+            box->button(button)->click();
+            return true;
+        };
+    }
+    static Step inputDialog(const QString& text, bool accept = true)
+    {
+        return [text, accept](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            if (!dialog)
+                return false;
+            dialog->setTextValue(text);
+            accept ? dialog->accept() : dialog->reject();
+            return true;
+        };
+    }
+    // Chooses folder (an empty folder cancels the dialog).
+    static Step folderDialog(const QString& folder)
+    {
+        return [folder](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            if (folder.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->setDirectory(folder);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+            return true;
+        };
+    }
+
+private:
+    void armNext()
+    {
+        if (pending.isEmpty())
+            return;
+        driver.arm([this](QWidget* modal) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(modal))
+                progressMaximum = progress->maximum();
+            if (pending.first()(modal)) {
+                seen << QString::fromLatin1(modal->metaObject()->className());
+                pending.removeFirst();
+            }
+            armNext();
+        });
+    }
+
+    ModalDriver driver;
+    QList<Step> pending;
+};
+
+// Runs trigger, which opens a context menu, and gives the menu's entries ("|" for a separator,
+// "title>" for a submenu, whose entries follow in brackets); act, when given, runs on the menu
+// before it closes.
+QStringList menuEntries(const std::function<void()>& trigger,
+                        const std::function<void(QMenu*)>& act = nullptr)
+{
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        std::function<void(QMenu*)> list = [&](QMenu* current) {
+            for (QAction* action : current->actions()) {
+                if (action->isSeparator()) {
+                    entries << QStringLiteral("|");
+                } else if (action->menu()) {
+                    entries << action->text() + QLatin1Char('>') << QStringLiteral("[");
+                    list(action->menu());
+                    entries << QStringLiteral("]");
+                } else {
+                    entries << action->text();
+                }
+            }
+        };
+        list(menu);
+        if (act)
+            act(menu);
+        menu->close();
+    });
+    poll.start();
+    trigger();
+    return entries;
+}
+
+QAction* findAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu()) {
+            if (QAction* inner = findAction(action->menu(), text))
+                return inner;
+        }
+    }
+    return nullptr;
+}
+
+QStringList names(const IQEncryptedFileList& photos)
+{
+    QStringList result;
+    for (const auto& photo : photos)
+        result << photo->fileDisplayName;
+    return result;
+}
+
+QStringList albumNames()
+{
+    QStringList result;
+    for (const auto& album : IQDatabaseMgr::instance()->albums())
+        result << album->albumName;
+    return result;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestLibraryFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyCatalogueShowsNothingToActOn();
+    void buttonsAndCountLinePerView_data();
+    void buttonsAndCountLinePerView();
+    void selectionEnablesButtonsAndCountStaysTotal();
+    void contextMenuPerView_data();
+    void contextMenuPerView();
+    void rightClickSelection();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void favoritesRoundTrip();
+    void newAlbumNames_data();
+    void newAlbumNames();
+    void newAlbumInAlbumsViewIsListed();
+    void renameTwiceThenRemoveByButton();
+    void deleteAlbumsFromAlbumsView();
+    void addToAlbumWithoutDuplicates();
+    void removeFromAlbumAndOpenAlbum();
+    void importEndsInGridWithNotification();
+    void importReportsFailedSourcesOnce();
+    void importWhileAlbumShownLeavesItAlone();
+    void exportWritesTheOriginalsSilently();
+    void exportNamesPhotosItCouldNotWrite();
+    void exportAsksPasswordAtHighLevel();
+    void failureReportListsTenThenCounts();
+    void openingPhotosAndLocking();
+    void viewSwitchWhileLoadingShowsOnlyNewThumbnails();
+
+private:
+    // A photo of colour in the vault and the catalogue; favorite when rating is 1.
+    std::shared_ptr<IQEncryptedFile> addPhoto(const QString& name, const QColor& color,
+                                              int rating = 0);
+    QString writePicture(const QString& name, const QColor& color);
+    int addAlbum(const QString& name, const IQEncryptedFileList& photos = {});
+    void show(IQLibraryFrame& frame);
+    void select(IQLibraryFrame& frame, const QList<int>& rows);
+    QPoint cellCentre(IQLibraryFrame& frame, int row);
+    static IQFileListWidget* list(IQLibraryFrame& frame);
+    static QTreeWidget* tree(IQLibraryFrame& frame);
+    static QPushButton* button(IQLibraryFrame& frame, const char* name);
+    static QStringList listedNames(IQLibraryFrame& frame);
+    static QString info(IQLibraryFrame& frame);
+    static bool thumbnailsSettled(IQLibraryFrame& frame);
+    // Clicks button (the delete button unless given), answers the question and gives its text.
+    static QString answerRemove(IQLibraryFrame& frame, QMessageBox::StandardButton answer,
+                                QPushButton* clicked = nullptr);
+
+    QTemporaryDir sources;
+};
+
+void TestLibraryFrame::initTestCase()
+{
+    loadTranslation();
+    QVERIFY(sources.isValid());
+}
+
+void TestLibraryFrame::init()
+{
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(catalogue->deleteFiles(catalogue->allFiles()));
+    QList<int> ids;
+    for (const auto& album : catalogue->albums())
+        ids << album->id;
+    QVERIFY(catalogue->deleteAlbums(ids));
+    gSecurityManager->securityLevel = 0;
+}
+
+void TestLibraryFrame::cleanup()
+{
+    // Workers of the last frame post their "done" after it is gone; nothing may be left over.
+    QTest::qWait(10);
+}
+
+QString TestLibraryFrame::writePicture(const QString& name, const QColor& color)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(color);
+    const QString path = sources.filePath(name);
+    image.save(path, name.endsWith(QLatin1String(".png")) ? "PNG" : "JPEG");
+    return path;
+}
+
+std::shared_ptr<IQEncryptedFile> TestLibraryFrame::addPhoto(const QString& name,
+                                                            const QColor& color, int rating)
+{
+    auto photo = IQEncryptedFile::create(writePicture(name, color));
+    photo->fileRating = rating;
+    IQDatabaseMgr::instance()->insertFiles({photo});
+    return photo;
+}
+
+int TestLibraryFrame::addAlbum(const QString& name, const IQEncryptedFileList& photos)
+{
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    catalogue->insertAlbum(name);
+    const int id = catalogue->albumByName(name)->id;
+    catalogue->addFilesToAlbum(photos, id);
+    return id;
+}
+
+IQFileListWidget* TestLibraryFrame::list(IQLibraryFrame& frame)
+{
+    return frame.findChild<IQFileListWidget*>(QStringLiteral("listWidget"));
+}
+
+QTreeWidget* TestLibraryFrame::tree(IQLibraryFrame& frame)
+{
+    return frame.findChild<QTreeWidget*>(QStringLiteral("libraryTreeWidget"));
+}
+
+QPushButton* TestLibraryFrame::button(IQLibraryFrame& frame, const char* name)
+{
+    return frame.findChild<QPushButton*>(QLatin1String(name));
+}
+
+QString TestLibraryFrame::info(IQLibraryFrame& frame)
+{
+    return frame.findChild<QLabel*>(QStringLiteral("infoLabel"))->text();
+}
+
+QStringList TestLibraryFrame::listedNames(IQLibraryFrame& frame)
+{
+    QStringList result;
+    IQFileListWidget* grid = list(frame);
+    for (int row = 0; row < grid->count(); ++row)
+        result << static_cast<IQListWidgetItem*>(grid->item(row))->object->displayName();
+    return result;
+}
+
+bool TestLibraryFrame::thumbnailsSettled(IQLibraryFrame& frame)
+{
+    IQFileListWidget* grid = list(frame);
+    for (int row = 0; row < grid->count(); ++row) {
+        QListWidgetItem* cell = grid->item(row);
+        if (!cell->data(Qt::DecorationRole).isValid() ||
+            cell->data(IQFileListWidget::workerRole).value<IQItemThumbnailThread*>())
+            return false;
+    }
+    return true;
+}
+
+QString TestLibraryFrame::answerRemove(IQLibraryFrame& frame, QMessageBox::StandardButton answer,
+                                       QPushButton* clicked)
+{
+    ModalScript script;
+    script.run({script.messageBox(answer)});
+    (clicked ? clicked : button(frame, "removeButn"))->click();
+    if (!QTest::qWaitFor([&] { return script.finished(); }))
+        return QStringLiteral("(no question)");
+    return script.texts.value(0);
+}
+
+void TestLibraryFrame::show(IQLibraryFrame& frame)
+{
+    frame.resize(1171, 644);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+}
+
+void TestLibraryFrame::select(IQLibraryFrame& frame, const QList<int>& rows)
+{
+    IQFileListWidget* grid = list(frame);
+    grid->clearSelection();
+    for (int row : rows)
+        grid->item(row)->setSelected(true);
+}
+
+QPoint TestLibraryFrame::cellCentre(IQLibraryFrame& frame, int row)
+{
+    QCoreApplication::processEvents(); // the list lays its cells out on the next turn
+    return list(frame)->visualItemRect(list(frame)->item(row)).center();
+}
+
+void TestLibraryFrame::emptyCatalogueShowsNothingToActOn()
+{
+    IQLibraryFrame frame;
+    QCOMPARE(tree(frame)->currentItem()->type(), int(IQLibraryFrame::PhotosEntry));
+    QCOMPARE(info(frame), QStringLiteral("0 Photo(s)"));
+    for (const char* name : {"favButn", "removeButn", "exportButn"})
+        QVERIFY(!button(frame, name)->isEnabled());
+    QCOMPARE(button(frame, "lockButn")->text(), QStringLiteral("Lock"));
+    QCOMPARE(button(frame, "removeButn")->toolTip(), QStringLiteral("Delete"));
+    QVERIFY(button(frame, "removeButn")
+                ->styleSheet()
+                .endsWith(QLatin1String("background: transparent;}")));
+    QCOMPARE(button(frame, "favButn")->styleSheet(),
+             QStringLiteral("QPushButton{padding:0px;border:1px transparent;image: "
+                            "url(:/qlc/icon/icon_add_favorites_normal.png);background: "
+                            "transparent;}QPushButton:pressed{padding:0px;border:1px "
+                            "transparent;image: url(:/qlc/icon/icon_add_favorites_pressed.png);"
+                            "background: transparent;}QPushButton:!enabled{padding:0px;border:"
+                            "1px transparent;image: url(:/qlc/icon/icon_add_favorites_pressed.png)"
+                            ";background: transparent}"));
+
+    // Photos, Favorites, Albums; no album yet, so Albums stays collapsed and childless.
+    QTreeWidget* entries = tree(frame);
+    QCOMPARE(entries->topLevelItemCount(), 3);
+    QCOMPARE(entries->topLevelItem(1)->type(), int(IQLibraryFrame::FavoritesEntry));
+    QCOMPARE(entries->topLevelItem(2)->type(), int(IQLibraryFrame::AlbumsEntry));
+    QCOMPARE(entries->topLevelItem(2)->childCount(), 0);
+    auto* albumsLabel =
+        entries->itemWidget(entries->topLevelItem(2), 0)->findChild<QLabel*>("textLabel");
+    QCOMPARE(albumsLabel->text(), QStringLiteral("Albums"));
+}
+
+void TestLibraryFrame::buttonsAndCountLinePerView_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("favorite");
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("photos") << 0 << true << true << QStringLiteral("3 Photo(s)");
+    QTest::newRow("favorites") << 1 << false << true << QStringLiteral("1 Photo(s)");
+    QTest::newRow("albums") << 2 << false << false << QStringLiteral("2 Album(s)");
+    QTest::newRow("album") << 3 << true << true << QStringLiteral("2 Photo(s)");
+}
+
+void TestLibraryFrame::buttonsAndCountLinePerView()
+{
+    QFETCH(int, view);
+    QFETCH(bool, favorite);
+    QFETCH(bool, exporting);
+    QFETCH(QString, count);
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
+    const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::green);
+    addPhoto(QStringLiteral("c.jpg"), Qt::blue);
+    addAlbum(QStringLiteral("First"), {a, b});
+    addAlbum(QStringLiteral("Second"));
+
+    IQLibraryFrame frame;
+    show(frame);
+    QTreeWidgetItem* albums = tree(frame)->topLevelItem(2);
+    QVERIFY(albums->isExpanded());
+    QTreeWidgetItem* entry = view < 3 ? tree(frame)->topLevelItem(view) : albums->child(0);
+    tree(frame)->setCurrentItem(entry);
+
+    QCOMPARE(button(frame, "favButn")->isVisible(), favorite);
+    QCOMPARE(button(frame, "exportButn")->isVisible(), exporting);
+    QVERIFY(button(frame, "removeButn")->isVisible());
+    QCOMPARE(info(frame), count);
+    // Only the album being shown offers its remove button.
+    QCOMPARE(button(frame, "First")->isVisible(), view == 3);
+    QVERIFY(!button(frame, "Second")->isVisible());
+    QVERIFY(button(frame, "_album_Button")->isVisible());
+}
+
+void TestLibraryFrame::selectionEnablesButtonsAndCountStaysTotal()
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        addPhoto(QLatin1String(name), Qt::gray);
+    IQLibraryFrame frame;
+    show(frame);
+    QCOMPARE(listedNames(frame), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    auto enabled = [&] {
+        return QList<bool>{button(frame, "favButn")->isEnabled(),
+                           button(frame, "removeButn")->isEnabled(),
+                           button(frame, "exportButn")->isEnabled()};
+    };
+    QCOMPARE(enabled(), (QList<bool>{false, false, false}));
+    select(frame, {0, 1});
+    QCOMPARE(enabled(), (QList<bool>{true, true, true}));
+    QCOMPARE(info(frame), QStringLiteral("3 Photo(s)"));
+    list(frame)->clearSelection();
+    QCOMPARE(enabled(), (QList<bool>{false, false, false}));
+}
+
+void TestLibraryFrame::contextMenuPerView_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList allAlbums{"New Album", "|", "First", "Second"};
+    const QStringList otherAlbums{"New Album", "|", "Second"};
+    QTest::newRow("photos") << 0
+                            << (QStringList{"Open", "|", "Add To Album>", "["} + allAlbums +
+                                QStringList{"]", "Add To Favorites", "|", "Delete"});
+    QTest::newRow("favorites") << 1
+                               << (QStringList{"Open", "|", "Add To Album>", "["} + allAlbums +
+                                   QStringList{"]", "|", "Remove From Favorites"});
+    QTest::newRow("albums") << 2 << QStringList{"Delete"};
+    QTest::newRow("album") << 3
+                           << (QStringList{"Open", "|", "Add To Album>", "["} + otherAlbums +
+                               QStringList{"]", "Remove From Album", "|", "Add To Favorites"});
+}
+
+void TestLibraryFrame::contextMenuPerView()
+{
+    QFETCH(int, view);
+    QFETCH(QStringList, entries);
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
+    addAlbum(QStringLiteral("First"), {a});
+    addAlbum(QStringLiteral("Second"));
+    IQLibraryFrame frame;
+    show(frame);
+    QTreeWidgetItem* albums = tree(frame)->topLevelItem(2);
+    tree(frame)->setCurrentItem(view < 3 ? tree(frame)->topLevelItem(view) : albums->child(0));
+
+    const QPoint onCell = cellCentre(frame, 0);
+    QCOMPARE(menuEntries([&] { frame.on_listWidget_customContextMenuRequested(onCell); }), entries);
+    // Empty space offers no menu.
+    const QPoint empty(list(frame)->viewport()->width() - 5, list(frame)->viewport()->height() - 5);
+    QVERIFY(!list(frame)->itemAt(empty));
+    QCOMPARE(menuEntries([&] { frame.on_listWidget_customContextMenuRequested(empty); }),
+             QStringList());
+}
+
+void TestLibraryFrame::rightClickSelection()
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        addPhoto(QLatin1String(name), Qt::gray);
+    IQLibraryFrame frame;
+    show(frame);
+    auto selectedRows = [&] {
+        QList<int> rows;
+        for (int row = 0; row < list(frame)->count(); ++row) {
+            if (list(frame)->item(row)->isSelected())
+                rows << row;
+        }
+        return rows;
+    };
+    select(frame, {0, 1, 2});
+    // On a selected cell the whole selection stays; on another cell it alone is selected.
+    menuEntries([&] { frame.on_listWidget_customContextMenuRequested(cellCentre(frame, 1)); });
+    QCOMPARE(selectedRows(), (QList<int>{0, 1, 2}));
+    menuEntries([&] { frame.on_listWidget_customContextMenuRequested(cellCentre(frame, 3)); });
+    QCOMPARE(selectedRows(), (QList<int>{3}));
+}
+
+void TestLibraryFrame::deleteAsksFirst_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("listedAfter");
+    QTest::addColumn<QStringList>("photosAfter");
+    QTest::addColumn<QStringList>("favoritesAfter");
+    const QStringList all{"a.jpg", "b.jpg", "c.jpg"};
+    const QString deleteText = QStringLiteral(
+        "Are you sure you want to permanently delete the selected photo(s) in the library?");
+    const QString unfavorText =
+        QStringLiteral("Are you sure you want to remove the selected photo(s) from the favorites?");
+    QTest::newRow("photos, no") << 0 << int(QMessageBox::No) << deleteText << all << all << all;
+    QTest::newRow("photos, yes") << 0 << int(QMessageBox::Yes) << deleteText << QStringList{"c.jpg"}
+                                 << QStringList{"c.jpg"} << QStringList{"c.jpg"};
+    QTest::newRow("favorites, no") << 1 << int(QMessageBox::No) << unfavorText << all << all << all;
+    QTest::newRow("favorites, yes") << 1 << int(QMessageBox::Yes) << unfavorText
+                                    << QStringList{"c.jpg"} << all << QStringList{"c.jpg"};
+}
+
+void TestLibraryFrame::deleteAsksFirst()
+{
+    QFETCH(int, view);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(QStringList, listedAfter);
+    QFETCH(QStringList, photosAfter);
+    QFETCH(QStringList, favoritesAfter);
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
+    addPhoto(QStringLiteral("b.jpg"), Qt::red, 1);
+    addPhoto(QStringLiteral("c.jpg"), Qt::red, 1);
+    IQLibraryFrame frame;
+    show(frame);
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(view));
+    select(frame, {0, 1});
+
+    QCOMPARE(answerRemove(frame, QMessageBox::StandardButton(answer)), question);
+    QCOMPARE(listedNames(frame), listedAfter);
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), photosAfter);
+    QCOMPARE(names(IQDatabaseMgr::instance()->favoriteFiles()), favoritesAfter);
+    QCOMPARE(info(frame), QStringLiteral("%1 Photo(s)").arg(listedAfter.size()));
+    // A deleted photo takes its vault files with it.
+    QCOMPARE(QFile::exists(a->filePath), photosAfter.contains("a.jpg"));
+    QCOMPARE(QFile::exists(a->fileThumbnail), photosAfter.contains("a.jpg"));
+}
+
+void TestLibraryFrame::favoritesRoundTrip()
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        addPhoto(QLatin1String(name), Qt::gray);
+    IQLibraryFrame frame;
+    show(frame);
+    select(frame, {1, 2});
+    button(frame, "favButn")->click();
+    QCOMPARE(names(IQDatabaseMgr::instance()->favoriteFiles()), (QStringList{"b.jpg", "c.jpg"}));
+    QCOMPARE(list(frame)->count(), 3);
+
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QCOMPARE(listedNames(frame), (QStringList{"b.jpg", "c.jpg"}));
+    select(frame, {0});
+    answerRemove(frame, QMessageBox::Yes);
+    QCOMPARE(listedNames(frame), QStringList{"c.jpg"});
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()),
+             (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+}
+
+void TestLibraryFrame::newAlbumNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QStringList>("albumsAfter");
+    const QString noName = QStringLiteral("Please input album name.");
+    const QString taken = QStringLiteral("An album with this name already exists in the library.");
+    QTest::newRow("trimmed") << "  Beach  " << true << QString() << QStringList{"Trips", "Beach"};
+    QTest::newRow("only spaces") << "   " << true << noName << QStringList{"Trips"};
+    QTest::newRow("exact duplicate") << "Trips" << true << taken << QStringList{"Trips"};
+    QTest::newRow("duplicate after trimming") << " Trips " << true << taken << QStringList{"Trips"};
+    QTest::newRow("other case") << "trips" << true << QString() << QStringList{"Trips", "trips"};
+    QTest::newRow("cancelled") << "Beach" << false << QString() << QStringList{"Trips"};
+}
+
+void TestLibraryFrame::newAlbumNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, warning);
+    QFETCH(QStringList, albumsAfter);
+    addAlbum(QStringLiteral("Trips"));
+    IQLibraryFrame frame;
+    show(frame);
+
+    ModalScript script;
+    QList<ModalScript::Step> steps{ModalScript::inputDialog(typed, accepted)};
+    if (!warning.isEmpty())
+        steps << script.messageBox();
+    script.run(steps);
+    button(frame, "_album_Button")->click();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.texts, warning.isEmpty() ? QStringList() : QStringList{warning});
+    QCOMPARE(albumNames(), albumsAfter);
+
+    // One entry per album, in catalogue order, each with its name three times over and its id.
+    QTreeWidgetItem* albums = tree(frame)->topLevelItem(2);
+    QCOMPARE(albums->childCount(), albumsAfter.size());
+    QVERIFY(albums->isExpanded());
+    for (int i = 0; i < albums->childCount(); ++i) {
+        QTreeWidgetItem* entry = albums->child(i);
+        const QString name = albumsAfter.at(i);
+        QCOMPARE(entry->type(), int(IQLibraryFrame::AlbumEntry));
+        QCOMPARE(entry->data(0, IQLibraryFrame::albumNameRole).toString(), name);
+        QCOMPARE(entry->data(0, IQLibraryFrame::albumIdRole).toInt(),
+                 IQDatabaseMgr::instance()->albumByName(name)->id);
+        QWidget* row = tree(frame)->itemWidget(entry, 0);
+        QCOMPARE(row->findChild<QLabel*>("textLabel")->text(), name);
+        QVERIFY(row->findChild<QPushButton*>(name));
+    }
+    // Created from the Photos view, the album only adds its tree entry.
+    QCOMPARE(info(frame), QStringLiteral("0 Photo(s)"));
+}
+
+void TestLibraryFrame::newAlbumInAlbumsViewIsListed()
+{
+    addAlbum(QStringLiteral("Trips"));
+    IQLibraryFrame frame;
+    show(frame);
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(2));
+    ModalScript script;
+    script.run({ModalScript::inputDialog(QStringLiteral("Beach"))});
+    button(frame, "_album_Button")->click();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(listedNames(frame), (QStringList{"Trips", "Beach"}));
+    QCOMPARE(info(frame), QStringLiteral("2 Album(s)"));
+}
+
+void TestLibraryFrame::renameTwiceThenRemoveByButton()
+{
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::gray);
+    addAlbum(QStringLiteral("Trips"), {a});
+    addAlbum(QStringLiteral("Other"));
+    IQLibraryFrame frame;
+    show(frame);
+    QTreeWidgetItem* entry = tree(frame)->topLevelItem(2)->child(0);
+    tree(frame)->setCurrentItem(entry);
+
+    QString shownInitially;
+    auto rename = [&](const QString& name) {
+        ModalScript script;
+        script.run({[&, name](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            if (!dialog)
+                return false;
+            shownInitially = dialog->textValue();
+            dialog->setTextValue(name);
+            dialog->accept();
+            return true;
+        }});
+        frame.on_libraryTreeWidget_itemDoubleClicked(entry, 0);
+        QTRY_VERIFY(script.finished());
+    };
+    rename(QStringLiteral("Travel"));
+    QCOMPARE(shownInitially, QStringLiteral("Trips"));
+    rename(QStringLiteral("Journeys"));
+    QCOMPARE(shownInitially, QStringLiteral("Travel"));
+    QCOMPARE(albumNames(), (QStringList{"Journeys", "Other"}));
+    QCOMPARE(entry->data(0, IQLibraryFrame::albumNameRole).toString(), QStringLiteral("Journeys"));
+    QWidget* row = tree(frame)->itemWidget(entry, 0);
+    QCOMPARE(row->findChild<QLabel*>("textLabel")->text(), QStringLiteral("Journeys"));
+
+    // The renamed album is left out of its own submenu.
+    select(frame, {0});
+    const QStringList entries =
+        menuEntries([&] { frame.on_listWidget_customContextMenuRequested(cellCentre(frame, 0)); });
+    QVERIFY(entries.contains("Other"));
+    QVERIFY(!entries.contains("Journeys"));
+
+    // Its remove button still removes it; the Albums view then lists the rest.
+    QPushButton* remove = row->findChild<QPushButton*>(QStringLiteral("Journeys"));
+    QVERIFY(remove && remove->isVisible());
+    QCOMPARE(answerRemove(frame, QMessageBox::Yes, remove),
+             QStringLiteral("Are you sure you want to remove the selected album(s) from the "
+                            "library?"));
+    QCOMPARE(tree(frame)->currentItem()->type(), int(IQLibraryFrame::AlbumsEntry));
+    QCOMPARE(tree(frame)->topLevelItem(2)->childCount(), 1);
+    QCOMPARE(listedNames(frame), QStringList{"Other"});
+    QCOMPARE(albumNames(), QStringList{"Other"});
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), QStringList{"a.jpg"});
+}
+
+void TestLibraryFrame::deleteAlbumsFromAlbumsView()
+{
+    addAlbum(QStringLiteral("One"));
+    addAlbum(QStringLiteral("Two"));
+    addAlbum(QStringLiteral("Three"));
+    IQLibraryFrame frame;
+    show(frame);
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(2));
+    select(frame, {0, 1});
+    answerRemove(frame, QMessageBox::Yes);
+    QCOMPARE(listedNames(frame), QStringList{"Three"});
+    QCOMPARE(albumNames(), QStringList{"Three"});
+    QTreeWidgetItem* albums = tree(frame)->topLevelItem(2);
+    QCOMPARE(albums->childCount(), 1);
+    QCOMPARE(albums->child(0)->data(0, IQLibraryFrame::albumNameRole).toString(),
+             QStringLiteral("Three"));
+    QCOMPARE(info(frame), QStringLiteral("1 Album(s)"));
+}
+
+void TestLibraryFrame::addToAlbumWithoutDuplicates()
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        addPhoto(QLatin1String(name), Qt::gray);
+    const int id = addAlbum(QStringLiteral("Trips & Tours"));
+    IQLibraryFrame frame;
+    show(frame);
+    select(frame, {0, 1});
+
+    // Twice through the submenu entry of the album (its "&" shown as such).
+    for (int round = 0; round < 2; ++round) {
+        menuEntries([&] { frame.on_listWidget_customContextMenuRequested(cellCentre(frame, 0)); },
+                    [](QMenu* menu) {
+                        QAction* action = findAction(menu, QStringLiteral("Trips && Tours"));
+                        QVERIFY(action);
+                        action->trigger();
+                    });
+    }
+    QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(id)), (QStringList{"a.jpg", "b.jpg"}));
+
+    // "New Album" from the submenu, cancelled, adds nothing; accepted, fills the new album.
+    for (bool accept : {false, true}) {
+        ModalScript script;
+        script.run({ModalScript::inputDialog(QStringLiteral("Fresh"), accept)});
+        menuEntries([&] { frame.on_listWidget_customContextMenuRequested(cellCentre(frame, 0)); },
+                    [](QMenu* menu) { findAction(menu, QStringLiteral("New Album"))->trigger(); });
+        QTRY_VERIFY(script.finished());
+    }
+    QCOMPARE(albumNames(), (QStringList{"Trips & Tours", "Fresh"}));
+    const int fresh = IQDatabaseMgr::instance()->albumByName(QStringLiteral("Fresh"))->id;
+    QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(fresh)), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+void TestLibraryFrame::removeFromAlbumAndOpenAlbum()
+{
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::gray);
+    const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::gray);
+    addAlbum(QStringLiteral("Short"));
+    const QString longName(80, QLatin1Char('L'));
+    const int id = addAlbum(longName, {a, b});
+    IQLibraryFrame frame;
+    show(frame);
+
+    // A double click on an album whose name does not fit its cell still opens that album.
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(2));
+    frame.on_listWidget_itemDoubleClicked(list(frame)->item(1));
+    QCOMPARE(tree(frame)->currentItem()->data(0, IQLibraryFrame::albumIdRole).toInt(), id);
+    QCOMPARE(listedNames(frame), (QStringList{"a.jpg", "b.jpg"}));
+
+    select(frame, {0});
+    QCOMPARE(
+        answerRemove(frame, QMessageBox::Yes),
+        QStringLiteral("Are you sure you want to remove the selected photo(s) from the album?"));
+    QCOMPARE(listedNames(frame), QStringList{"b.jpg"});
+    QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(id)), QStringList{"b.jpg"});
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+void TestLibraryFrame::importEndsInGridWithNotification()
+{
+    addPhoto(QStringLiteral("old.jpg"), Qt::gray);
+    const QStringList paths{writePicture(QStringLiteral("new1.jpg"), Qt::red),
+                            writePicture(QStringLiteral("new2.png"), Qt::green),
+                            writePicture(QStringLiteral("new3.jpg"), Qt::blue)};
+    IQLibraryFrame frame;
+    show(frame);
+    ModalScript script;
+    script.run({script.messageBox()});
+    frame.importFiles(paths);
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(script.progressMaximum, 3);
+    QCOMPARE(script.texts,
+             QStringList{"3 photo(s) have been encrypted and imported into the library."});
+    QCOMPARE(listedNames(frame), (QStringList{"old.jpg", "new1.jpg", "new2.png", "new3.jpg"}));
+    QCOMPARE(info(frame), QStringLiteral("4 Photo(s)"));
+    QTRY_VERIFY(thumbnailsSettled(frame));
+
+    // The new photos carry their catalogue ids: they can be used at once.
+    select(frame, {1, 2});
+    button(frame, "favButn")->click();
+    QCOMPARE(names(IQDatabaseMgr::instance()->favoriteFiles()),
+             (QStringList{"new1.jpg", "new2.png"}));
+    const int id = addAlbum(QStringLiteral("Fresh"));
+    QVERIFY(frame.insertSelectedItemsToAlbum(IQDatabaseMgr::instance()->albumByName("Fresh")));
+    QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(id)),
+             (QStringList{"new1.jpg", "new2.png"}));
+    answerRemove(frame, QMessageBox::Yes);
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), (QStringList{"new3.jpg", "old.jpg"}));
+    QCOMPARE(listedNames(frame), (QStringList{"old.jpg", "new3.jpg"}));
+}
+
+void TestLibraryFrame::importReportsFailedSourcesOnce()
+{
+    const QString missing = sources.filePath(QStringLiteral("gone.jpg"));
+    const QString folder = sources.filePath(QStringLiteral("a folder"));
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList paths{writePicture(QStringLiteral("good1.jpg"), Qt::red), missing,
+                            writePicture(QStringLiteral("good2.jpg"), Qt::green), folder};
+    IQLibraryFrame frame;
+    show(frame);
+    ModalScript script;
+    script.run({script.messageBox()});
+    frame.importFiles(paths);
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    const QString unreadable = QStringLiteral("The file could not be read.");
+    QCOMPARE(script.texts,
+             QStringList{QStringLiteral("2 photo(s) have been encrypted and imported into the "
+                                        "library.\n\n2 file(s) could not be imported:\n%1: %2\n"
+                                        "%3: %2")
+                             .arg(QDir::toNativeSeparators(missing), unreadable,
+                                  QDir::toNativeSeparators(folder))});
+    QCOMPARE(listedNames(frame), (QStringList{"good1.jpg", "good2.jpg"}));
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), (QStringList{"good1.jpg", "good2.jpg"}));
+
+    // Nothing stored at all: only the failures are reported.
+    script.run({script.messageBox()});
+    frame.importFiles({missing});
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(script.texts.last(), QStringLiteral("1 file(s) could not be imported:\n%1: %2")
+                                      .arg(QDir::toNativeSeparators(missing), unreadable));
+    QCOMPARE(list(frame)->count(), 2);
+}
+
+void TestLibraryFrame::importWhileAlbumShownLeavesItAlone()
+{
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::gray);
+    addAlbum(QStringLiteral("Trips"), {a});
+    IQLibraryFrame frame;
+    show(frame);
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(2)->child(0));
+    ModalScript script;
+    script.run({script.messageBox()});
+    frame.importFiles({writePicture(QStringLiteral("b.jpg"), Qt::red)});
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(0));
+    QCOMPARE(listedNames(frame), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+void TestLibraryFrame::exportWritesTheOriginalsSilently()
+{
+    const QString first = writePicture(QStringLiteral("one.jpg"), Qt::red);
+    const QString second = writePicture(QStringLiteral("two.png"), Qt::blue);
+    for (const QString& path : {first, second})
+        IQDatabaseMgr::instance()->insertFiles({IQEncryptedFile::create(path)});
+    IQLibraryFrame frame;
+    show(frame);
+    select(frame, {0, 1});
+    QTemporaryDir target;
+    ModalScript script;
+    // No step after the folder: a message box would stay unanswered and fail the test.
+    script.run({ModalScript::folderDialog(target.path())});
+    button(frame, "exportButn")->click();
+    QTRY_VERIFY(script.finished());
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.exportWorker && !frame.progressDialog, slow);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(readAll(target.filePath("one.jpg")), readAll(first));
+    QCOMPARE(readAll(target.filePath("two.png")), readAll(second));
+}
+
+void TestLibraryFrame::exportNamesPhotosItCouldNotWrite()
+{
+    const auto lost = addPhoto(QStringLiteral("lost.jpg"), Qt::red);
+    addPhoto(QStringLiteral("kept.jpg"), Qt::blue);
+    QVERIFY(QFile::remove(lost->filePath));
+    IQLibraryFrame frame;
+    show(frame);
+    select(frame, {0, 1});
+    QTemporaryDir target;
+    ModalScript script;
+    script.run({ModalScript::folderDialog(target.path()), script.messageBox()});
+    button(frame, "exportButn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(script.texts, QStringList{"1 photo(s) could not be exported:\nlost.jpg: The stored "
+                                       "photo is missing from the vault."});
+    QVERIFY(QFile::exists(target.filePath("kept.jpg")));
+    QVERIFY(!QFile::exists(target.filePath("lost.jpg")));
+}
+
+void TestLibraryFrame::exportAsksPasswordAtHighLevel()
+{
+    addPhoto(QStringLiteral("a.jpg"), Qt::red);
+    QVERIFY(gPasswordManager->setCredentials(currentUserName(), QStringLiteral("s3cret")));
+    gSecurityManager->securityLevel = 1;
+    IQLibraryFrame frame;
+    show(frame);
+    select(frame, {0});
+
+    // Cancel counts as an empty password: refused, and no folder is asked for.
+    ModalScript script;
+    script.run({ModalScript::inputDialog(QStringLiteral("s3cret"), false), script.messageBox()});
+    button(frame, "exportButn")->click();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.texts, QStringList{"The password is incorrect."});
+    QCOMPARE(script.seen, (QStringList{"QInputDialog", "QMessageBox"}));
+
+    // The right password, with spaces around it, leads on to the folder dialog.
+    script.seen.clear();
+    script.run({ModalScript::inputDialog(QStringLiteral("  s3cret ")),
+                ModalScript::folderDialog(QString())});
+    button(frame, "exportButn")->click();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.seen, (QStringList{"QInputDialog", "QFileDialog"}));
+    QVERIFY(!frame.exportWorker);
+}
+
+void TestLibraryFrame::failureReportListsTenThenCounts()
+{
+    QList<QPair<QString, QString>> failures;
+    for (int i = 1; i <= 13; ++i)
+        failures.append({QStringLiteral("f%1").arg(i), QStringLiteral("why")});
+    const QStringList lines =
+        IQLibraryFrame::failureReport(QStringLiteral("Head:"), failures).split('\n');
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.first(), QStringLiteral("Head:"));
+    QCOMPARE(lines.at(10), QStringLiteral("f10: why"));
+    QCOMPARE(lines.last(), QStringLiteral("and 3 more"));
+    QCOMPARE(
+        IQLibraryFrame::failureReport(QStringLiteral("Head:"), failures.mid(0, 10)).count('\n'),
+        10);
+}
+
+void TestLibraryFrame::openingPhotosAndLocking()
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"})
+        addPhoto(QLatin1String(name), Qt::gray);
+    IQLibraryFrame frame;
+    show(frame);
+    QSignalSpy opened(&frame, &IQLibraryFrame::browserItems);
+    QSignalSpy locked(&frame, &IQLibraryFrame::lock);
+
+    // A double click pages through the whole view, starting at the clicked photo.
+    frame.on_listWidget_itemDoubleClicked(list(frame)->item(4));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.last().at(0).value<QFrame*>(), &frame);
+    auto openedList = opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>();
+    QCOMPARE(openedList, list(frame)->objects);
+    QCOMPARE(opened.last().at(2).toInt(), 4);
+
+    // Open from the menu pages through the selection only, from its first photo.
+    select(frame, {2, 3});
+    menuEntries([&] { frame.on_listWidget_customContextMenuRequested(cellCentre(frame, 2)); },
+                [](QMenu* menu) { findAction(menu, QStringLiteral("Open"))->trigger(); });
+    QCOMPARE(opened.size(), 2);
+    openedList = opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>();
+    QCOMPARE(openedList, list(frame)->objects.mid(2, 2));
+    QCOMPARE(opened.last().at(2).toInt(), 0);
+
+    button(frame, "lockButn")->click();
+    QCOMPARE(locked.size(), 1);
+    QCOMPARE(locked.last().at(0).value<QFrame*>(), &frame);
+}
+
+void TestLibraryFrame::viewSwitchWhileLoadingShowsOnlyNewThumbnails()
+{
+    for (int i = 0; i < 40; ++i) {
+        const bool favorite = i % 4 == 0;
+        addPhoto(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
+                 favorite ? Qt::blue : Qt::red, favorite ? 1 : 0);
+    }
+    IQLibraryFrame frame;
+    show(frame);
+    // Photos is loading (the frame just listed it); switch away before any result arrives.
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QCOMPARE(list(frame)->count(), 10);
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsSettled(frame), slow);
+    for (int row = 0; row < list(frame)->count(); ++row) {
+        const QColor centre =
+            list(frame)->item(row)->icon().pixmap(120, 120).toImage().pixelColor(60, 55);
+        QVERIFY2(centre.blue() > 200 && centre.red() < 60, qPrintable(centre.name()));
+    }
+}
+
+LUMENCACHE_TEST_MAIN(TestLibraryFrame)
+#include "TestLibraryFrame.moc"

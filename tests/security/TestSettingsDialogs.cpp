@@ -1,0 +1,687 @@
+#include "support/ChildLookup.h"
+#include "support/ModalDriver.h"
+#include "support/TestMain.h"
+
+#include "PermissionOverride.h"
+
+#include "app/MainWindow.h"
+#include "platform/Platform.h"
+#include "security/IQChangePasswordDialog.h"
+#include "security/IQLoginFrame.h"
+#include "security/IQPasswordManager.h"
+#include "security/IQSecureRecord.h"
+#include "security/IQSecurityFrame.h"
+#include "security/IQSecurityManager.h"
+#include "security/IQSettingsDialog.h"
+#include "security/IQSettingsFrame.h"
+#include "storage/IQEncryptedFile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+const QString oldPassword = QStringLiteral("old-pass1");
+const QString passwordKey = QStringLiteral("C3F19B2D7740E86A");
+
+QString passwordRecordPath()
+{
+    return secureRecordPath(QStringLiteral("com.lumencache.UD"));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The security settings as the next start of the program would read them.
+QPair<int, int> storedSecurity()
+{
+    IQSecurityManager restarted;
+    restarted.load();
+    return {restarted.securityLevel, restarted.lockOnMinimize};
+}
+
+// Fills in the three entries of a change-password dialog.
+void fillPasswords(QWidget* dialog, const QString& old, const QString& fresh,
+                   const QString& confirmation)
+{
+    child<QLineEdit>(dialog, "oldPasswordEdit")->setText(old);
+    child<QLineEdit>(dialog, "newPasswordEdit")->setText(fresh);
+    child<QLineEdit>(dialog, "confirmPasswordEdit")->setText(confirmation);
+}
+
+enum class CloseBy
+{
+    CloseButton,
+    Escape,
+    CloseBox
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(CloseBy)
+
+class TestSettingsDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void settingsDialogForm();
+    void accountTabShowsTheVault();
+    void securityTabShowsStoredSettings_data();
+    void securityTabShowsStoredSettings();
+    void securityChoicesSavedOnlyByClose_data();
+    void securityChoicesSavedOnlyByClose();
+    void changePasswordForm();
+    void changePasswordWarnings_data();
+    void changePasswordWarnings();
+    void changePasswordSucceeds_data();
+    void changePasswordSucceeds();
+    void failedWriteKeepsTheOldPassword();
+    void accountTabConfirmsAChange_data();
+    void accountTabConfirmsAChange();
+    void mainWindowOpensSettings_data();
+    void mainWindowOpensSettings();
+    void textsFitInTheDarkTheme();
+
+private:
+    QTranslator english;
+};
+
+void TestSettingsDialogs::initTestCase()
+{
+    QVERIFY(english.load(QStringLiteral(":/qm/lumencache_en")));
+    QCoreApplication::installTranslator(&english);
+}
+
+void TestSettingsDialogs::init()
+{
+    QFile::remove(secureRecordPath(QStringLiteral("com.lumencache.US")));
+    gSecurityManager->securityLevel = 0;
+    gSecurityManager->lockOnMinimize = 0;
+    QVERIFY(gPasswordManager->setCredentials(currentUserName(), oldPassword));
+}
+
+void TestSettingsDialogs::settingsDialogForm()
+{
+    IQSettingsDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(dialog.minimumSize(), QSize(400, 300));
+    QCOMPARE(dialog.maximumSize(), QSize(400, 300));
+
+    auto* tabs = dialog.findChild<QTabWidget*>();
+    QVERIFY(tabs);
+    QVERIFY(child<QLayout>(&dialog, "widgetLayout")->indexOf(tabs) >= 0);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Account"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Security"));
+    QVERIFY(qobject_cast<IQSettingsFrame*>(tabs->widget(0)));
+    QVERIFY(qobject_cast<IQSecurityFrame*>(tabs->widget(1)));
+
+    // The Close button sits at the right of its fixed-height row.
+    auto* row = child<QWidget>(&dialog, "horizontalWidget");
+    QCOMPARE(row->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    auto* buttons = child<QHBoxLayout>(&dialog, "horizontalLayout");
+    QCOMPARE(buttons->count(), 2);
+    QVERIFY(buttons->itemAt(0)->spacerItem());
+    auto* close = child<QPushButton>(&dialog, "closeButn");
+    QCOMPARE(buttons->itemAt(1)->widget(), static_cast<QWidget*>(close));
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+}
+
+void TestSettingsDialogs::accountTabShowsTheVault()
+{
+    IQSettingsFrame frame;
+    QCOMPARE(child<QGroupBox>(&frame, "passwordGroupBox")->title(), QStringLiteral("Password"));
+    auto* change = child<QPushButton>(&frame, "changePasswordButn");
+    QCOMPARE(change->text(), QStringLiteral("Change Password..."));
+    QCOMPARE(change->maximumWidth(), 200);
+    auto* line = child<QFrame>(&frame, "line");
+    QCOMPARE(line->frameShape(), QFrame::HLine);
+    QCOMPARE(line->frameShadow(), QFrame::Sunken);
+    QCOMPARE(child<QGroupBox>(&frame, "storageGroupBox")->title(), QStringLiteral("Storage path:"));
+    QCOMPARE(child<QLabel>(&frame, "infoLabel")->text(),
+             QStringLiteral("* Your private photos are stored here."));
+
+    auto* path = child<QLineEdit>(&frame, "pathEdit");
+    QCOMPARE(path->text(), QDir::toNativeSeparators(IQEncryptedFile::vaultPath()));
+    QVERIFY(path->isReadOnly());
+    QVERIFY(!path->dragEnabled());
+    // Typing into it changes nothing.
+    QTest::keyClicks(path, QStringLiteral("elsewhere"));
+    QCOMPARE(path->text(), QDir::toNativeSeparators(IQEncryptedFile::vaultPath()));
+}
+
+void TestSettingsDialogs::securityTabShowsStoredSettings_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("lock");
+    QTest::newRow("standard, no lock") << 0 << false;
+    QTest::newRow("high, lock on minimise") << 1 << true;
+    QTest::newRow("high, no lock") << 1 << false;
+}
+
+void TestSettingsDialogs::securityTabShowsStoredSettings()
+{
+    QFETCH(int, level);
+    QFETCH(bool, lock);
+    const QString standardText = QStringLiteral("Standard level");
+    const QString highText =
+        QStringLiteral("At this level, you need to input password again when you "
+                       "want to export and enter Preferences.");
+    QVERIFY(gSecurityManager->save(level, lock));
+
+    IQSecurityFrame frame;
+    QCOMPARE(child<QGroupBox>(&frame, "securityGroupBox")->title(),
+             QStringLiteral("Security Level:"));
+    auto* standard = child<QRadioButton>(&frame, "lowLevelRadio");
+    auto* high = child<QRadioButton>(&frame, "highLevelRadio");
+    auto* description = child<QLabel>(&frame, "levelDescLabel");
+    auto* lockBox = child<QCheckBox>(&frame, "lockMinChck");
+    QCOMPARE(standard->text(), QStringLiteral("Standard"));
+    QCOMPARE(high->text(), QStringLiteral("High"));
+    QCOMPARE(lockBox->text(), QStringLiteral("Lock screen on LumenCache minimized"));
+    QVERIFY(description->wordWrap());
+    QCOMPARE(description->font().pointSize(), 9);
+    QVERIFY(standard->group() && standard->group() == high->group());
+    QCOMPARE(standard->group()->id(standard), 0);
+    QCOMPARE(standard->group()->id(high), 1);
+
+    QCOMPARE(high->isChecked(), level == 1);
+    QCOMPARE(standard->isChecked(), level == 0);
+    QCOMPARE(description->text(), level == 1 ? highText : standardText);
+    QCOMPARE(lockBox->isChecked(), lock);
+
+    // The description follows the choice both ways.
+    (level == 1 ? standard : high)->click();
+    QCOMPARE(description->text(), level == 1 ? standardText : highText);
+    (level == 1 ? high : standard)->click();
+    QCOMPARE(description->text(), level == 1 ? highText : standardText);
+}
+
+void TestSettingsDialogs::securityChoicesSavedOnlyByClose_data()
+{
+    QTest::addColumn<int>("storedLevel");
+    QTest::addColumn<bool>("storedLock");
+    QTest::addColumn<int>("chosenLevel");
+    QTest::addColumn<bool>("chosenLock");
+    QTest::addColumn<CloseBy>("closeBy");
+
+    QTest::newRow("high to standard, Close") << 1 << false << 0 << false << CloseBy::CloseButton;
+    QTest::newRow("high to standard, Escape") << 1 << false << 0 << false << CloseBy::Escape;
+    QTest::newRow("standard to high, close box") << 0 << false << 1 << false << CloseBy::CloseBox;
+    QTest::newRow("lock on, Close") << 0 << false << 0 << true << CloseBy::CloseButton;
+    QTest::newRow("lock on, Escape") << 0 << false << 0 << true << CloseBy::Escape;
+    QTest::newRow("lock off, close box") << 1 << true << 1 << false << CloseBy::CloseBox;
+    QTest::newRow("both changed, Close") << 0 << false << 1 << true << CloseBy::CloseButton;
+}
+
+void TestSettingsDialogs::securityChoicesSavedOnlyByClose()
+{
+    QFETCH(int, storedLevel);
+    QFETCH(bool, storedLock);
+    QFETCH(int, chosenLevel);
+    QFETCH(bool, chosenLock);
+    QFETCH(CloseBy, closeBy);
+    QVERIFY(gSecurityManager->save(storedLevel, storedLock));
+
+    IQSettingsDialog dialog;
+    ModalDriver driver;
+    QWidget* answered = nullptr;
+    driver.arm([&](QWidget* modal) {
+        answered = modal;
+        child<QRadioButton>(&dialog, chosenLevel == 1 ? "highLevelRadio" : "lowLevelRadio")
+            ->click();
+        child<QCheckBox>(&dialog, "lockMinChck")->setChecked(chosenLock);
+        switch (closeBy) {
+        case CloseBy::CloseButton:
+            child<QPushButton>(&dialog, "closeButn")->click();
+            break;
+        case CloseBy::Escape:
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            break;
+        case CloseBy::CloseBox:
+            dialog.close();
+            break;
+        }
+    });
+    const int result = dialog.exec();
+    QCOMPARE(answered, static_cast<QWidget*>(&dialog));
+
+    const bool saved = closeBy == CloseBy::CloseButton;
+    QCOMPARE(result, saved ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    const QPair<int, int> expected =
+        saved ? qMakePair(chosenLevel, int(chosenLock)) : qMakePair(storedLevel, int(storedLock));
+    QCOMPARE(storedSecurity(), expected);
+    // What is stored is also what the running program goes by.
+    QCOMPARE(qMakePair(gSecurityManager->securityLevel, gSecurityManager->lockOnMinimize),
+             expected);
+}
+
+void TestSettingsDialogs::changePasswordForm()
+{
+    IQChangePasswordDialog dialog;
+    QVERIFY(dialog.windowTitle().isEmpty());
+    auto* grid = dialog.findChild<QGridLayout*>();
+    QVERIFY(grid);
+    const struct
+    {
+        const char* label;
+        const char* edit;
+        const char* text;
+    } rows[] = {{"oldPasswordLabel", "oldPasswordEdit", "Old password:"},
+                {"newPasswordLabel", "newPasswordEdit", "New password:"},
+                {"confirmPasswordLabel", "confirmPasswordEdit", "Confirm new password:"}};
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    for (int index = 0; index < 3; ++index) {
+        auto* label = child<QLabel>(&dialog, rows[index].label);
+        auto* edit = child<QLineEdit>(&dialog, rows[index].edit);
+        QCOMPARE(label->text(), QString::fromLatin1(rows[index].text));
+        QCOMPARE(label->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(qMakePair(row, column), qMakePair(index, 0));
+        grid->getItemPosition(grid->indexOf(edit), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(qMakePair(row, column), qMakePair(index, 1));
+    }
+    auto* info = child<QLabel>(&dialog, "infoLabel");
+    QVERIFY(info->text().isEmpty());
+    grid->getItemPosition(grid->indexOf(info), &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(qMakePair(row, column), qMakePair(3, 1));
+
+    auto* ok = child<QPushButton>(&dialog, "okButn");
+    auto* cancel = child<QPushButton>(&dialog, "cancelButn");
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    dialog.show();
+    QVERIFY(ok->x() < cancel->x());
+    QVERIFY(ok->y() > child<QLineEdit>(&dialog, "confirmPasswordEdit")->y());
+
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    cancel->click();
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestSettingsDialogs::changePasswordWarnings_data()
+{
+    QTest::addColumn<QString>("old");
+    QTest::addColumn<QString>("fresh");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("message");
+
+    const QString input = QStringLiteral("Please input your password.");
+    const QString incorrect = QStringLiteral("The password is incorrect.");
+    const QString length = QStringLiteral("Atleast 6 characters long.");
+    const QString mismatch = QStringLiteral("Passwords do not match.");
+
+    QTest::newRow("all empty") << QString() << QString() << QString() << input;
+    QTest::newRow("old empty") << QString() << "new-pass2"
+                               << "new-pass2" << input;
+    QTest::newRow("confirmation only blanks") << oldPassword << "new-pass2"
+                                              << "   " << input;
+    QTest::newRow("wrong old, new entries short") << "wrong-pass"
+                                                  << "abc"
+                                                  << "abc" << incorrect;
+    QTest::newRow("wrong old, new entries differ") << "wrong-pass"
+                                                   << "new-pass2"
+                                                   << "new-pass3" << incorrect;
+    QTest::newRow("wrong old, new entries short and different") << "wrong-pass"
+                                                                << "abc"
+                                                                << "xyz" << incorrect;
+    QTest::newRow("old in another case") << "OLD-PASS1"
+                                         << "new-pass2"
+                                         << "new-pass2" << incorrect;
+    QTest::newRow("new short") << oldPassword << "12345"
+                               << "12345" << length;
+    QTest::newRow("confirmation short") << oldPassword << "123456"
+                                        << "12345" << length;
+    QTest::newRow("short once trimmed") << oldPassword << " 12345 "
+                                        << " 12345 " << length;
+    QTest::newRow("short and different") << oldPassword << "123"
+                                         << "456" << length;
+    QTest::newRow("different") << oldPassword << "new-pass2"
+                               << "new-pass3" << mismatch;
+    QTest::newRow("different inside") << oldPassword << "new pass2"
+                                      << "new  pass2" << mismatch;
+}
+
+void TestSettingsDialogs::changePasswordWarnings()
+{
+    QFETCH(QString, old);
+    QFETCH(QString, fresh);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, message);
+    const QByteArray recordBefore = fileBytes(passwordRecordPath());
+
+    IQChangePasswordDialog dialog;
+    dialog.show();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    fillPasswords(&dialog, old, fresh, confirmation);
+    auto* focused = child<QLineEdit>(&dialog, "confirmPasswordEdit");
+    focused->setFocus();
+
+    ModalDriver driver;
+    driver.armMessageBox();
+    child<QPushButton>(&dialog, "okButn")->click();
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+    QCOMPARE(driver.lastText, message);
+
+    // The dialog stays open as it was; nothing is saved.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(child<QLineEdit>(&dialog, "oldPasswordEdit")->text(), old);
+    QCOMPARE(child<QLineEdit>(&dialog, "newPasswordEdit")->text(), fresh);
+    QCOMPARE(focused->text(), confirmation);
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(focused));
+    QVERIFY(gPasswordManager->verify(currentUserName(), oldPassword));
+    QCOMPARE(fileBytes(passwordRecordPath()), recordBefore);
+}
+
+void TestSettingsDialogs::changePasswordSucceeds_data()
+{
+    QTest::addColumn<QString>("old");
+    QTest::addColumn<QString>("fresh");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("as typed") << oldPassword << "new-pass2"
+                              << "new-pass2"
+                              << "new-pass2";
+    QTest::newRow("old with a trailing blank") << oldPassword + QLatin1Char(' ') << "new-pass2"
+                                               << "new-pass2"
+                                               << "new-pass2";
+    QTest::newRow("new with blanks around") << oldPassword << "  new pass 2 "
+                                            << "\tnew pass 2"
+                                            << "new pass 2";
+    QTest::newRow("six characters once trimmed") << oldPassword << " 123456 "
+                                                 << "123456"
+                                                 << "123456";
+    QTest::newRow("new equals old") << oldPassword << oldPassword << oldPassword << oldPassword;
+}
+
+void TestSettingsDialogs::changePasswordSucceeds()
+{
+    QFETCH(QString, old);
+    QFETCH(QString, fresh);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, stored);
+    const QString user = currentUserName();
+
+    IQChangePasswordDialog dialog;
+    ModalDriver driver;
+    QWidget* answered = nullptr;
+    driver.arm([&](QWidget* modal) {
+        answered = modal;
+        fillPasswords(&dialog, old, fresh, confirmation);
+        // A warning would be answered and counted, and would leave the dialog open.
+        driver.armMessageBox();
+        child<QPushButton>(&dialog, "okButn")->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(answered, static_cast<QWidget*>(&dialog));
+    QCOMPARE(driver.answers(), 1);
+
+    // In force at once, without the blanks around it; the old one no longer opens the vault.
+    QVERIFY(gPasswordManager->verify(user, stored));
+    if (fresh != stored)
+        QVERIFY(!gPasswordManager->verify(user, fresh));
+    if (stored != oldPassword)
+        QVERIFY(!gPasswordManager->verify(user, oldPassword));
+
+    // The record keeps a salted hash; the new password appears nowhere in it. (Checked before
+    // any load, which would rewrite a plain record with a hash.)
+    QMap<QString, QString> record;
+    readSecureRecord(record, passwordRecordPath(), passwordKey);
+    QVERIFY(record.value(QStringLiteral("password")).startsWith(QStringLiteral("pbkdf2-sha256$")));
+    for (const QString& value : record)
+        QVERIFY2(!value.contains(stored), qPrintable(value));
+    QVERIFY(!fileBytes(passwordRecordPath()).contains(stored.toUtf8()));
+
+    // The next start needs the new password too.
+    IQPasswordManager restarted;
+    QVERIFY(restarted.load(user));
+    QVERIFY(restarted.verify(user, stored));
+    if (stored != oldPassword)
+        QVERIFY(!restarted.verify(user, oldPassword));
+}
+
+void TestSettingsDialogs::failedWriteKeepsTheOldPassword()
+{
+    const QString user = currentUserName();
+    const QString fresh = QStringLiteral("new-pass2");
+    const QByteArray recordBefore = fileBytes(passwordRecordPath());
+    const QString directory = appDataDirectory();
+    const QFileDevice::Permissions permissions = QFile::permissions(directory);
+
+    IQChangePasswordDialog dialog;
+    dialog.show();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    fillPasswords(&dialog, oldPassword, fresh, fresh);
+    ModalDriver driver;
+    QVERIFY(QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        PermissionOverrideSuspended permissionsApply;
+        QVERIFY(permissionsApply.active());
+        driver.armMessageBox();
+        child<QPushButton>(&dialog, "okButn")->click();
+    }
+    QVERIFY(QFile::setPermissions(directory, permissions));
+
+    // Not reported as a success: a warning, the dialog stays open, the old password holds.
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+    QCOMPARE(driver.lastText, QStringLiteral("The new password could not be saved."));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(fileBytes(passwordRecordPath()), recordBefore);
+    QVERIFY(gPasswordManager->verify(user, oldPassword));
+    QVERIFY(!gPasswordManager->verify(user, fresh));
+
+    // Once the record can be written, the same entries go through without a warning.
+    driver.armMessageBox();
+    child<QPushButton>(&dialog, "okButn")->click();
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    IQPasswordManager restarted;
+    QVERIFY(restarted.load(user));
+    QVERIFY(restarted.verify(user, fresh));
+}
+
+void TestSettingsDialogs::accountTabConfirmsAChange_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("password changed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestSettingsDialogs::accountTabConfirmsAChange()
+{
+    QFETCH(bool, changed);
+    const QString fresh = QStringLiteral("new-pass2");
+    IQSettingsFrame frame;
+    ModalDriver driver;
+    QWidget* asked = nullptr;
+    driver.arm([&](QWidget* modal) {
+        if (qobject_cast<IQChangePasswordDialog*>(modal))
+            asked = modal->parentWidget();
+        if (changed) {
+            fillPasswords(modal, oldPassword, fresh, fresh);
+            driver.armMessageBox();
+            child<QPushButton>(modal, "okButn")->click();
+            // A warning would leave the dialog open.
+            if (modal->isVisible())
+                static_cast<QDialog*>(modal)->reject();
+        } else {
+            child<QPushButton>(modal, "cancelButn")->click();
+        }
+    });
+    child<QPushButton>(&frame, "changePasswordButn")->click();
+
+    QCOMPARE(asked, static_cast<QWidget*>(&frame));
+    QCOMPARE(driver.answers(), changed ? 2 : 1);
+    if (changed) {
+        QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+        QCOMPARE(driver.lastText, QStringLiteral("Your password has been reset."));
+    }
+    QCOMPARE(gPasswordManager->verify(currentUserName(), fresh), changed);
+    QCOMPARE(gPasswordManager->verify(currentUserName(), oldPassword), !changed);
+    // The dialog lives for one exec() only.
+    QVERIFY(frame.findChildren<IQChangePasswordDialog*>().isEmpty());
+}
+
+void TestSettingsDialogs::mainWindowOpensSettings_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("standard: no prompt") << 0 << QString() << true;
+    QTest::newRow("high: right password") << 1 << oldPassword << true;
+    QTest::newRow("high: wrong password") << 1 << QStringLiteral("wrong-pass") << false;
+}
+
+void TestSettingsDialogs::mainWindowOpensSettings()
+{
+    QFETCH(int, level);
+    QFETCH(QString, typed);
+    QFETCH(bool, opened);
+
+    MainWindow window;
+    window.show();
+    auto* login = window.findChild<IQLoginFrame*>();
+    QVERIFY(login && login->isVisible());
+    child<QLineEdit>(login, "passwordEdit")->setText(oldPassword);
+    child<QPushButton>(login, "loginButn")->click();
+    QVERIFY(!login->isVisible());
+    gSecurityManager->securityLevel = level;
+
+    QAction* settings = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QLatin1String("Settings..."))
+            settings = action;
+    }
+    QVERIFY(settings && settings->isEnabled());
+
+    // Each modal widget shown, in order; the settings dialog is closed with its Close button.
+    QStringList shown;
+    QWidget* settingsParent = nullptr;
+    ModalDriver driver;
+    ModalDriver::Answer answer;
+    answer = [&](QWidget* modal) {
+        shown << QString::fromLatin1(modal->metaObject()->className());
+        if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+            prompt->setTextValue(typed);
+            driver.arm(answer);
+            prompt->accept();
+        } else if (auto* dialog = qobject_cast<IQSettingsDialog*>(modal)) {
+            settingsParent = dialog->parentWidget();
+            child<QPushButton>(dialog, "closeButn")->click();
+        } else {
+            modal->close();
+        }
+    };
+    driver.arm(answer);
+    settings->trigger();
+
+    QStringList expected;
+    if (level == 1)
+        expected << QStringLiteral("QInputDialog");
+    expected << (opened ? QStringLiteral("IQSettingsDialog") : QStringLiteral("QMessageBox"));
+    QCOMPARE(shown, expected);
+    if (opened)
+        QCOMPARE(settingsParent, static_cast<QWidget*>(&window));
+    // Made for one exec() and destroyed after it.
+    QVERIFY(window.findChildren<IQSettingsDialog*>().isEmpty());
+}
+
+void TestSettingsDialogs::textsFitInTheDarkTheme()
+{
+    // The program's own look: fusion, Arial 13 px and the dark sheet that the window applies.
+    const QFont oldFont = QApplication::font();
+    const QString oldStyle = QApplication::style()->objectName();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    {
+        MainWindow applyTheStyleSheet;
+    }
+    QVERIFY(!qApp->styleSheet().isEmpty());
+
+    // Every visible text has the room it asks for, no layout is squeezed below its minimum and
+    // no widget reaches outside its parent.
+    const auto checkFits = [](QWidget* top) {
+        for (QWidget* widget : top->findChildren<QWidget*>()) {
+            if (!widget->isVisible())
+                continue;
+            const QString name = widget->objectName();
+            QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()), qPrintable(name));
+            if (QLayout* layout = widget->layout()) {
+                const QSize least = layout->totalMinimumSize();
+                QVERIFY2(least.width() <= widget->width() && least.height() <= widget->height(),
+                         qPrintable(name));
+            }
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                if (label->wordWrap())
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                             qPrintable(name));
+                else
+                    QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name));
+                QVERIFY2(button->sizeHint().height() <= button->height(), qPrintable(name));
+            }
+        }
+    };
+
+    for (int level : {0, 1}) {
+        gSecurityManager->securityLevel = level;
+        IQSettingsDialog dialog;
+        dialog.show();
+        QCOMPARE(dialog.size(), QSize(400, 300));
+        auto* tabs = dialog.findChild<QTabWidget*>();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            checkFits(&dialog);
+        }
+    }
+    IQChangePasswordDialog change;
+    change.show();
+    checkFits(&change);
+
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(QStyleFactory::create(oldStyle));
+    QApplication::setFont(oldFont);
+}
+
+LUMENCACHE_TEST_MAIN(TestSettingsDialogs)
+#include "TestSettingsDialogs.moc"
