@@ -5,9 +5,7 @@
 #include "app/IQFileDialogs.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQListWidgetItem.h"
-#include "platform/Platform.h"
-#include "security/IQPasswordManager.h"
-#include "security/IQSecurityManager.h"
+#include "security/IQPasswordPrompt.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
@@ -420,15 +418,7 @@ void IQLibraryFrame::on_lockButn_clicked()
 
 bool IQLibraryFrame::confirmPassword()
 {
-    if (gSecurityManager->securityLevel != 1)
-        return true;
-    const QString text = QInputDialog::getText(this, tr("IDS_PASSWORD"), tr("IDS_PASSWORD"),
-                                               QLineEdit::Password, QString())
-                             .trimmed();
-    const bool verified = gPasswordManager->verify(currentUserName(), text);
-    if (!verified)
-        warn(tr("IDS_PASSWORD_INCORRECT"));
-    return verified;
+    return confirmPasswordAtHighLevel(this, tr("IDS_PASSWORD"), tr("IDS_PASSWORD_INCORRECT"));
 }
 
 void IQLibraryFrame::on_exportButn_clicked()

@@ -3,10 +3,10 @@
 
 #include "app/IQAppSettings.h"
 #include "app/IQFileDialogs.h"
+#include "library/IQListWidgetItem.h"
 #include "security/IQPasswordPrompt.h"
 #include "storage/IQBaseImageItem.h"
 #include "storage/IQItemThread.h"
-#include "library/IQListWidgetItem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,10 +103,10 @@ void IQFullViewFrame::showItem(const std::shared_ptr<IQBaseImageItem>& object)
 void IQFullViewFrame::on_item_read_finished(QImage image)
 {
     setImage(image);
-    ui->sizeLabel->setText(image.isNull() ? QString()
-                                          : QString::asprintf("%d x %d ", image.width(),
-                                                              image.height()) +
-                                                tr("IDS_PIX"));
+    ui->sizeLabel->setText(image.isNull()
+                               ? QString()
+                               : QString::asprintf("%d x %d ", image.width(), image.height()) +
+                                     tr("IDS_PIX"));
     updateZoomActions();
 }
 

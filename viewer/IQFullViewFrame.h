@@ -31,12 +31,14 @@ signals:
 
 private slots:
     void on_fileListWidget_currentRowChanged(int currentRow);
-    void on_item_read_finished(QImage image);
     void on_backButn_clicked();
     void on_lockButn_clicked();
     void on_exportButn_clicked();
 
 private:
+    // A decoded photo arrived (only ever the current row's). Not a slot: its name would make the
+    // form's by-name connector look for a widget called "item".
+    void on_item_read_finished(QImage image);
     void showItem(const std::shared_ptr<IQBaseImageItem>& object);
     bool confirmPassword();
     void moveToRow(int row);

@@ -3,15 +3,16 @@
 
 #include "app/IQAppSettings.h"
 #include "library/IQFileListWidget.h"
+#include "platform/Platform.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecurityManager.h"
-#include "platform/Platform.h"
 #include "storage/IQImageFileItem.h"
 #include "viewer/IQFullViewFrame.h"
 
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,7 +147,7 @@ void TestFullViewFrame::staleDecodesAreDropped()
     IQFullViewFrame frame;
     frame.resize(900, 600);
     frame.show();
-    frame.openItems({slow, fast}, 0);
+    frame.openItems(IQItemList{slow, fast}, 0);
     child<IQFileListWidget>(frame, "fileListWidget")->setCurrentRow(1);
 
     // The photo the user moved to finishes first; the earlier one must not replace it.
@@ -169,7 +170,7 @@ void TestFullViewFrame::backClearsStripAndView()
     QTRY_VERIFY(frame.image() && !frame.image()->isNull());
 
     // A decode still running when the user goes back never shows up afterwards.
-    frame.openItems({held}, 0);
+    frame.openItems(IQItemList{held}, 0);
     QSignalSpy back(&frame, &IQFullViewFrame::browserFinished);
     child<QPushButton>(frame, "backButn")->click();
     QCOMPARE(back.count(), 1);
@@ -197,22 +198,25 @@ void TestFullViewFrame::exportWritesThePhotoShown()
     IQFullViewFrame frame;
     frame.resize(900, 600);
     frame.show();
-    frame.openItems({std::make_shared<IQImageFileItem>(jpeg.fileName())}, 0);
+    frame.openItems(IQItemList{std::make_shared<IQImageFileItem>(jpeg.fileName())}, 0);
     QTRY_VERIFY(frame.image() && !frame.image()->isNull());
     QCOMPARE(frame.image()->size(), QSize(20, 60));
 
     const QString target = QDir::currentPath() + QStringLiteral("/out/shown.png");
     QDir().mkpath(QFileInfo(target).path());
     ModalDriver driver;
-    driver.arm([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("PNG image (*.png)"));
-        dialog->selectFile(target);
-        dialog->accept();
+    QString preselected;
+    driver.armFor<QFileDialog>([&](QWidget* modal) {
+        auto* dialog = static_cast<QFileDialog*>(modal);
+        preselected = dialog->selectedNameFilter();
+        // Typed as a person would: the whole path into the name field.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        // QFileDialog hides accept(); through QDialog it still runs its own.
+        static_cast<QDialog*>(dialog)->accept();
     });
     child<QPushButton>(frame, "exportButn")->click();
     QVERIFY(driver.answered());
+    QCOMPARE(preselected, QStringLiteral("PNG image (*.png)"));
     QCOMPARE(QImageReader(target).size(), QSize(20, 60));
     QCOMPARE(gAppSettings->lastSaveDir(), QFileInfo(target).path());
 }
