@@ -60,6 +60,17 @@ QString catalogueName(QLocale::Language language)
     return QStringLiteral(":/qm/lumencache") + suffixes.value(language, QStringLiteral("_en"));
 }
 
+// Qt reads the layout direction from this message of the installed catalogue ("RTL" in Arabic);
+// naming it here keeps it in every catalogue when lupdate refreshes them.
+[[maybe_unused]] static const struct
+{
+    const char* source;
+    const char* comment;
+} layoutDirectionMessage = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+    "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+
 void loadTranslation()
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));

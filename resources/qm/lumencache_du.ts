@@ -5,449 +5,488 @@
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud wachtwoord:</translation>
     </message>
     <message>
         <source>IDS_NEW_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord:</translation>
     </message>
     <message>
         <source>IDS_VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord bevestigen:</translation>
     </message>
     <message>
         <source>IDS_OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw wachtwoord in.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is onjuist.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minimaal 6 tekens lang zijn.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoorden komen niet overeen.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_SAVE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwe wachtwoord kon niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>IQExportThread</name>
     <message>
         <source>IDS_EXPORT_MISSING</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgeslagen foto ontbreekt in de kluis.</translation>
     </message>
     <message>
         <source>IDS_EXPORT_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgeslagen foto is beschadigd.</translation>
     </message>
     <message>
         <source>IDS_EXPORT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet naar de gekozen map worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>IQFullViewFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>IDS_LOCK</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Het wachtwoord is onjuist.</translation>
     </message>
 </context>
 <context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is te groot om op te slaan.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>De foto kon niet naar de kluis worden geschreven.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden gelezen.</translation>
     </message>
 </context>
 <context>
     <name>IQLibraryFrame</name>
     <message>
         <source>IDS_LIBRARY</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheek</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelen</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan favorieten</translation>
     </message>
     <message>
         <source>IDS_DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>IDS_EXPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>IDS_PHOTOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto&apos;s</translation>
     </message>
     <message>
         <source>IDS_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten</translation>
     </message>
     <message>
         <source>IDS_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Albums</translation>
     </message>
     <message>
         <source>IDS_ADD_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw album</translation>
     </message>
     <message>
         <source>IDS_PHOTO_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foto(&apos;s)</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 album(s)</translation>
     </message>
     <message>
         <source>IDS_OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit favorieten</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit album</translation>
     </message>
     <message>
         <source>IDS_DELETE_PHOTOS_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde foto&apos;s definitief uit de bibliotheek wilt verwijderen?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde foto&apos;s uit de favorieten wilt verwijderen?</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is onjuist.</translation>
     </message>
     <message>
         <source>IDS_IMPORTING</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met importeren</translation>
     </message>
     <message>
         <source>IDS_FINISH_NOTIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foto(&apos;s) versleuteld en geïmporteerd in de bibliotheek.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestand(en) konden niet worden geïmporteerd:</translation>
     </message>
     <message>
         <source>IDS_EXPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foto(&apos;s) konden niet worden geëxporteerd:</translation>
     </message>
     <message>
         <source>IDS_FAILED_ITEM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>IDS_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %1</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Album verwijderen</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NO_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een albumnaam in.</translation>
     </message>
     <message>
         <source>IDS_SAME_ALBUM_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een album met deze naam in de bibliotheek.</translation>
     </message>
     <message>
         <source>IDS_NEW_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw album</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een naam voor het album in:</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit album uit de bibliotheek wilt verwijderen?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUMS_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde albums uit de bibliotheek wilt verwijderen?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_ALBUM_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde foto&apos;s uit het album wilt verwijderen?</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan album</translation>
     </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo %1</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>IDS_UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelen</translation>
     </message>
     <message>
         <source>IDS_LOCKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>LumenCache is nu vergrendeld.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minimaal 6 tekens lang zijn.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is onjuist.</translation>
     </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingsniveau:</translation>
     </message>
     <message>
         <source>IDS_STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>IDS_HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>IDS_LOCK_MINIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>LumenCache vergrendelen bij minimaliseren</translation>
     </message>
     <message>
         <source>IDS_STANDARD_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardniveau</translation>
     </message>
     <message>
         <source>IDS_HIGH_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Op dit niveau moet u uw wachtwoord opnieuw invoeren om te exporteren of de instellingen te openen.</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>IDS_ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>IDS_SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging</translation>
     </message>
     <message>
         <source>IDS_CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsFrame</name>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>IDS_CHANGE_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord wijzigen...</translation>
     </message>
     <message>
         <source>IDS_DATA_PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaglocatie:</translation>
     </message>
     <message>
         <source>IDS_STORAGE_TIPS</source>
-        <translation type="unfinished"></translation>
+        <translation>* Hier worden uw privéfoto&apos;s opgeslagen.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw wachtwoord is gewijzigd.</translation>
     </message>
 </context>
 <context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo %1, welkom bij %2</translation>
     </message>
     <message>
         <source>IDS_SETUP_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel uw wachtwoord in</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>IDS_CONFIRM_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord bevestigen:</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LIMITION</source>
-        <translation type="unfinished"></translation>
+        <translation>* Minimaal 6 tekens.</translation>
     </message>
     <message>
         <source>IDS_DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minimaal 6 tekens lang zijn.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoorden komen niet overeen.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>IDS_IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren...</translation>
     </message>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>Ware grootte</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassen aan venster</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+9</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelen</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>Online help</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Veelgestelde vragen</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact opnemen met klantenservice</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. All rights reserved.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. Alle rechten voorbehouden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is onjuist.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opslaan</translation>
     </message>
     <message>
         <source>IDS_ALREADY_RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>LumenCache is al actief.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 </TS>

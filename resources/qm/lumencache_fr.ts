@@ -5,449 +5,488 @@
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien mot de passe :</translation>
     </message>
     <message>
         <source>IDS_NEW_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe :</translation>
     </message>
     <message>
         <source>IDS_VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le nouveau mot de passe :</translation>
     </message>
     <message>
         <source>IDS_OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre mot de passe.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est incorrect.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit contenir au moins 6 caractères.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_SAVE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
     <name>IQExportThread</name>
     <message>
         <source>IDS_EXPORT_MISSING</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo enregistrée est absente du coffre.</translation>
     </message>
     <message>
         <source>IDS_EXPORT_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo enregistrée est endommagée.</translation>
     </message>
     <message>
         <source>IDS_EXPORT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas pu être écrit dans le dossier choisi.</translation>
+    </message>
+</context>
+<context>
+    <name>IQFullViewFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>IDS_LOCK</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Le mot de passe est incorrect.</translation>
     </message>
 </context>
 <context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour être enregistré.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo n’a pas pu être écrite dans le coffre.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas pu être lu.</translation>
     </message>
 </context>
 <context>
     <name>IQLibraryFrame</name>
     <message>
         <source>IDS_LIBRARY</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>IDS_DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>IDS_EXPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>IDS_PHOTOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos</translation>
     </message>
     <message>
         <source>IDS_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>IDS_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Albums</translation>
     </message>
     <message>
         <source>IDS_ADD_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel album</translation>
     </message>
     <message>
         <source>IDS_PHOTO_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photo(s)</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 album(s)</translation>
     </message>
     <message>
         <source>IDS_OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de l&apos;album</translation>
     </message>
     <message>
         <source>IDS_DELETE_PHOTOS_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer définitivement les photos sélectionnées de la bibliothèque ?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer les photos sélectionnées des favoris ?</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est incorrect.</translation>
     </message>
     <message>
         <source>IDS_IMPORTING</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation en cours</translation>
     </message>
     <message>
         <source>IDS_FINISH_NOTIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photo(s) chiffrée(s) et importée(s) dans la bibliothèque.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier(s) n’ont pas pu être importés :</translation>
     </message>
     <message>
         <source>IDS_EXPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photo(s) n’ont pas pu être exportées :</translation>
     </message>
     <message>
         <source>IDS_FAILED_ITEM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>IDS_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;album</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NO_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom d&apos;album.</translation>
     </message>
     <message>
         <source>IDS_SAME_ALBUM_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Un album portant ce nom existe déjà dans la bibliothèque.</translation>
     </message>
     <message>
         <source>IDS_NEW_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel album</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de l&apos;album :</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet album de la bibliothèque ?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUMS_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les albums sélectionnés de la bibliothèque ?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_ALBUM_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer les photos sélectionnées de l&apos;album ?</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à l&apos;album</translation>
     </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour %1</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>IDS_UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>IDS_LOCKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>LumenCache est maintenant verrouillé.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit contenir au moins 6 caractères.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est incorrect.</translation>
     </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de sécurité :</translation>
     </message>
     <message>
         <source>IDS_STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>IDS_HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>IDS_LOCK_MINIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller LumenCache lorsqu&apos;il est réduit</translation>
     </message>
     <message>
         <source>IDS_STANDARD_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau standard</translation>
     </message>
     <message>
         <source>IDS_HIGH_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>À ce niveau, vous devez saisir à nouveau votre mot de passe pour exporter ou ouvrir les paramètres.</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>IDS_ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>IDS_SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>IDS_CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsFrame</name>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>IDS_CHANGE_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot de passe...</translation>
     </message>
     <message>
         <source>IDS_DATA_PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de stockage :</translation>
     </message>
     <message>
         <source>IDS_STORAGE_TIPS</source>
-        <translation type="unfinished"></translation>
+        <translation>* Vos photos privées sont stockées ici.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe a été modifié.</translation>
     </message>
 </context>
 <context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour %1, bienvenue dans %2</translation>
     </message>
     <message>
         <source>IDS_SETUP_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez définir votre mot de passe</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>IDS_CONFIRM_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LIMITION</source>
-        <translation type="unfinished"></translation>
+        <translation>* 6 caractères minimum.</translation>
     </message>
     <message>
         <source>IDS_DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit contenir au moins 6 caractères.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>IDS_IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer...</translation>
     </message>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+9</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide en ligne</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Foire aux questions</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter le service client</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. All rights reserved.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. Tous droits réservés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>IDS_ALREADY_RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>LumenCache est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -5,449 +5,488 @@
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワード:</translation>
     </message>
     <message>
         <source>IDS_NEW_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード:</translation>
     </message>
     <message>
         <source>IDS_VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードの確認:</translation>
     </message>
     <message>
         <source>IDS_OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力してください。</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません。</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_1</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは 6 文字以上にしてください。</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません。</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_SAVE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを保存できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>IQExportThread</name>
     <message>
         <source>IDS_EXPORT_MISSING</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されている写真が保管庫にありません。</translation>
     </message>
     <message>
         <source>IDS_EXPORT_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されている写真が破損しています。</translation>
     </message>
     <message>
         <source>IDS_EXPORT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダーにファイルを書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>IQFullViewFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>IDS_LOCK</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>パスワードが正しくありません。</translation>
     </message>
 </context>
 <context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが大きすぎるため保存できません。</translation>
     </message>
     <message>
         <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>写真を保管庫に書き込めませんでした。</translation>
     </message>
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
     <name>IQLibraryFrame</name>
     <message>
         <source>IDS_LIBRARY</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに追加</translation>
     </message>
     <message>
         <source>IDS_DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>IDS_EXPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>IDS_PHOTOS</source>
-        <translation type="unfinished"></translation>
+        <translation>写真</translation>
     </message>
     <message>
         <source>IDS_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り</translation>
     </message>
     <message>
         <source>IDS_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>アルバム</translation>
     </message>
     <message>
         <source>IDS_ADD_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>新規アルバム</translation>
     </message>
     <message>
         <source>IDS_PHOTO_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>写真 %1 枚</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>アルバム %1 個</translation>
     </message>
     <message>
         <source>IDS_OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りから削除</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>アルバムから削除</translation>
     </message>
     <message>
         <source>IDS_DELETE_PHOTOS_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した写真をライブラリから完全に削除しますか?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した写真をお気に入りから削除しますか?</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません。</translation>
     </message>
     <message>
         <source>IDS_IMPORTING</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート中</translation>
     </message>
     <message>
         <source>IDS_FINISH_NOTIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 枚の写真を暗号化してライブラリにインポートしました。</translation>
     </message>
     <message>
         <source>IDS_IMPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルを読み込めませんでした:</translation>
     </message>
     <message>
         <source>IDS_EXPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 枚の写真を書き出せませんでした:</translation>
     </message>
     <message>
         <source>IDS_FAILED_ITEM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>IDS_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>ほか %1 件</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>アルバムを削除</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NO_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>アルバム名を入力してください。</translation>
     </message>
     <message>
         <source>IDS_SAME_ALBUM_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前のアルバムはライブラリに既に存在します。</translation>
     </message>
     <message>
         <source>IDS_NEW_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>新規アルバム</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>アルバム名を入力してください:</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>このアルバムをライブラリから削除しますか?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUMS_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したアルバムをライブラリから削除しますか?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_ALBUM_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した写真をアルバムから削除しますか?</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>アルバムに追加</translation>
     </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>こんにちは、%1 さん</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <source>IDS_UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック解除</translation>
     </message>
     <message>
         <source>IDS_LOCKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>LumenCache はロックされています。</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは 6 文字以上にしてください。</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません。</translation>
     </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティ レベル:</translation>
     </message>
     <message>
         <source>IDS_STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>IDS_HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>IDS_LOCK_MINIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化時に LumenCache をロックする</translation>
     </message>
     <message>
         <source>IDS_STANDARD_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>標準レベル</translation>
     </message>
     <message>
         <source>IDS_HIGH_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>このレベルでは、エクスポートするときや設定を開くときにパスワードの再入力が必要です。</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>IDS_ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <source>IDS_SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティ</translation>
     </message>
     <message>
         <source>IDS_CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsFrame</name>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>IDS_CHANGE_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの変更...</translation>
     </message>
     <message>
         <source>IDS_DATA_PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>保存場所:</translation>
     </message>
     <message>
         <source>IDS_STORAGE_TIPS</source>
-        <translation type="unfinished"></translation>
+        <translation>* プライベート写真はここに保存されます。</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが変更されました。</translation>
     </message>
 </context>
 <context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>こんにちは、%1 さん。%2 へようこそ</translation>
     </message>
     <message>
         <source>IDS_SETUP_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを設定してください</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <source>IDS_CONFIRM_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの確認:</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LIMITION</source>
-        <translation type="unfinished"></translation>
+        <translation>* 6 文字以上。</translation>
     </message>
     <message>
         <source>IDS_DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは 6 文字以上にしてください。</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません。</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>IDS_IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート...</translation>
     </message>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>設定...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>実際のサイズ</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウに合わせる</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+9</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン ヘルプ</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>よくある質問</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタマー サービスに問い合わせ</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. All rights reserved.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. 無断複写・転載を禁じます。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存</translation>
     </message>
     <message>
         <source>IDS_ALREADY_RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>LumenCache は既に実行中です。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
 </context>
 </TS>

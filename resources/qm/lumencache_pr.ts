@@ -5,449 +5,488 @@
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha atual:</translation>
     </message>
     <message>
         <source>IDS_NEW_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova senha:</translation>
     </message>
     <message>
         <source>IDS_VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nova senha:</translation>
     </message>
     <message>
         <source>IDS_OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua senha.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha está incorreta.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_1</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha deve ter pelo menos 6 caracteres.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>As senhas não coincidem.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_SAVE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a nova senha.</translation>
     </message>
 </context>
 <context>
     <name>IQExportThread</name>
     <message>
         <source>IDS_EXPORT_MISSING</source>
-        <translation type="unfinished"></translation>
+        <translation>A foto armazenada não está no cofre.</translation>
     </message>
     <message>
         <source>IDS_EXPORT_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>A foto armazenada está danificada.</translation>
     </message>
     <message>
         <source>IDS_EXPORT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo na pasta escolhida.</translation>
+    </message>
+</context>
+<context>
+    <name>IQFullViewFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>IDS_LOCK</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>A senha está incorreta.</translation>
     </message>
 </context>
 <context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é grande demais para ser armazenado.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a foto no cofre.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo.</translation>
     </message>
 </context>
 <context>
     <name>IQLibraryFrame</name>
     <message>
         <source>IDS_LIBRARY</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>IDS_DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>IDS_EXPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>IDS_PHOTOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>IDS_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>IDS_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbuns</translation>
     </message>
     <message>
         <source>IDS_ADD_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo álbum</translation>
     </message>
     <message>
         <source>IDS_PHOTO_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foto(s)</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 álbum(ns)</translation>
     </message>
     <message>
         <source>IDS_OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover do álbum</translation>
     </message>
     <message>
         <source>IDS_DELETE_PHOTOS_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir permanentemente as fotos selecionadas da biblioteca?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover as fotos selecionadas dos favoritos?</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha está incorreta.</translation>
     </message>
     <message>
         <source>IDS_IMPORTING</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando</translation>
     </message>
     <message>
         <source>IDS_FINISH_NOTIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foto(s) criptografada(s) e importada(s) para a biblioteca.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar %1 arquivo(s):</translation>
     </message>
     <message>
         <source>IDS_EXPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar %1 foto(s):</translation>
     </message>
     <message>
         <source>IDS_FAILED_ITEM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>IDS_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>e mais %1</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover álbum</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NO_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome para o álbum.</translation>
     </message>
     <message>
         <source>IDS_SAME_ALBUM_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um álbum com esse nome na biblioteca.</translation>
     </message>
     <message>
         <source>IDS_NEW_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo álbum</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do álbum:</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover este álbum da biblioteca?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUMS_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover os álbuns selecionados da biblioteca?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_ALBUM_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover as fotos selecionadas do álbum?</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao álbum</translation>
     </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá, %1</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>IDS_UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>IDS_LOCKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>O LumenCache está bloqueado.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha deve ter pelo menos 6 caracteres.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha está incorreta.</translation>
     </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de segurança:</translation>
     </message>
     <message>
         <source>IDS_STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>IDS_HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>IDS_LOCK_MINIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear o LumenCache ao minimizar</translation>
     </message>
     <message>
         <source>IDS_STANDARD_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível padrão</translation>
     </message>
     <message>
         <source>IDS_HIGH_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste nível, é necessário digitar a senha novamente para exportar ou abrir as configurações.</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>IDS_ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>IDS_SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança</translation>
     </message>
     <message>
         <source>IDS_CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsFrame</name>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>IDS_CHANGE_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar senha...</translation>
     </message>
     <message>
         <source>IDS_DATA_PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>Local de armazenamento:</translation>
     </message>
     <message>
         <source>IDS_STORAGE_TIPS</source>
-        <translation type="unfinished"></translation>
+        <translation>* Suas fotos particulares ficam armazenadas aqui.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha foi alterada.</translation>
     </message>
 </context>
 <context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá, %1. Boas-vindas ao %2</translation>
     </message>
     <message>
         <source>IDS_SETUP_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina sua senha</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>IDS_CONFIRM_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar senha:</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LIMITION</source>
-        <translation type="unfinished"></translation>
+        <translation>* Pelo menos 6 caracteres.</translation>
     </message>
     <message>
         <source>IDS_DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha deve ter pelo menos 6 caracteres.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>As senhas não coincidem.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>IDS_IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à janela</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+9</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda online</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas frequentes</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatar o atendimento ao cliente</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. All rights reserved.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. Todos os direitos reservados.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha está incorreta.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>IDS_ALREADY_RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>O LumenCache já está em execução.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -5,449 +5,488 @@
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña actual:</translation>
     </message>
     <message>
         <source>IDS_NEW_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña:</translation>
     </message>
     <message>
         <source>IDS_VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nueva contraseña:</translation>
     </message>
     <message>
         <source>IDS_OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su contraseña.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no es correcta.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_1</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener al menos 6 caracteres.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas no coinciden.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_SAVE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la nueva contraseña.</translation>
     </message>
 </context>
 <context>
     <name>IQExportThread</name>
     <message>
         <source>IDS_EXPORT_MISSING</source>
-        <translation type="unfinished"></translation>
+        <translation>La foto guardada no está en la bóveda.</translation>
     </message>
     <message>
         <source>IDS_EXPORT_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>La foto guardada está dañada.</translation>
     </message>
     <message>
         <source>IDS_EXPORT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo en la carpeta elegida.</translation>
+    </message>
+</context>
+<context>
+    <name>IQFullViewFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>IDS_LOCK</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>La contraseña no es correcta.</translation>
     </message>
 </context>
 <context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para guardarlo.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_VAULT_UNWRITABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la foto en la bóveda.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>
     <name>IQLibraryFrame</name>
     <message>
         <source>IDS_LIBRARY</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>IDS_DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>IDS_EXPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>IDS_PHOTOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>IDS_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>IDS_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbumes</translation>
     </message>
     <message>
         <source>IDS_ADD_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo álbum</translation>
     </message>
     <message>
         <source>IDS_PHOTO_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foto(s)</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 álbum(es)</translation>
     </message>
     <message>
         <source>IDS_OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>IDS_REMOVE_FROM_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar del álbum</translation>
     </message>
     <message>
         <source>IDS_DELETE_PHOTOS_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar permanentemente las fotos seleccionadas de la biblioteca?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea quitar las fotos seleccionadas de favoritos?</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no es correcta.</translation>
     </message>
     <message>
         <source>IDS_IMPORTING</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando</translation>
     </message>
     <message>
         <source>IDS_FINISH_NOTIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han cifrado e importado %1 foto(s) en la biblioteca.</translation>
     </message>
     <message>
         <source>IDS_IMPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron importar %1 archivo(s):</translation>
     </message>
     <message>
         <source>IDS_EXPORT_FAILED_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar %1 foto(s):</translation>
     </message>
     <message>
         <source>IDS_FAILED_ITEM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>IDS_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar álbum</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NO_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre para el álbum.</translation>
     </message>
     <message>
         <source>IDS_SAME_ALBUM_NAME_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un álbum con este nombre en la biblioteca.</translation>
     </message>
     <message>
         <source>IDS_NEW_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo álbum</translation>
     </message>
     <message>
         <source>IDS_ALBUM_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del álbum:</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUM_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar este álbum de la biblioteca?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_ALBUMS_FROM_LIBRARY_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar los álbumes seleccionados de la biblioteca?</translation>
     </message>
     <message>
         <source>IDS_REMOVE_PHOTOS_FROM_ALBUM_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea quitar las fotos seleccionadas del álbum?</translation>
     </message>
     <message>
         <source>IDS_ADD_TO_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al álbum</translation>
     </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Hola, %1</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>IDS_UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>IDS_LOCKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>LumenCache está bloqueado.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener al menos 6 caracteres.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no es correcta.</translation>
     </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de seguridad:</translation>
     </message>
     <message>
         <source>IDS_STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>IDS_HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>IDS_LOCK_MINIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear LumenCache al minimizar</translation>
     </message>
     <message>
         <source>IDS_STANDARD_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel estándar</translation>
     </message>
     <message>
         <source>IDS_HIGH_INTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>En este nivel, debe volver a introducir la contraseña para exportar o abrir la configuración.</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>IDS_ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>IDS_SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>IDS_CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>IQSettingsFrame</name>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>IDS_CHANGE_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña...</translation>
     </message>
     <message>
         <source>IDS_DATA_PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de almacenamiento:</translation>
     </message>
     <message>
         <source>IDS_STORAGE_TIPS</source>
-        <translation type="unfinished"></translation>
+        <translation>* Aquí se almacenan sus fotos privadas.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Su contraseña se ha cambiado.</translation>
     </message>
 </context>
 <context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Hola, %1. Le damos la bienvenida a %2</translation>
     </message>
     <message>
         <source>IDS_SETUP_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Establezca su contraseña</translation>
     </message>
     <message>
         <source>IDS_INPUT_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>IDS_CONFIRM_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar contraseña:</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LIMITION</source>
-        <translation type="unfinished"></translation>
+        <translation>* Al menos 6 caracteres.</translation>
     </message>
     <message>
         <source>IDS_DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener al menos 6 caracteres.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas no coinciden.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>IDS_IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>IDS_SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+9</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>IDS_LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en línea</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas frecuentes</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactar con atención al cliente</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. All rights reserved.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; 2026 Quorvan. Todos los derechos reservados.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>IDS_PASSWORD</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no es correcta.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>IDS_ALREADY_RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>LumenCache ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 </TS>
