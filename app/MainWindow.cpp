@@ -179,10 +179,15 @@ QFrame* MainWindow::frameFor(FrameState state)
 
 void MainWindow::switchTo(QFrame* from, FrameState state)
 {
-    if (from)
-        from->hide();
-    if (QFrame* frame = frameFor(state))
+    QFrame* frame = frameFor(state);
+    if (frame)
         frame->show();
+    if (from && from != frame)
+        from->hide();
+    // Keyboard input follows the frame: a hidden frame that kept the focus would swallow the keys
+    // (and its Return would still press its buttons).
+    if (frame && !frame->isAncestorOf(QApplication::focusWidget()))
+        frame->setFocus(Qt::OtherFocusReason);
     frameState = state;
     updateActionStates();
 }

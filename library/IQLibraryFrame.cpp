@@ -91,6 +91,8 @@ QString menuText(QString text)
 IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQLibraryFrame)
 {
     ui->setupUi(this);
+    // Keys reach the grid when the main window switches to this frame.
+    setFocusProxy(ui->listWidget);
     for (QFrame* line : {ui->libraryLine, ui->splitLine, ui->toolbarLine, ui->lockLine})
         line->setStyleSheet(lineSheet);
     ui->libraryLabel->setText(tr("IDS_LIBRARY"));

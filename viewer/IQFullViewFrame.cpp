@@ -26,6 +26,8 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
     : IQImageFrame(parent), ui(new Ui::IQFullViewFrame)
 {
     ui->setupUi(this);
+    // Keys reach the photo view when the main window switches to this frame.
+    setFocusProxy(ui->graphicsView);
 
     for (QFrame* line : {ui->lockLine, ui->toolbarLine, ui->workspaceLine})
         line->setStyleSheet(QString::fromLatin1(lineStyle));

@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 #include "app/MainWindow.h"
+#include "library/IQLibraryFrame.h"
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
@@ -102,6 +103,7 @@ void TestUnlockFlow::firstStartSetsUpThenLocksAndUnlocks()
 
     MainWindow window;
     window.show();
+    QApplication::setActiveWindow(&window);
     QCOMPARE(window.frameState, MainWindow::Welcome);
     QVERIFY(window.welcome && window.welcome->isVisible());
     QVERIFY(!window.login);
@@ -113,6 +115,9 @@ void TestUnlockFlow::firstStartSetsUpThenLocksAndUnlocks()
     QCOMPARE(window.frameState, MainWindow::Library);
     QVERIFY(!window.welcome->isVisible());
     QCOMPARE(actionStates(window), library);
+    // Keys go to the library now: the hidden set-up frame must not keep them (its Return would
+    // still press its Done button).
+    QVERIFY(window.library->isAncestorOf(QApplication::focusWidget()));
 
     // The record holds a hash, not the password.
     QFile record(recordPath("com.lumencache.UD"));
@@ -138,6 +143,7 @@ void TestUnlockFlow::firstStartSetsUpThenLocksAndUnlocks()
         QCOMPARE(window.frameState, MainWindow::Library);
         QVERIFY(!window.login->isVisible());
         QCOMPARE(actionStates(window), library);
+        QVERIFY(window.library->isAncestorOf(QApplication::focusWidget()));
     }
 }
 
