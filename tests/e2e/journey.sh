@@ -682,8 +682,10 @@ note "new record written ($icon box), dialog closed"
 
 step "11. Quit, restart, unlock with the new password only"
 focus "$main"
+quit_started=$(date +%s.%N)
 key ctrl+q
 wait_until 15 app_exited || fail "Ctrl+Q did not end the program"
+note "the program ended $(awk -v a="$quit_started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s after Ctrl+Q"
 wait "$app_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
