@@ -55,6 +55,8 @@ void IQLoginFrame::on_loginButn_clicked()
         return;
     } else {
         warn(tr("IDS_PASSWORD_INCORRECT"));
+        // The refused text stays, selected, so typing the next attempt replaces it.
+        ui->passwordEdit->selectAll();
     }
     ui->passwordEdit->setFocus();
 }

@@ -125,6 +125,8 @@ void TestSecurityFrames::loginWrongPasswordStaysInTheField()
         QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
         QCOMPARE(driver.lastText, QStringLiteral("The password is incorrect."));
         QCOMPARE(edit->text(), QStringLiteral("wrong-pass"));
+        // Selected: the next attempt typed replaces it instead of being appended.
+        QCOMPARE(edit->selectedText(), QStringLiteral("wrong-pass"));
         QCOMPARE(frame.focusWidget(), edit);
         QCOMPARE(finished.count(), 0);
     }
