@@ -15,5 +15,9 @@ bool IQInstanceLock::tryLock()
 {
     if (!makeOwnerOnlyDirectory(directory))
         return false;
-    return lock.tryLock(0);
+    if (!lock.tryLock(0))
+        return false;
+    // Like every file in the data directory, readable by its owner only.
+    makeOwnerOnlyFile(directory + QLatin1Char('/') + lockFileName());
+    return true;
 }

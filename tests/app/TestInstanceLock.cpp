@@ -49,6 +49,10 @@ void TestInstanceLock::missingDirectoryIsMadeOwnerOnly()
     QVERIFY(lock.tryLock());
     QCOMPARE(QFileInfo(data).permissions() & 0x7077,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(QFileInfo(data + QLatin1Char('/') + IQInstanceLock::lockFileName()).permissions() &
+                 0x7777,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                 QFileDevice::WriteUser);
 
     // A file where the directory should be: no lock, and not mistaken for a running copy.
     const QString blocked = root.filePath(QStringLiteral("blocked"));
