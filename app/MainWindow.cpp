@@ -224,36 +224,33 @@ bool MainWindow::verifyPasswordForSettings()
     return false;
 }
 
-void MainWindow::zoomFit()
+void MainWindow::zoomViewer(void (IQImageFrame::*command)())
 {
+    // The View entries only act on the viewer; their shortcuts exist in every frame.
     if (frameState != FullView)
         return;
-    fullViewFrame()->zoomFit();
+    (fullViewFrame()->*command)();
     updateActionStates();
+}
+
+void MainWindow::zoomFit()
+{
+    zoomViewer(&IQImageFrame::zoomFit);
 }
 
 void MainWindow::zoomActual()
 {
-    if (frameState != FullView)
-        return;
-    fullViewFrame()->zoomActual();
-    updateActionStates();
+    zoomViewer(&IQImageFrame::zoomActual);
 }
 
 void MainWindow::zoomIn()
 {
-    if (frameState != FullView)
-        return;
-    fullViewFrame()->zoomIn();
-    updateActionStates();
+    zoomViewer(&IQImageFrame::zoomIn);
 }
 
 void MainWindow::zoomOut()
 {
-    if (frameState != FullView)
-        return;
-    fullViewFrame()->zoomOut();
-    updateActionStates();
+    zoomViewer(&IQImageFrame::zoomOut);
 }
 
 void MainWindow::lockWindow()

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class IQFullViewFrame;
+class IQImageFrame;
 class IQLibraryFrame;
 class IQLoginFrame;
 class IQWelcomeFrame;
@@ -68,6 +69,7 @@ private:
     void loadStyleSheet();
     void buildMenus();
     void updateActionStates();
+    void zoomViewer(void (IQImageFrame::*command)());
     bool verifyPasswordForSettings();
     // Hides from (when given), shows the frame of state and makes it current.
     void switchTo(QFrame* from, FrameState state);
