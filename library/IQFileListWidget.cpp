@@ -1,6 +1,7 @@
 #include "library/IQFileListWidget.h"
 
 #include "library/IQListWidgetItem.h"
+#include "library/IQThumbnailIconEngine.h"
 #include "platform/Platform.h"
 #include "storage/IQBaseImageItem.h"
 #include "storage/IQItemThumbnailThread.h"
@@ -213,7 +214,7 @@ void IQFileListWidget::onThumbnailReady(const QString& uuid, const QImage& image
     const QList<IQListWidgetItem*> cells = itemsByUuid.values(uuid);
     if (cells.isEmpty())
         return;
-    const QIcon icon(iconPixmap(image));
+    const QIcon icon(new IQThumbnailIconEngine(image));
     for (IQListWidgetItem* cell : cells) {
         const QString name = cell->object->displayName();
         cell->setData(Qt::DecorationRole, icon);
