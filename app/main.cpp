@@ -1,11 +1,11 @@
 #include "app/IQInstanceLock.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "security/IQSecureRecord.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[])
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     // One running copy per data directory: two would write the same catalogue and vault.
-    IQInstanceLock instanceLock(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    IQInstanceLock instanceLock(appDataDirectory());
     if (!instanceLock.tryLock() && instanceLock.heldElsewhere()) {
         registerResources();
         loadTranslation();

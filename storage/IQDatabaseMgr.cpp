@@ -1,6 +1,7 @@
 #include "storage/IQDatabaseMgr.h"
 
 #include "platform/Platform.h"
+#include "security/IQSecureRecord.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 
@@ -10,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QVariant>
 
 namespace {
@@ -77,7 +77,7 @@ IQDatabaseMgr::IQDatabaseMgr() : database(QSqlDatabase::addDatabase(QStringLiter
     database.setUserName(QLatin1String(connectionUserName));
     database.setPassword(QLatin1String(connectionPassword));
 
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString directory = appDataDirectory();
     // The catalogue names every private photo, so only the owner may look into its directory.
     if (!makeOwnerOnlyDirectory(directory))
         qDebug() << "catalogue: cannot make the data directory" << directory;

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "security/IQCipher.h"
+#include "security/IQSecureRecord.h"
 #include "storage/IQImageDecoding.h"
 
 #include <QBuffer>
@@ -15,7 +16,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QUuid>
 
 #include <limits>
@@ -118,8 +118,9 @@ QImage IQEncryptedFile::image()
 
 QString IQEncryptedFile::vaultPath()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString data = appDataDirectory();
     const QString vault = QDir(data + QStringLiteral("/vault")).path();
+    // Tightened on every store, also when an older copy left the directories more open.
     makeOwnerOnlyDirectory(data);
     makeOwnerOnlyDirectory(vault);
     return vault;
