@@ -4,10 +4,17 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QTextCodec>
+#include <QThread>
 #include <QTranslator>
+#include <memory>
 
 QTranslator* const gTranslator = new QTranslator;
 
@@ -83,4 +90,48 @@ void centreOnDesktop(QWidget* window)
     const QRect desktop = QApplication::desktop()->geometry();
     const QRect own = window->geometry();
     window->move((desktop.width() - own.width()) / 2, (desktop.height() - own.height()) / 2);
+}
+
+IQVaultCheck::Report checkVault()
+{
+    IQVaultCheck::Report report;
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create([&report] { report = IQVaultCheck::run(); }));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    // A vault of many photos takes a moment; a note that only appears if it does.
+    QProgressDialog busy(IQVaultCheck::tr("IDS_CHECKING_VAULT"), QString(), 0, 0);
+    busy.setWindowTitle(QGuiApplication::applicationDisplayName());
+    busy.setCancelButton(nullptr);
+    busy.setMinimumDuration(600);
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    return report;
+}
+
+void showVaultCheckReport(QWidget* parent, const IQVaultCheck::Report& report)
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    const QString album = IQVaultCheck::recoveredAlbumName();
+    if (report.catalogueDamaged && !report.skipped) {
+        QMessageBox::warning(parent, title,
+                             IQVaultCheck::tr("IDS_CATALOGUE_RECOVERED")
+                                 .arg(QDir::toNativeSeparators(report.damagedCopy))
+                                 .arg(report.recovered)
+                                 .arg(album));
+    } else if (report.recovered > 0) {
+        QMessageBox::information(
+            parent, title,
+            IQVaultCheck::tr("IDS_PHOTOS_RECOVERED").arg(report.recovered).arg(album));
+    }
+    if (!report.problems.isEmpty()) {
+        constexpr int listed = 10;
+        QStringList lines = report.problems.mid(0, listed);
+        if (report.problems.size() > listed)
+            lines.append(
+                IQVaultCheck::tr("IDS_CHECK_AND_MORE").arg(report.problems.size() - listed));
+        QMessageBox::warning(parent, title,
+                             IQVaultCheck::tr("IDS_CHECK_PROBLEMS") + QStringLiteral("\n\n") +
+                                 lines.join(QLatin1Char('\n')));
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/IQVaultCheck.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -30,3 +32,11 @@ void loadTranslation();
 
 // Moves window to the centre of the desktop, by the window's own geometry (frame excluded).
 void centreOnDesktop(QWidget* window);
+
+// Runs the vault check on a thread of its own and waits for it, keeping events flowing; a check
+// that takes a while shows a busy note meanwhile. Call before the password is asked.
+IQVaultCheck::Report checkVault();
+
+// Tells the user what the check found that they must know (a damaged catalogue, recovered
+// photos, what could not be done); silent when there is nothing of the kind.
+void showVaultCheckReport(QWidget* parent, const IQVaultCheck::Report& report);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -35,8 +36,12 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     loadTranslation();
 
+    // Before the password is asked: whatever a crash or a damaged file left is settled first.
+    const IQVaultCheck::Report report = checkVault();
+
     MainWindow window;
     window.show();
     centreOnDesktop(&window);
+    QTimer::singleShot(0, &window, [&window, &report] { showVaultCheckReport(&window, report); });
     return app.exec();
 }

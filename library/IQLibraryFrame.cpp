@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QSpacerItem>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -198,34 +199,79 @@ void IQLibraryFrame::on_libraryTreeWidget_currentItemChanged(QTreeWidgetItem* cu
         if (QPushButton* button = removeAlbumButton(previous))
             button->hide();
     }
-    showView(current);
+    // The previous view's photos must not stand under the new heading.
+    if (!showView(current))
+        ui->listWidget->clearItems();
     on_listWidget_itemSelectionChanged();
 }
 
-void IQLibraryFrame::showView(QTreeWidgetItem* entry)
+bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
 {
     if (!entry)
-        return;
+        return true;
     IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    IQFileListWidget* list = ui->listWidget;
+    QList<std::shared_ptr<IQBaseImageItem>> items;
     switch (entry->type()) {
     case PhotosEntry:
-        list->setItems(toItems(catalogue->allFiles()));
+        items = toItems(catalogue->allFiles());
         break;
     case FavoritesEntry:
-        list->setItems(toItems(catalogue->favoriteFiles()));
+        items = toItems(catalogue->favoriteFiles());
         break;
     case AlbumsEntry:
-        list->setItems(toItems(catalogue->albums()));
+        items = toItems(catalogue->albums());
         break;
     case AlbumEntry:
         if (QPushButton* button = removeAlbumButton(entry))
             button->show();
-        list->setItems(toItems(catalogue->albumFiles(entry->data(0, albumIdRole).toInt())));
+        items = toItems(catalogue->albumFiles(entry->data(0, albumIdRole).toInt()));
         break;
     default:
-        break;
+        return true;
     }
+    // A catalogue that cannot be read is not an empty one: the grid keeps what it shows.
+    if (catalogue->lastOperationFailed()) {
+        if (warnOnFailure)
+            warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
+        return false;
+    }
+    ui->listWidget->setItems(items);
+    return true;
+}
+
+void IQLibraryFrame::warnCatalogue(const QString& text)
+{
+    warn(text + QStringLiteral("\n\n") + IQDatabaseMgr::instance()->lastErrorText());
+}
+
+void IQLibraryFrame::catalogueChangeFailed()
+{
+    warnCatalogue(tr("IDS_CATALOGUE_WRITE_FAILED"));
+    reloadFromCatalogue();
+}
+
+void IQLibraryFrame::reloadFromCatalogue()
+{
+    // The album entries follow the catalogue's albums, when it can say which they are.
+    const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
+    if (!IQDatabaseMgr::instance()->lastOperationFailed()) {
+        QSet<int> ids;
+        for (const std::shared_ptr<IQEncryptedAlbum>& album : albums) {
+            ids.insert(album->id);
+            if (!albumEntryById(album->id))
+                addAlbumEntry(album);
+        }
+        for (int i = albumsEntry->childCount() - 1; i >= 0; --i) {
+            QTreeWidgetItem* entry = albumsEntry->child(i);
+            if (ids.contains(entry->data(0, albumIdRole).toInt()))
+                continue;
+            if (ui->libraryTreeWidget->currentItem() == entry)
+                ui->libraryTreeWidget->setCurrentItem(albumsEntry);
+            removeAlbumEntry(entry);
+        }
+    }
+    showView(ui->libraryTreeWidget->currentItem(), false);
+    on_listWidget_itemSelectionChanged();
 }
 
 void IQLibraryFrame::on_listWidget_itemSelectionChanged()
@@ -366,7 +412,8 @@ void IQLibraryFrame::on_favButn_clicked()
 
 void IQLibraryFrame::addSelectedItemsToFavorites()
 {
-    IQDatabaseMgr::instance()->setFilesRating(selectedPhotos(), 1);
+    if (!IQDatabaseMgr::instance()->setFilesRating(selectedPhotos(), 1))
+        catalogueChangeFailed();
 }
 
 void IQLibraryFrame::on_removeButn_clicked()
@@ -392,14 +439,21 @@ void IQLibraryFrame::removeSelectedItems()
     case PhotosEntry:
         if (!askQuestion(tr("IDS_DELETE_PHOTOS_MESSAGE")))
             return;
-        if (catalogue->deleteFiles(selectedPhotos()))
-            ui->listWidget->removeSelected();
+        if (!catalogue->deleteFiles(selectedPhotos())) {
+            catalogueChangeFailed();
+            return;
+        }
+        ui->listWidget->removeSelected();
+        reportFilesLeft(catalogue->lastDamagedFiles());
         break;
     case FavoritesEntry:
         if (!askQuestion(tr("IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE")))
             return;
-        if (catalogue->setFilesRating(selectedPhotos(), 0))
-            ui->listWidget->removeSelected();
+        if (!catalogue->setFilesRating(selectedPhotos(), 0)) {
+            catalogueChangeFailed();
+            return;
+        }
+        ui->listWidget->removeSelected();
         break;
     case AlbumsEntry:
         deleteSelectedAlbums();
@@ -411,6 +465,16 @@ void IQLibraryFrame::removeSelectedItems()
         break;
     }
     on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::reportFilesLeft(const IQEncryptedFileList& photos)
+{
+    if (photos.isEmpty())
+        return;
+    QList<QPair<QString, QString>> failures;
+    for (const auto& photo : photos)
+        failures.append({photo->fileDisplayName, tr("IDS_VAULT_FILES_LEFT")});
+    warn(failureReport(tr("IDS_DELETE_FILES_LEFT_MESSAGE").arg(photos.size()), failures));
 }
 
 void IQLibraryFrame::on_lockButn_clicked()
@@ -531,8 +595,19 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     importFailures.clear();
 
     // insertFiles gives the photos their catalogue ids, so they can be used at once.
-    if (!IQDatabaseMgr::instance()->insertFiles(files)) {
-        on_listWidget_itemSelectionChanged();
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    if (!catalogue->insertFiles(files)) {
+        // Without rows the stored copies would belong to nothing: the import did not happen.
+        for (const auto& photo : qAsConst(files))
+            IQEncryptedFile::removeVaultFiles(*photo);
+        QString report = tr("IDS_IMPORT_NOT_CATALOGUED").arg(files.size()) +
+                         QStringLiteral("\n\n") + catalogue->lastErrorText();
+        if (!failures.isEmpty()) {
+            report += QStringLiteral("\n\n") +
+                      failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
+        }
+        warn(report);
+        reloadFromCatalogue();
         return;
     }
     if (currentType() == PhotosEntry)
@@ -644,6 +719,10 @@ bool IQLibraryFrame::albumNameUsable(const QString& name)
         return false;
     }
     const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
+    if (IQDatabaseMgr::instance()->lastOperationFailed()) {
+        warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
+        return false;
+    }
     for (const std::shared_ptr<IQEncryptedAlbum>& album : albums) {
         if (album->albumName == name) {
             warn(tr("IDS_SAME_ALBUM_NAME_MESSAGE"));
@@ -662,11 +741,13 @@ std::shared_ptr<IQEncryptedAlbum> IQLibraryFrame::newAlbum()
     if (!accepted || !albumNameUsable(name))
         return nullptr;
     IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    if (!catalogue->insertAlbum(name))
+    std::shared_ptr<IQEncryptedAlbum> album;
+    if (catalogue->insertAlbum(name))
+        album = catalogue->albumByName(name);
+    if (!album) {
+        catalogueChangeFailed();
         return nullptr;
-    std::shared_ptr<IQEncryptedAlbum> album = catalogue->albumByName(name);
-    if (!album)
-        return nullptr;
+    }
     addAlbumEntry(album);
     if (currentType() == AlbumsEntry) {
         ui->listWidget->addItems({album});
@@ -703,8 +784,10 @@ void IQLibraryFrame::renameAlbum(QTreeWidgetItem* entry)
     if (!label)
         return;
     QPushButton* button = removeAlbumButton(entry);
-    if (!IQDatabaseMgr::instance()->renameAlbum(oldName, name))
+    if (!IQDatabaseMgr::instance()->renameAlbum(oldName, name)) {
+        catalogueChangeFailed();
         return;
+    }
     label->setText(name);
     label->setToolTip(name);
     entry->setData(0, albumNameRole, name);
@@ -726,8 +809,10 @@ void IQLibraryFrame::on_remove_album_clicked()
     }
     if (!entry)
         return;
-    if (!IQDatabaseMgr::instance()->deleteAlbums({entry->data(0, albumIdRole).toInt()}))
+    if (!IQDatabaseMgr::instance()->deleteAlbums({entry->data(0, albumIdRole).toInt()})) {
+        catalogueChangeFailed();
         return;
+    }
     // Albums becomes current while the entry still stands, so the switch finds it whole; the
     // Albums view is read after the deletion and no longer lists the album.
     ui->libraryTreeWidget->setCurrentItem(albumsEntry);
@@ -745,7 +830,7 @@ void IQLibraryFrame::deleteSelectedAlbums()
             ids.append(album->id);
     }
     if (!IQDatabaseMgr::instance()->deleteAlbums(ids)) {
-        on_listWidget_itemSelectionChanged();
+        catalogueChangeFailed();
         return;
     }
     ui->listWidget->removeSelected();
@@ -761,8 +846,11 @@ void IQLibraryFrame::removeSelectedFromAlbum()
     if (!askQuestion(tr("IDS_REMOVE_PHOTOS_FROM_ALBUM_MESSAGE")))
         return;
     const int albumId = ui->libraryTreeWidget->currentItem()->data(0, albumIdRole).toInt();
-    if (IQDatabaseMgr::instance()->removeFilesFromAlbum(selectedPhotos(), albumId))
-        ui->listWidget->removeSelected();
+    if (!IQDatabaseMgr::instance()->removeFilesFromAlbum(selectedPhotos(), albumId)) {
+        catalogueChangeFailed();
+        return;
+    }
+    ui->listWidget->removeSelected();
     on_listWidget_itemSelectionChanged();
 }
 
@@ -801,7 +889,10 @@ QMenu* IQLibraryFrame::albumMenu(const QString& excludedName, QWidget* parent)
 
 bool IQLibraryFrame::insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album)
 {
-    return IQDatabaseMgr::instance()->addFilesToAlbum(selectedPhotos(), album->id);
+    if (IQDatabaseMgr::instance()->addFilesToAlbum(selectedPhotos(), album->id))
+        return true;
+    catalogueChangeFailed();
+    return false;
 }
 
 void IQLibraryFrame::insertSelectedItemsToAlbum()
@@ -812,6 +903,8 @@ void IQLibraryFrame::insertSelectedItemsToAlbum()
     if (std::shared_ptr<IQEncryptedAlbum> album =
             IQDatabaseMgr::instance()->albumByName(action->data().toString()))
         insertSelectedItemsToAlbum(album);
+    else if (IQDatabaseMgr::instance()->lastOperationFailed())
+        catalogueChangeFailed();
 }
 
 bool IQLibraryFrame::insertSelectedItemsToNewAlbum()

@@ -36,7 +36,10 @@ class IQLibraryFrame;
 // - After an import only the photos that really entered the vault are catalogued and counted;
 //   sources that failed are listed, with their reasons, in the same closing message. An export
 //   that could not write some photos names them; a complete export is silent.
-// - A catalogue operation that fails leaves the tree and the grid as they were, without message.
+// - A catalogue change that fails changes nothing: the user is told why, and the tree and the
+//   grid are read again from the catalogue rather than edited. A view that cannot be read keeps
+//   the grid as it was and says so (an unreadable catalogue is not an empty library). An import
+//   whose rows cannot be written removes its stored copies and reports that nothing came in.
 // - At the High security level every export asks for the password first.
 class IQLibraryFrame : public QFrame
 {
@@ -126,7 +129,17 @@ private:
     void buildTree();
     QWidget* makeRowWidget(const QString& text, QPushButton* button);
     int currentType() const;
-    void showView(QTreeWidgetItem* entry);
+    // Shows the entry's view as the catalogue has it; when the catalogue cannot be read the grid
+    // keeps what it shows (and the user is told, if warnOnFailure).
+    bool showView(QTreeWidgetItem* entry, bool warnOnFailure = true);
+    // text, then why the catalogue failed.
+    void warnCatalogue(const QString& text);
+    // After a change the catalogue refused: says so and shows the tree and the grid again as
+    // the catalogue has them.
+    void catalogueChangeFailed();
+    void reloadFromCatalogue();
+    // Names deleted photos whose vault files stayed behind.
+    void reportFilesLeft(const IQEncryptedFileList& photos);
     IQEncryptedFileList selectedPhotos() const;
     QList<std::shared_ptr<IQBaseImageItem>> objectsOf(const QList<QListWidgetItem*>& cells) const;
     bool askQuestion(const QString& text);

@@ -4,7 +4,9 @@
 #include "security/IQSecureRecord.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQVaultJournal.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -47,9 +49,22 @@ QDateTime dateFromStored(const QVariant& value)
     return QDateTime::fromSecsSinceEpoch(value.toUInt(), Qt::LocalTime);
 }
 
-void logFailure(const char* what, const QSqlQuery& query)
+// SQLite's primary result codes that the user can be told about in plain words.
+enum SqliteCode
 {
-    qDebug() << "catalogue:" << what << "failed:" << query.lastError().text();
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    IoError = 10,
+    Corrupt = 11,
+    Full = 13,
+    CannotOpen = 14,
+    NotADatabase = 26,
+};
+
+int sqliteCode(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
 }
 
 // Albums are few, so their columns are looked up by name on every row.
@@ -81,7 +96,7 @@ IQDatabaseMgr::IQDatabaseMgr() : database(QSqlDatabase::addDatabase(QStringLiter
     // The catalogue names every private photo, so only the owner may look into its directory.
     if (!makeOwnerOnlyDirectory(directory))
         qDebug() << "catalogue: cannot make the data directory" << directory;
-    const QString path = directory + QLatin1Char('/') + QLatin1String(catalogueFileName);
+    const QString path = directory + QLatin1Char('/') + fileName();
     database.setDatabaseName(path);
     if (!database.open()) {
         qDebug() << "catalogue: cannot open" << path << database.lastError().text();
@@ -89,7 +104,7 @@ IQDatabaseMgr::IQDatabaseMgr() : database(QSqlDatabase::addDatabase(QStringLiter
     }
     // SQLite gives its journal files the mode of the database file.
     makeOwnerOnlyFile(path);
-    createTables();
+    createTables(database);
 }
 
 IQDatabaseMgr::~IQDatabaseMgr()
@@ -97,7 +112,12 @@ IQDatabaseMgr::~IQDatabaseMgr()
     database.close();
 }
 
-void IQDatabaseMgr::createTables()
+QString IQDatabaseMgr::fileName()
+{
+    return QLatin1String(catalogueFileName);
+}
+
+bool IQDatabaseMgr::createTables(QSqlDatabase& db)
 {
     const struct
     {
@@ -109,20 +129,73 @@ void IQDatabaseMgr::createTables()
         {linkTable, createLinkTable},
     };
     // An existing table is left as it is, whatever its columns.
+    bool created = true;
     for (const auto& table : tables) {
-        if (database.tables(QSql::Tables).contains(QLatin1String(table.name), Qt::CaseSensitive))
+        if (db.tables(QSql::Tables).contains(QLatin1String(table.name), Qt::CaseSensitive))
             continue;
-        QSqlQuery query(database);
-        if (!query.prepare(QLatin1String(table.statement)) || !query.exec())
-            logFailure(table.name, query);
+        QSqlQuery query(db);
+        if (!query.prepare(QLatin1String(table.statement)) || !query.exec()) {
+            qDebug() << "catalogue: cannot create" << table.name << query.lastError().text();
+            created = false;
+        }
     }
+    return created;
+}
+
+bool IQDatabaseMgr::isDamage(const QSqlError& error)
+{
+    const int code = sqliteCode(error);
+    return code == Corrupt || code == NotADatabase;
+}
+
+QString IQDatabaseMgr::errorText(const QSqlError& error)
+{
+    switch (sqliteCode(error)) {
+    case Busy:
+    case Locked:
+        return QCoreApplication::translate("IQDatabaseMgr", "IDS_CATALOGUE_BUSY");
+    case ReadOnly:
+        return QCoreApplication::translate("IQDatabaseMgr", "IDS_CATALOGUE_READ_ONLY");
+    case IoError:
+    case Full:
+        return QCoreApplication::translate("IQDatabaseMgr", "IDS_CATALOGUE_DISK");
+    case Corrupt:
+    case NotADatabase:
+        return QCoreApplication::translate("IQDatabaseMgr", "IDS_CATALOGUE_DAMAGED");
+    default:
+        return QCoreApplication::translate("IQDatabaseMgr", "IDS_CATALOGUE_ERROR")
+            .arg(error.text());
+    }
+}
+
+QString IQDatabaseMgr::lastErrorText() const
+{
+    return failed ? errorText(error) : QString();
+}
+
+void IQDatabaseMgr::begin()
+{
+    failed = false;
+    error = QSqlError();
+}
+
+void IQDatabaseMgr::fail(const char* what, const QSqlError& reason)
+{
+    qDebug() << "catalogue:" << what << "failed:" << reason.text();
+    failed = true;
+    error = reason;
 }
 
 bool IQDatabaseMgr::beginBatch()
 {
+    begin();
+    if (!database.isOpen()) {
+        fail("open", database.lastError());
+        return false;
+    }
     if (database.transaction())
         return true;
-    qDebug() << "catalogue: cannot begin a transaction:" << database.lastError().text();
+    fail("begin", database.lastError());
     return false;
 }
 
@@ -131,7 +204,14 @@ bool IQDatabaseMgr::commitBatch()
     if (database.commit())
         return true;
     // A failed COMMIT leaves the transaction open; end it so the next batch can begin.
-    qDebug() << "catalogue: commit failed:" << database.lastError().text();
+    fail("commit", database.lastError());
+    database.rollback();
+    return false;
+}
+
+bool IQDatabaseMgr::failBatch(const char* what, const QSqlQuery& query)
+{
+    fail(what, query.lastError());
     database.rollback();
     return false;
 }
@@ -143,23 +223,24 @@ bool IQDatabaseMgr::runForEachFile(
     if (!beginBatch())
         return false;
     QSqlQuery query(database);
-    query.prepare(statement);
+    if (!query.prepare(statement))
+        return failBatch("prepare", query);
     for (const auto& file : files) {
         const QVariantList bound = values(*file);
         for (int i = 0; i < bound.size(); ++i)
             query.bindValue(i, bound.at(i));
-        // A failing photo does not stop the others.
         if (!query.exec())
-            logFailure("batch statement", query);
+            return failBatch("batch statement", query);
     }
     return commitBatch();
 }
 
 IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
 {
+    begin();
     IQEncryptedFileList files;
     if (!query.exec()) {
-        logFailure("photo query", query);
+        fail("photo query", query.lastError());
         return files;
     }
     // Columns are found by name once; in a join the first "id" is the photo's.
@@ -184,11 +265,17 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
         file->filePath = query.value(path).toString();
         files.append(std::move(file));
     }
+    // A step that failed half-way (a damaged page) ends the rows early: not a shorter list.
+    if (query.lastError().isValid()) {
+        fail("photo query", query.lastError());
+        files.clear();
+    }
     return files;
 }
 
 bool IQDatabaseMgr::insertAlbum(const QString& albumName)
 {
+    begin();
     QSqlQuery query(database);
     query.prepare(QStringLiteral("INSERT INTO encrypted_album_entity(albumName, "
                                  "albumCreationDate, albumPassword) VALUES(?, ?, ?)"));
@@ -197,12 +284,13 @@ bool IQDatabaseMgr::insertAlbum(const QString& albumName)
     query.addBindValue(QStringLiteral(""));
     if (query.exec())
         return true;
-    logFailure("insertAlbum", query);
+    fail("insertAlbum", query.lastError());
     return false;
 }
 
 bool IQDatabaseMgr::renameAlbum(const QString& oldName, const QString& newName)
 {
+    begin();
     QSqlQuery query(database);
     query.prepare(
         QStringLiteral("UPDATE encrypted_album_entity SET albumName = ? WHERE albumName = ?"));
@@ -210,34 +298,44 @@ bool IQDatabaseMgr::renameAlbum(const QString& oldName, const QString& newName)
     query.addBindValue(oldName);
     if (query.exec())
         return true;
-    logFailure("renameAlbum", query);
+    fail("renameAlbum", query.lastError());
     return false;
 }
 
 std::shared_ptr<IQEncryptedAlbum> IQDatabaseMgr::albumByName(const QString& albumName)
 {
+    begin();
     QSqlQuery query(database);
     query.prepare(QStringLiteral("SELECT * FROM encrypted_album_entity WHERE albumName = ?"));
     query.addBindValue(albumName);
     if (!query.exec()) {
-        logFailure("albumByName", query);
+        fail("albumByName", query.lastError());
         return nullptr;
     }
-    return query.next() ? albumFromRow(query) : nullptr;
+    if (query.next())
+        return albumFromRow(query);
+    if (query.lastError().isValid())
+        fail("albumByName", query.lastError());
+    return nullptr;
 }
 
 QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albums()
 {
+    begin();
     QList<std::shared_ptr<IQEncryptedAlbum>> albums;
     QSqlQuery query(database);
     query.prepare(
         QStringLiteral("SELECT * FROM encrypted_album_entity ORDER BY albumCreationDate ASC"));
     if (!query.exec()) {
-        logFailure("albums", query);
+        fail("albums", query.lastError());
         return albums;
     }
     while (query.next())
         albums.append(albumFromRow(query));
+    if (query.lastError().isValid()) {
+        fail("albums", query.lastError());
+        albums.clear();
+    }
     return albums;
 }
 
@@ -258,8 +356,9 @@ IQEncryptedFileList IQDatabaseMgr::favoriteFiles()
     query.addBindValue(1);
     const IQEncryptedFileList files = filesFromQuery(query);
     query.finish();
-    if (began)
-        commitBatch();
+    // The read is done whatever the commit says; a failed commit of a read changes nothing.
+    if (began && !database.commit())
+        database.rollback();
     return files;
 }
 
@@ -285,7 +384,7 @@ bool IQDatabaseMgr::deleteAlbums(const QList<int>& albumIds)
         for (QSqlQuery* query : {&album, &links}) {
             query->bindValue(0, albumId);
             if (!query->exec())
-                logFailure("deleteAlbums", *query);
+                return failBatch("deleteAlbums", *query);
         }
     }
     return commitBatch();
@@ -323,6 +422,7 @@ bool IQDatabaseMgr::addFilesToAlbum(const IQEncryptedFileList& files, int albumI
 
 bool IQDatabaseMgr::deleteFiles(const IQEncryptedFileList& files)
 {
+    damagedFiles.clear();
     if (!beginBatch())
         return false;
     QSqlQuery row(database);
@@ -332,20 +432,37 @@ bool IQDatabaseMgr::deleteFiles(const IQEncryptedFileList& files)
     IQEncryptedFileList gone;
     for (const auto& file : files) {
         row.bindValue(0, file->id);
-        // Only a photo whose row this call removed may lose its vault files.
         if (!row.exec())
-            logFailure("deleteFiles", row);
-        else if (row.numRowsAffected() > 0)
+            return failBatch("deleteFiles", row);
+        // Only a photo whose row this call removed may lose its vault files.
+        if (row.numRowsAffected() > 0)
             gone.append(file);
         links.bindValue(0, file->id);
         if (!links.exec())
-            logFailure("deleteFiles", links);
+            return failBatch("deleteFiles", links);
     }
-    if (!commitBatch())
+    // Listed before the rows go: should the program die between the commit and the removals,
+    // the next start removes what no row owns any more.
+    QStringList names;
+    for (const auto& file : qAsConst(gone)) {
+        const QString name = IQVaultJournal::nameOf(file->filePath);
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    if (!IQVaultJournal::add(names)) {
+        database.rollback();
+        failed = true;
+        error = QSqlError(QStringLiteral("journal"), QString(), QSqlError::UnknownError,
+                          QString::number(IoError));
         return false;
-    for (const auto& file : gone) {
-        QFile::remove(file->fileThumbnail);
-        QFile::remove(file->filePath);
+    }
+    if (!commitBatch()) {
+        IQVaultJournal::forget(names);
+        return false;
+    }
+    for (const auto& file : qAsConst(gone)) {
+        if (!IQEncryptedFile::removeVaultFiles(*file))
+            damagedFiles.append(file);
     }
     return true;
 }
@@ -360,6 +477,7 @@ bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)
         "fileThumbnail,fileSize,filePath,fileUTI) VALUES(?, ?, ?, ?, ?, ?, ?)"));
     QList<int> previousIds;
     previousIds.reserve(files.size());
+    bool inserted = true;
     for (const auto& file : files) {
         previousIds.append(file->id);
         query.bindValue(0, file->fileDisplayName);
@@ -369,16 +487,23 @@ bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)
         query.bindValue(4, file->fileSize);
         query.bindValue(5, file->filePath);
         query.bindValue(6, file->fileUTI);
+        if (!query.exec()) {
+            inserted = failBatch("insertFiles", query);
+            break;
+        }
         // The library keeps showing these very objects, so they must carry their new ids.
-        if (query.exec())
-            file->id = query.lastInsertId().toInt();
-        else
-            logFailure("insertFiles", query);
+        file->id = query.lastInsertId().toInt();
     }
-    if (commitBatch())
+    if (inserted && commitBatch()) {
+        QStringList names;
+        for (const auto& file : files)
+            names.append(IQVaultJournal::nameOf(file->filePath));
+        // Should this fail, the start-up check finds rows owning the names and keeps the files.
+        IQVaultJournal::forget(names);
         return true;
+    }
     // The rows were rolled back; ids that point at nothing must not stay on the objects.
-    for (int i = 0; i < files.size(); ++i)
+    for (int i = 0; i < previousIds.size(); ++i)
         files.at(i)->id = previousIds.at(i);
     return false;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 
@@ -24,13 +25,17 @@ class QSqlQuery;
 // - Use it from the interface thread only; it takes no lock.
 // - Every photo list handed in must hold non-null objects. Queries return new objects, one per
 //   row; objects are never shared with the catalogue.
-// - Batch operations run in one transaction and return whether it committed; a failed commit is
-//   rolled back, so a batch either lands whole or (apart from failed single statements) not at
-//   all. A batch whose transaction cannot begin does nothing and returns false.
-// - insertFiles() gives each object the id of its new row; when the commit fails every object
-//   gets back the id it had before the call (0 for freshly imported photos).
+// - Batch operations run in one transaction and land whole or not at all: the first statement
+//   that fails, or a failed commit, rolls the whole batch back and the call returns false.
+// - After every call lastOperationFailed() tells whether it failed (a query that failed returns
+//   an empty list, which is not an empty catalogue) and lastErrorText() says why, for the user.
+// - insertFiles() gives each object the id of its new row; when the batch fails every object
+//   gets back the id it had before the call (0 for freshly imported photos). Once the rows are
+//   committed the photos' vault files leave the journal: a row owns them now.
 // - deleteFiles() removes a photo's vault files only after the commit, and only for photos whose
-//   row the call really deleted; a photo whose row stays keeps its files.
+//   row the call really deleted; a photo whose row stays keeps its files. Files are touched only
+//   inside the vault (IQEncryptedFile::isVaultFile); a row that names anything else counts as
+//   damaged, its row goes and the file it names stays.
 class IQDatabaseMgr : public QObject
 {
 public:
@@ -60,19 +65,40 @@ public:
     bool deleteFiles(const IQEncryptedFileList& files);
     bool insertFiles(const IQEncryptedFileList& files);
 
+    bool lastOperationFailed() const { return failed; }
+    // Why the last call failed, in words for the user (empty when it succeeded).
+    QString lastErrorText() const;
+    // Photos of the last deleteFiles() whose rows went but whose vault files could not be
+    // removed or were not inside the vault.
+    IQEncryptedFileList lastDamagedFiles() const { return damagedFiles; }
+
+    // Creates the three tables that db lacks; false when a statement failed.
+    static bool createTables(QSqlDatabase& db);
+    static QString fileName();
+    // Whether a failure of SQLite means the file is not a healthy database (rather than busy,
+    // read-only or out of space).
+    static bool isDamage(const QSqlError& error);
+    static QString errorText(const QSqlError& error);
+
 private:
     IQDatabaseMgr();
     ~IQDatabaseMgr() override;
     IQDatabaseMgr(const IQDatabaseMgr&) = delete;
     IQDatabaseMgr& operator=(const IQDatabaseMgr&) = delete;
 
-    void createTables();
     bool beginBatch();
     bool commitBatch();
+    // Records a failed statement, ends the batch it belongs to and returns false.
+    bool failBatch(const char* what, const QSqlQuery& query);
+    void begin();
+    void fail(const char* what, const QSqlError& error);
     // One transaction running statement once per photo with the values it gives, by position.
     bool runForEachFile(const QString& statement, const IQEncryptedFileList& files,
                         const std::function<QVariantList(const IQEncryptedFile&)>& values);
     IQEncryptedFileList filesFromQuery(QSqlQuery& query);
 
     QSqlDatabase database;
+    bool failed = false;
+    QSqlError error;
+    IQEncryptedFileList damagedFiles;
 };

@@ -4,6 +4,7 @@
 #include "security/IQCipher.h"
 #include "security/IQSecureRecord.h"
 #include "storage/IQImageDecoding.h"
+#include "storage/IQVaultJournal.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -18,6 +19,7 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -27,6 +29,15 @@ const QString vaultKey = QStringLiteral("5D0E7A31C94BF268");
 const QSize thumbnailBox(120, 120);
 // The largest source that fits one QByteArray together with its padding.
 constexpr qint64 maxSourceBytes = (std::numeric_limits<int>::max() - 64) / 16 * 16;
+// A stored thumbnail is a JPEG of at most 120 x 120; anything far larger is not one of ours.
+constexpr qint64 maxThumbnailBytes = 4 * 1024 * 1024;
+
+// DATA/vault, without making anything.
+QString vaultRoot()
+{
+    const QString data = appDataDirectory();
+    return data.isEmpty() ? QString() : QDir(data + QStringLiteral("/vault")).path();
+}
 
 // Reads the whole regular file at path. Room for the cipher's padding is reserved up front, so
 // encrypting the buffer in place never copies it.
@@ -93,6 +104,9 @@ QImage IQEncryptedFile::thumbnail(int width, int height)
 {
     Q_UNUSED(width)
     Q_UNUSED(height)
+    if (!isVaultFile(fileThumbnail, QStringLiteral("TFT")) ||
+        QFileInfo(fileThumbnail).size() > maxThumbnailBytes)
+        return QImage();
     // Thumbnails are the program's own plain JPEGs: the direct decoder is several times faster
     // than the image plugins and just as strict about damage.
     bool ok = false;
@@ -113,6 +127,8 @@ QString IQEncryptedFile::displayName()
 
 QImage IQEncryptedFile::image()
 {
+    if (!isVaultFile(filePath, QStringLiteral("TFO")))
+        return QImage();
     return decodeImage(filePath, fileUTI, fileSize);
 }
 
@@ -180,10 +196,15 @@ IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source
         vaultSubdirectory(QStringLiteral("TFO")) + QLatin1Char('/') + name + QStringLiteral(".TFO");
     const QString thumbnailPath =
         vaultSubdirectory(QStringLiteral("TFT")) + QLatin1Char('/') + name + QStringLiteral(".TFT");
-    if (!writeEncrypted(std::move(data), photoPath))
+    // Named in the journal before either file exists: should the program die before a catalogue
+    // row owns them, the next start knows they belong to no photo.
+    if (!IQVaultJournal::add({name}))
         return StoreResult::VaultUnwritable;
-    if (!writeEncryptedImage(small, "jpeg", thumbnailPath)) {
+    if (!writeEncrypted(std::move(data), photoPath) ||
+        !writeEncryptedImage(small, "jpeg", thumbnailPath)) {
         QFile::remove(photoPath);
+        QFile::remove(thumbnailPath);
+        IQVaultJournal::forget({name});
         return StoreResult::VaultUnwritable;
     }
     filePath = photoPath;
@@ -235,6 +256,70 @@ QByteArray IQEncryptedFile::decryptFile(const QString& path, bool* ok)
     if (ok)
         *ok = true;
     return aesDecrypt(std::move(data), vaultKey, vaultKey);
+}
+
+QByteArray IQEncryptedFile::decryptRange(const QString& path, qint64 offset, qint64 length,
+                                         bool* ok)
+{
+    if (ok)
+        *ok = false;
+    QFile file(path);
+    if (offset < 0 || length < 0 || offset % 16 != 0 || length % 16 != 0 ||
+        !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const qint64 size = file.size();
+    if (size % 16 != 0 || offset > size)
+        return QByteArray();
+    length = std::min(length, size - offset);
+    // Past the first block, the cipher block before the range stands in for the IV.
+    const qint64 start = offset == 0 ? 0 : offset - 16;
+    if (length > maxSourceBytes || !file.seek(start))
+        return QByteArray();
+    QByteArray data = file.read(offset - start + length);
+    if (data.size() != offset - start + length)
+        return QByteArray();
+    data = aesDecrypt(std::move(data), vaultKey, vaultKey);
+    if (ok)
+        *ok = true;
+    return data.mid(int(offset - start));
+}
+
+bool IQEncryptedFile::isVaultFile(const QString& path, const QString& subdirectory)
+{
+    if (IQVaultJournal::nameOf(path).isEmpty() ||
+        !path.endsWith(QLatin1Char('.') + subdirectory, Qt::CaseSensitive))
+        return false;
+    const QString root = vaultRoot();
+    const QString directory = root + QLatin1Char('/') + subdirectory;
+    // The stored text itself must be the plain path: a ".." or "." part, a doubled slash or a
+    // relative path is refused rather than resolved.
+    if (root.isEmpty() || QDir::cleanPath(path) != path ||
+        path.left(path.lastIndexOf(QLatin1Char('/'))) != directory)
+        return false;
+    return !QFileInfo(path).isSymLink();
+}
+
+bool IQEncryptedFile::removeVaultFiles(const IQEncryptedFile& photo)
+{
+    bool gone = true;
+    QStringList names;
+    const struct
+    {
+        const QString& path;
+        const char* subdirectory;
+    } files[] = {{photo.fileThumbnail, "TFT"}, {photo.filePath, "TFO"}};
+    for (const auto& file : files) {
+        if (!isVaultFile(file.path, QLatin1String(file.subdirectory))) {
+            gone = false;
+            continue;
+        }
+        if (QFileInfo::exists(file.path) && !QFile::remove(file.path))
+            gone = false;
+        names.append(IQVaultJournal::nameOf(file.path));
+    }
+    if (gone)
+        IQVaultJournal::forget(names);
+    return gone;
 }
 
 bool IQEncryptedFile::matchesSourceSize(qint64 storedLength, qint64 sourceSize)

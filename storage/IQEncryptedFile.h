@@ -63,12 +63,26 @@ public:
     // The decrypted bytes of a stored file, with the zero bytes that fill its last block.
     // Empty when the file cannot be read; ok, when given, tells that apart from an empty file.
     static QByteArray decryptFile(const QString& path, bool* ok = nullptr);
+    // The decrypted bytes [offset, offset + length) of a stored file, without reading the rest:
+    // each cipher block depends only on the one before it. offset and length are multiples of
+    // 16; the range is cut at the end of the file. Empty (ok false) when it cannot be read.
+    static QByteArray decryptRange(const QString& path, qint64 offset, qint64 length,
+                                   bool* ok = nullptr);
     // Whether decrypted bytes of length storedLength can hold a source of sourceSize bytes: whole
     // blocks, and no more padding than one block needs.
     static bool matchesSourceSize(qint64 storedLength, qint64 sourceSize);
     // The desktop's icon for the file's type at 120 x 120, or the program's own document icon
     // when the desktop offers only a generic one (or none).
     static QPixmap fileTypeIcon(const QString& path);
+
+    // Whether path names a file that a store made directly in DATA/vault/subdirectory ("TFO" or
+    // "TFT"): absolute, without "." or ".." parts, named as a store names files, and not a
+    // symbolic link. Catalogue rows are untrusted: no vault file is read or removed unless its
+    // path passes this.
+    static bool isVaultFile(const QString& path, const QString& subdirectory);
+    // Removes the photo's two vault files, touching only paths that pass isVaultFile, and
+    // forgets them in the journal; true when neither is left.
+    static bool removeVaultFiles(const IQEncryptedFile& photo);
 
     // Decrypts a stored file and decodes it as an image of format (empty: detected), upright.
     // expectedSize >= 0 rejects a stored file that does not match that source size.

@@ -59,6 +59,9 @@ void IQExportThread::run()
 
 QString IQExportThread::exportPhoto(const IQEncryptedFile& photo) const
 {
+    // A catalogue row that names anything outside the vault is damage, never followed.
+    if (!IQEncryptedFile::isVaultFile(photo.filePath, QStringLiteral("TFO")))
+        return tr("IDS_EXPORT_DAMAGED");
     bool readable = false;
     const QByteArray bytes = IQEncryptedFile::decryptFile(photo.filePath, &readable);
     if (!readable && !QFileInfo::exists(photo.filePath))

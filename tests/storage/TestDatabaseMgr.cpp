@@ -172,6 +172,31 @@ private:
 
 Q_DECLARE_METATYPE(CatalogueLock::Kind)
 
+namespace {
+
+enum class Batch
+{
+    Insert,
+    Rating,
+    AddToAlbum,
+    RemoveFromAlbum,
+    DeletePhotos,
+    DeleteAlbums,
+};
+
+// Makes SQLite refuse the statement that touches the row of the given id (or, for an insert,
+// the photo of the given name) in the middle of a batch.
+bool refuseOn(const QString& table, const char* operation, const QString& condition)
+{
+    return execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE %1 ON %2 WHEN %3 BEGIN "
+                                  "SELECT RAISE(ABORT, 'refused'); END")
+                       .arg(QLatin1String(operation), table, condition));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Batch)
+
 class TestDatabaseMgr : public QObject
 {
     Q_OBJECT
@@ -199,6 +224,10 @@ private slots:
     void deleteFilesKeepsFilesWhenRowsStay_data();
     void deleteFilesKeepsFilesWhenRowsStay();
     void failedInsertLeavesNoIds();
+    void batchesLandWholeOrNotAtAll_data();
+    void batchesLandWholeOrNotAtAll();
+    void rowsNamingFilesOutsideTheVault_data();
+    void rowsNamingFilesOutsideTheVault();
 
 private:
     PhotoPointer makePhoto(const QString& name);
@@ -212,11 +241,13 @@ private:
 PhotoPointer TestDatabaseMgr::makePhoto(const QString& name)
 {
     // Stand-ins for the encrypted photo and thumbnail: the catalogue only removes them.
-    const QString stem = vault.path() + QLatin1Char('/') + QUuid::createUuid().toString();
+    const QString stem = QUuid::createUuid().toString();
     auto file = std::make_shared<IQEncryptedFile>();
     file->fileDisplayName = name;
-    file->filePath = stem + QStringLiteral(".TFO");
-    file->fileThumbnail = stem + QStringLiteral(".TFT");
+    file->filePath = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFO")) + QLatin1Char('/') +
+                     stem + QStringLiteral(".TFO");
+    file->fileThumbnail = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFT")) +
+                          QLatin1Char('/') + stem + QStringLiteral(".TFT");
     file->fileModificationDate = QDateTime(QDate(2020, 5, 17), QTime(14, 30, 5));
     file->fileSize = 1000;
     file->fileUTI = QStringLiteral("jpeg");
@@ -644,18 +675,15 @@ void TestDatabaseMgr::deleteFilesKeepsFilesOfUnknownRows()
 void TestDatabaseMgr::deleteFilesKeepsFilesWhenRowsStay_data()
 {
     QTest::addColumn<CatalogueLock::Kind>("lock");
-    QTest::addColumn<bool>("committed");
 
-    // The statements fail; the empty transaction still commits.
-    QTest::newRow("statements fail") << CatalogueLock::Writing << true;
-    // The statements run; the commit fails and is rolled back.
-    QTest::newRow("commit fails") << CatalogueLock::Reading << false;
+    // Either way the batch is rolled back whole and reported as failed.
+    QTest::newRow("statements fail") << CatalogueLock::Writing;
+    QTest::newRow("commit fails") << CatalogueLock::Reading;
 }
 
 void TestDatabaseMgr::deleteFilesKeepsFilesWhenRowsStay()
 {
     QFETCH(CatalogueLock::Kind, lock);
-    QFETCH(bool, committed);
 
     const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg"});
     QCOMPARE(files.size(), 2);
@@ -664,7 +692,9 @@ void TestDatabaseMgr::deleteFilesKeepsFilesWhenRowsStay()
     {
         CatalogueLock blocker(lock);
         QVERIFY(blocker.held);
-        QCOMPARE(catalogue()->deleteFiles(files), committed);
+        QVERIFY(!catalogue()->deleteFiles(files));
+        QVERIFY(catalogue()->lastOperationFailed());
+        QVERIFY(!catalogue()->lastErrorText().isEmpty());
     }
     QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"p0.jpg", "p1.jpg"}));
     QCOMPARE(namesOf(catalogue()->albumFiles(album)), QStringList({"p0.jpg", "p1.jpg"}));
@@ -693,6 +723,143 @@ void TestDatabaseMgr::failedInsertLeavesNoIds()
     QVERIFY(catalogue()->insertFiles(files));
     QCOMPARE(idsOf(catalogue()->allFiles()), idsOf(files));
     QVERIFY(!idsOf(files).contains(0));
+}
+
+void TestDatabaseMgr::batchesLandWholeOrNotAtAll_data()
+{
+    QTest::addColumn<Batch>("batch");
+    QTest::newRow("insertFiles") << Batch::Insert;
+    QTest::newRow("setFilesRating") << Batch::Rating;
+    QTest::newRow("addFilesToAlbum") << Batch::AddToAlbum;
+    QTest::newRow("removeFilesFromAlbum") << Batch::RemoveFromAlbum;
+    QTest::newRow("deleteFiles") << Batch::DeletePhotos;
+    QTest::newRow("deleteAlbums") << Batch::DeleteAlbums;
+}
+
+// The first element's statement succeeds, the second's is refused: nothing of the batch may
+// stay, and the call must say it failed.
+void TestDatabaseMgr::batchesLandWholeOrNotAtAll()
+{
+    QFETCH(Batch, batch);
+    const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg"});
+    QCOMPARE(files.size(), 2);
+    const int first = makeAlbum(QStringLiteral("First"));
+    const int second = makeAlbum(QStringLiteral("Second"));
+    QVERIFY(catalogue()->addFilesToAlbum(files, first));
+    const QString photos = QStringLiteral("encrypted_file_entity");
+    const QString links = QStringLiteral("encrypted_album_file_entity");
+    const QString secondPhoto = QStringLiteral("OLD.id = %1").arg(files[1]->id);
+
+    bool result = true;
+    IQEncryptedFileList fresh;
+    switch (batch) {
+    case Batch::Insert:
+        fresh = {makePhoto(QStringLiteral("n0.jpg")), makePhoto(QStringLiteral("n1.jpg"))};
+        QVERIFY(refuseOn(photos, "INSERT", QStringLiteral("NEW.fileDisplayName = 'n1.jpg'")));
+        result = catalogue()->insertFiles(fresh);
+        QCOMPARE(idsOf(fresh), QList<int>({0, 0}));
+        break;
+    case Batch::Rating:
+        QVERIFY(refuseOn(photos, "UPDATE", secondPhoto));
+        result = catalogue()->setFilesRating(files, 1);
+        break;
+    case Batch::AddToAlbum:
+        QVERIFY(refuseOn(links, "INSERT", QStringLiteral("NEW.fileId = %1").arg(files[1]->id)));
+        result = catalogue()->addFilesToAlbum(files, second);
+        break;
+    case Batch::RemoveFromAlbum:
+        QVERIFY(refuseOn(links, "DELETE", QStringLiteral("OLD.fileId = %1").arg(files[1]->id)));
+        result = catalogue()->removeFilesFromAlbum(files, first);
+        break;
+    case Batch::DeletePhotos:
+        QVERIFY(refuseOn(photos, "DELETE", secondPhoto));
+        result = catalogue()->deleteFiles(files);
+        break;
+    case Batch::DeleteAlbums:
+        QVERIFY(refuseOn(QStringLiteral("encrypted_album_entity"), "DELETE",
+                         QStringLiteral("OLD.id = %1").arg(second)));
+        result = catalogue()->deleteAlbums({first, second});
+        break;
+    }
+    QVERIFY(execute(QStringLiteral("DROP TRIGGER temp.refuse")));
+
+    QVERIFY(!result);
+    QVERIFY(catalogue()->lastOperationFailed());
+    QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"p0.jpg", "p1.jpg"}));
+    QVERIFY(catalogue()->favoriteFiles().isEmpty());
+    QCOMPARE(namesOf(catalogue()->albumFiles(first)), QStringList({"p0.jpg", "p1.jpg"}));
+    QVERIFY(catalogue()->albumFiles(second).isEmpty());
+    QCOMPARE(albumNamesOf(catalogue()->albums()), QStringList({"First", "Second"}));
+    for (const auto& file : files)
+        QVERIFY(vaultFilesExist(file));
+    // The next call starts clean: no transaction was left open and the failure is forgotten.
+    QVERIFY(catalogue()->setFilesRating(files, 1));
+    QVERIFY(!catalogue()->lastOperationFailed());
+    QVERIFY(catalogue()->lastErrorText().isEmpty());
+}
+
+void TestDatabaseMgr::rowsNamingFilesOutsideTheVault_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("absolute path elsewhere") << QStringLiteral("absolute");
+    QTest::newRow("dot-dot out of the vault") << QStringLiteral("dotdot");
+    QTest::newRow("relative to the working directory") << QStringLiteral("relative");
+    QTest::newRow("link in the vault") << QStringLiteral("link");
+}
+
+// A row is untrusted input: whatever it names outside the vault is neither read nor removed.
+void TestDatabaseMgr::rowsNamingFilesOutsideTheVault()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString name = QUuid::createUuid().toString();
+    const QString victim = elsewhere.filePath(name + QStringLiteral(".TFO"));
+    const QString victimThumbnail = elsewhere.filePath(name + QStringLiteral(".TFT"));
+    for (const QString& path : {victim, victimThumbnail}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1024, 'v'));
+    }
+
+    PhotoPointer photo = makePhoto(QStringLiteral("crafted.jpg"));
+    const QString tfo = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFO"));
+    const QString tft = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFT"));
+    QFile::remove(photo->filePath);
+    QFile::remove(photo->fileThumbnail);
+    if (kind == QLatin1String("absolute")) {
+        photo->filePath = victim;
+        photo->fileThumbnail = victimThumbnail;
+    } else if (kind == QLatin1String("dotdot")) {
+        photo->filePath = tfo + QStringLiteral("/../../../") +
+                          QDir(tfo + QStringLiteral("/../../..")).relativeFilePath(victim);
+        photo->fileThumbnail =
+            tft + QStringLiteral("/../../../") +
+            QDir(tft + QStringLiteral("/../../..")).relativeFilePath(victimThumbnail);
+    } else if (kind == QLatin1String("relative")) {
+        QDir::setCurrent(elsewhere.path());
+        photo->filePath = QFileInfo(victim).fileName();
+        photo->fileThumbnail = QFileInfo(victimThumbnail).fileName();
+    } else {
+        photo->filePath = tfo + QLatin1Char('/') + name + QStringLiteral(".TFO");
+        photo->fileThumbnail = tft + QLatin1Char('/') + name + QStringLiteral(".TFT");
+        QVERIFY(QFile::link(victim, photo->filePath));
+        QVERIFY(QFile::link(victimThumbnail, photo->fileThumbnail));
+    }
+    QVERIFY(catalogue()->insertFiles({photo}));
+    const PhotoPointer row = catalogue()->allFiles().value(0);
+    QVERIFY(row);
+
+    QVERIFY(row->thumbnail(120, 120).isNull());
+    QVERIFY(row->image().isNull());
+    QVERIFY(catalogue()->deleteFiles({row}));
+    QVERIFY(catalogue()->allFiles().isEmpty());
+    QCOMPARE(catalogue()->lastDamagedFiles().size(), 1);
+    QVERIFY(QFileInfo(victim).isFile());
+    QVERIFY(QFileInfo(victimThumbnail).isFile());
+    QDir::setCurrent(QDir::homePath());
+    QFile::remove(tfo + QLatin1Char('/') + name + QStringLiteral(".TFO"));
+    QFile::remove(tft + QLatin1Char('/') + name + QStringLiteral(".TFT"));
 }
 
 LUMENCACHE_TEST_MAIN(TestDatabaseMgr)

@@ -1,0 +1,455 @@
+#include "storage/IQVaultCheck.h"
+
+#include "platform/Platform.h"
+#include "security/IQCipher.h"
+#include "security/IQSecureRecord.h"
+#include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedFile.h"
+#include "storage/IQImageDecoding.h"
+#include "storage/IQVaultJournal.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+// Enough of a photo's beginning for every reader to recognise its format.
+constexpr qint64 headBytes = 16 * 1024;
+const QSize thumbnailBox(120, 120);
+
+enum class Health
+{
+    Healthy,
+    Damaged,
+    Unavailable,
+};
+
+Health checkHealth(QSqlDatabase& db, QString* problem)
+{
+    if (!db.open()) {
+        *problem = IQDatabaseMgr::errorText(db.lastError());
+        return IQDatabaseMgr::isDamage(db.lastError()) ? Health::Damaged : Health::Unavailable;
+    }
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check"))) {
+        *problem = IQDatabaseMgr::errorText(query.lastError());
+        return IQDatabaseMgr::isDamage(query.lastError()) ? Health::Damaged : Health::Unavailable;
+    }
+    QStringList findings;
+    while (query.next())
+        findings.append(query.value(0).toString());
+    if (query.lastError().isValid()) {
+        *problem = IQDatabaseMgr::errorText(query.lastError());
+        return IQDatabaseMgr::isDamage(query.lastError()) ? Health::Damaged : Health::Unavailable;
+    }
+    if (findings != QStringList{QStringLiteral("ok")}) {
+        qDebug() << "vault check: catalogue integrity:" << findings.mid(0, 5);
+        return Health::Damaged;
+    }
+    return Health::Healthy;
+}
+
+// Moves the damaged catalogue and its SQLite side files aside; the new name is returned.
+QString putAside(const QString& path)
+{
+    const QString aside = path + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFileInfo::exists(aside) || !QFile::rename(path, aside))
+        return QString();
+    // A hot journal belongs to the file it was written for; it must not meet the new catalogue.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString side = path + QLatin1String(suffix);
+        if (QFileInfo::exists(side))
+            QFile::rename(side, aside + QLatin1String(suffix));
+    }
+    return aside;
+}
+
+bool isTemporaryName(const QString& fileName, const QString& extension)
+{
+    // Unfinished atomic writes are named after their target with a random suffix.
+    const int nameLength = 38;
+    return fileName.size() > nameLength + 5 && IQVaultJournal::isName(fileName.left(nameLength)) &&
+           fileName.mid(nameLength, 5) == QLatin1Char('.') + extension + QLatin1Char('.');
+}
+
+struct Row
+{
+    QString photoName;
+    QString thumbnailName;
+};
+
+class Check
+{
+public:
+    Check() : connection(QStringLiteral("lumencache-vault-check-%1").arg(quintptr(this))) {}
+
+    IQVaultCheck::Report run();
+
+private:
+    bool openCatalogue(QSqlDatabase& db);
+    bool readRows(QSqlDatabase& db);
+    void settleJournal();
+    void scanVault(QStringList& orphans);
+    void recover(QSqlDatabase& db, const QStringList& orphans);
+    bool recoverOne(QSqlQuery& insert, QSqlQuery& link, int albumId, int number,
+                    const QString& name);
+    int recoveredAlbum(QSqlDatabase& db);
+    bool remove(const QString& path);
+
+    QString connection;
+    QString data;
+    QString vault;
+    QString cataloguePath;
+    QSet<QString> owned;
+    IQVaultCheck::Report report;
+};
+
+bool Check::remove(const QString& path)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return true;
+    if (QFile::remove(path))
+        return true;
+    report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_REMOVE").arg(path));
+    return false;
+}
+
+bool Check::openCatalogue(QSqlDatabase& db)
+{
+    db.setDatabaseName(cataloguePath);
+    QString problem;
+    const Health health = checkHealth(db, &problem);
+    if (health == Health::Unavailable) {
+        report.skipped = true;
+        report.problems.append(problem);
+        return false;
+    }
+    if (health == Health::Damaged) {
+        db.close();
+        report.catalogueDamaged = true;
+        report.damagedCopy = putAside(cataloguePath);
+        if (report.damagedCopy.isEmpty()) {
+            // Never written over: without a copy aside, the damaged file stays as it is.
+            report.skipped = true;
+            report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_PUT_ASIDE"));
+            return false;
+        }
+        if (!db.open()) {
+            report.skipped = true;
+            report.problems.append(IQDatabaseMgr::errorText(db.lastError()));
+            return false;
+        }
+    }
+    makeOwnerOnlyFile(cataloguePath);
+    if (!IQDatabaseMgr::createTables(db)) {
+        report.skipped = true;
+        report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_CREATE"));
+        return false;
+    }
+    return true;
+}
+
+bool Check::readRows(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT fileSize, filePath, fileThumbnail FROM encrypted_file_entity"))) {
+        report.skipped = true;
+        report.problems.append(IQDatabaseMgr::errorText(query.lastError()));
+        return false;
+    }
+    const QString tfo = QStringLiteral("TFO");
+    const QString tft = QStringLiteral("TFT");
+    while (query.next()) {
+        const qint64 size = query.value(0).toLongLong();
+        const QString photo = query.value(1).toString();
+        const QString thumbnail = query.value(2).toString();
+        // A row naming anything, inside the vault or out, protects that name from removal.
+        const QString photoName = IQVaultJournal::nameOf(photo);
+        const QString thumbnailName = IQVaultJournal::nameOf(thumbnail);
+        if (!photoName.isEmpty())
+            owned.insert(photoName);
+        if (!thumbnailName.isEmpty())
+            owned.insert(thumbnailName);
+        const QFileInfo info(photo);
+        if (!IQEncryptedFile::isVaultFile(photo, tfo) || !info.isFile() ||
+            !IQEncryptedFile::matchesSourceSize(info.size(), size) ||
+            !IQEncryptedFile::isVaultFile(thumbnail, tft) || !QFileInfo(thumbnail).isFile())
+            ++report.damagedRows;
+    }
+    if (query.lastError().isValid()) {
+        report.skipped = true;
+        report.problems.append(IQDatabaseMgr::errorText(query.lastError()));
+        return false;
+    }
+    return true;
+}
+
+void Check::settleJournal()
+{
+    const QStringList listed = IQVaultJournal::names();
+    QStringList settled;
+    for (const QString& name : listed) {
+        if (owned.contains(name)) {
+            settled.append(name);
+            continue;
+        }
+        bool gone = true;
+        for (const char* kind : {"TFO", "TFT"}) {
+            const QString path = vault + QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/') +
+                                 name + QLatin1Char('.') + QLatin1String(kind);
+            const bool existed = QFileInfo::exists(path);
+            if (!remove(path))
+                gone = false;
+            else if (existed)
+                ++report.removed;
+        }
+        if (gone)
+            settled.append(name);
+    }
+    if (!IQVaultJournal::forget(settled))
+        report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_REMOVE")
+                                   .arg(QDir::toNativeSeparators(IQVaultJournal::path())));
+}
+
+void Check::scanVault(QStringList& orphans)
+{
+    QSet<QString> photoNames;
+    const QString photoDirectory = vault + QStringLiteral("/TFO");
+    const QString thumbnailDirectory = vault + QStringLiteral("/TFT");
+    const QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::System;
+    for (const QString& fileName : QDir(photoDirectory).entryList(filter, QDir::NoSort)) {
+        const QString path = photoDirectory + QLatin1Char('/') + fileName;
+        const QString name = IQVaultJournal::nameOf(path);
+        if (isTemporaryName(fileName, QStringLiteral("TFO"))) {
+            if (remove(path))
+                ++report.temporaryRemoved;
+        } else if (!name.isEmpty() && fileName.endsWith(QLatin1String(".TFO"))) {
+            photoNames.insert(name);
+            if (!owned.contains(name) && !QFileInfo(path).isSymLink())
+                orphans.append(name);
+        }
+    }
+    for (const QString& fileName : QDir(thumbnailDirectory).entryList(filter, QDir::NoSort)) {
+        const QString path = thumbnailDirectory + QLatin1Char('/') + fileName;
+        const QString name = IQVaultJournal::nameOf(path);
+        if (isTemporaryName(fileName, QStringLiteral("TFT"))) {
+            if (remove(path))
+                ++report.temporaryRemoved;
+        } else if (!name.isEmpty() && fileName.endsWith(QLatin1String(".TFT")) &&
+                   !owned.contains(name) && !photoNames.contains(name)) {
+            // A thumbnail without its photo is what a failed store leaves: nothing to recover.
+            if (remove(path))
+                ++report.removed;
+        }
+    }
+    // Oldest first, so recovered numbers follow the order the photos came in.
+    std::sort(orphans.begin(), orphans.end(), [&](const QString& a, const QString& b) {
+        return QFileInfo(photoDirectory + QLatin1Char('/') + a + QStringLiteral(".TFO"))
+                   .lastModified() <
+               QFileInfo(photoDirectory + QLatin1Char('/') + b + QStringLiteral(".TFO"))
+                   .lastModified();
+    });
+}
+
+int Check::recoveredAlbum(QSqlDatabase& db)
+{
+    const QString albumName = IQVaultCheck::recoveredAlbumName();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT * FROM encrypted_album_entity WHERE albumName = ?"));
+    query.addBindValue(albumName);
+    if (query.exec() && query.next())
+        return query.value(QStringLiteral("id")).toInt();
+    query.prepare(QStringLiteral("INSERT INTO encrypted_album_entity(albumName, "
+                                 "albumCreationDate, albumPassword) VALUES(?, ?, ?)"));
+    query.addBindValue(albumName);
+    query.addBindValue(QDateTime::currentSecsSinceEpoch());
+    query.addBindValue(QStringLiteral(""));
+    return query.exec() ? query.lastInsertId().toInt() : 0;
+}
+
+bool Check::recoverOne(QSqlQuery& insert, QSqlQuery& link, int albumId, int number,
+                       const QString& name)
+{
+    const QString photoPath = vault + QStringLiteral("/TFO/") + name + QStringLiteral(".TFO");
+    const QString thumbnailPath = vault + QStringLiteral("/TFT/") + name + QStringLiteral(".TFT");
+    const QFileInfo info(photoPath);
+    const qint64 stored = info.size();
+    bool headRead = false;
+    bool tailRead = false;
+    const QByteArray head = IQEncryptedFile::decryptRange(photoPath, 0, headBytes, &headRead);
+    const QByteArray tail =
+        IQEncryptedFile::decryptRange(photoPath, std::max<qint64>(0, stored - 16), 16, &tailRead);
+    if (!headRead || !tailRead) {
+        report.problems.append(IQVaultCheck::tr("IDS_CHECK_UNREADABLE").arg(photoPath));
+        return false;
+    }
+
+    QByteArray format;
+    {
+        QByteArray copy = head;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        if (reader.canRead())
+            format = reader.format();
+    }
+
+    // The photo's own thumbnail is kept when it is whole; otherwise one is made anew.
+    bool thumbnailUsable = false;
+    {
+        bool ok = false;
+        const QByteArray bytes = IQEncryptedFile::decryptFile(thumbnailPath, &ok);
+        thumbnailUsable = ok && !readJpegImage(bytes).isNull();
+    }
+    const qint64 size = IQVaultCheck::sourceLength(head, tail, stored);
+    if (!thumbnailUsable) {
+        bool ok = false;
+        QByteArray bytes = IQEncryptedFile::decryptFile(photoPath, &ok);
+        bytes.truncate(int(std::min<qint64>(size, bytes.size())));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImage small = ok ? readThumbnailImage(&buffer, thumbnailBox) : QImage();
+        if (small.isNull()) {
+            small = QImage(QStringLiteral(":/qlc/icon/icon_file.png"))
+                        .scaled(thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        if (!IQEncryptedFile::writeEncryptedImage(small, "jpeg", thumbnailPath)) {
+            report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_WRITE").arg(thumbnailPath));
+            return false;
+        }
+    }
+
+    QString displayName =
+        IQVaultCheck::tr("IDS_RECOVERED_NAME").arg(number, 4, 10, QLatin1Char('0'));
+    if (!format.isEmpty())
+        displayName += QLatin1Char('.') + QString::fromLatin1(format == "jpeg" ? "jpg" : format);
+    insert.bindValue(0, displayName);
+    insert.bindValue(1, qBound<qint64>(0, info.lastModified().toSecsSinceEpoch(), 0xFFFFFFFF));
+    insert.bindValue(2, 0);
+    insert.bindValue(3, thumbnailPath);
+    insert.bindValue(4, size);
+    insert.bindValue(5, photoPath);
+    insert.bindValue(6, QString::fromLatin1(format));
+    if (!insert.exec())
+        return false;
+    link.bindValue(0, albumId);
+    link.bindValue(1, insert.lastInsertId());
+    return link.exec();
+}
+
+void Check::recover(QSqlDatabase& db, const QStringList& orphans)
+{
+    if (orphans.isEmpty())
+        return;
+    if (!db.transaction()) {
+        report.problems.append(IQDatabaseMgr::errorText(db.lastError()));
+        return;
+    }
+    const int albumId = recoveredAlbum(db);
+    QSqlQuery count(db);
+    count.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM encrypted_album_file_entity WHERE albumId = ?"));
+    count.addBindValue(albumId);
+    int number = count.exec() && count.next() ? count.value(0).toInt() : 0;
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO encrypted_file_entity(fileDisplayName,fileModificationDate, fileRating, "
+        "fileThumbnail,fileSize,filePath,fileUTI) VALUES(?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery link(db);
+    link.prepare(
+        QStringLiteral("INSERT INTO encrypted_album_file_entity(albumId, fileId) VALUES(?, ?)"));
+    int recovered = 0;
+    bool failed = albumId == 0;
+    for (const QString& name : orphans) {
+        if (failed)
+            break;
+        if (recoverOne(insert, link, albumId, number + 1, name)) {
+            ++number;
+            ++recovered;
+        } else if (insert.lastError().isValid() || link.lastError().isValid()) {
+            failed = true;
+        }
+    }
+    if (failed || !db.commit()) {
+        report.problems.append(IQDatabaseMgr::errorText(
+            insert.lastError().isValid() ? insert.lastError() : db.lastError()));
+        db.rollback();
+        return;
+    }
+    report.recovered = recovered;
+}
+
+IQVaultCheck::Report Check::run()
+{
+    data = appDataDirectory();
+    if (data.isEmpty()) {
+        report.skipped = true;
+        return report;
+    }
+    vault = QDir(data + QStringLiteral("/vault")).path();
+    cataloguePath = data + QLatin1Char('/') + IQDatabaseMgr::fileName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        if (openCatalogue(db) && readRows(db)) {
+            settleJournal();
+            QStringList orphans;
+            scanVault(orphans);
+            recover(db, orphans);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return report;
+}
+
+} // namespace
+
+IQVaultCheck::Report IQVaultCheck::run()
+{
+    Check check;
+    return check.run();
+}
+
+QString IQVaultCheck::recoveredAlbumName()
+{
+    return tr("IDS_RECOVERED_ALBUM");
+}
+
+qint64 IQVaultCheck::sourceLength(const QByteArray& head, const QByteArray& lastBlock,
+                                  qint64 paddedLength)
+{
+    const auto little32 = [&head](int at) {
+        return qint64(quint8(head.at(at))) | qint64(quint8(head.at(at + 1))) << 8 |
+               qint64(quint8(head.at(at + 2))) << 16 | qint64(quint8(head.at(at + 3))) << 24;
+    };
+    // Formats that state their own length say exactly where the padding begins.
+    qint64 stated = -1;
+    if (head.size() >= 6 && head.startsWith("BM"))
+        stated = little32(2);
+    else if (head.size() >= 12 && head.startsWith("RIFF"))
+        stated = little32(4) + 8;
+    if (stated > paddedLength - 16 && stated <= paddedLength)
+        return stated;
+    // Otherwise the padding is the zero bytes at the end, at most 15 of them.
+    int zeros = 0;
+    for (int i = lastBlock.size() - 1; i >= 0 && zeros < 15 && lastBlock.at(i) == 0; --i)
+        ++zeros;
+    return std::max<qint64>(0, paddedLength - zeros);
+}

@@ -1,0 +1,135 @@
+#include "storage/IQVaultJournal.h"
+
+#include "platform/Platform.h"
+#include "security/IQSecureRecord.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+QMutex journalMutex;
+
+constexpr int nameLength = 38;
+// A line longer than a name is damage; reading stops caring after this many bytes of it.
+constexpr qint64 maxLineBytes = 256;
+
+QStringList readNames(const QString& path, bool* ok = nullptr)
+{
+    QStringList names;
+    QFile file(path);
+    if (ok)
+        *ok = file.open(QIODevice::ReadOnly);
+    if (!file.isOpen())
+        return names;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine(maxLineBytes).trimmed();
+        const QString name = QString::fromLatin1(line);
+        if (IQVaultJournal::isName(name))
+            names.append(name);
+    }
+    return names;
+}
+
+} // namespace
+
+QString IQVaultJournal::path()
+{
+    const QString data = appDataDirectory();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/lumencache.journal");
+}
+
+bool IQVaultJournal::add(const QStringList& names)
+{
+    if (names.isEmpty())
+        return true;
+    QByteArray lines;
+    for (const QString& name : names)
+        lines += name.toLatin1() + '\n';
+    QMutexLocker locker(&journalMutex);
+    const QString journal = path();
+    QFile file(journal);
+    if (journal.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qDebug() << "journal: cannot open" << journal << file.errorString();
+        return false;
+    }
+    makeOwnerOnlyFile(journal);
+    if (file.write(lines) != lines.size() || !file.flush()) {
+        qDebug() << "journal: cannot write" << journal << file.errorString();
+        // A half line is skipped when read; the names were not recorded.
+        return false;
+    }
+    return true;
+}
+
+bool IQVaultJournal::forget(const QStringList& names)
+{
+    if (names.isEmpty())
+        return true;
+    QMutexLocker locker(&journalMutex);
+    const QString journal = path();
+    if (journal.isEmpty() || !QFileInfo::exists(journal))
+        return true;
+    const QSet<QString> dropped(names.begin(), names.end());
+    bool readable = false;
+    const QStringList listed = readNames(journal, &readable);
+    if (!readable)
+        return false;
+    QByteArray kept;
+    for (const QString& name : listed) {
+        if (!dropped.contains(name))
+            kept += name.toLatin1() + '\n';
+    }
+    if (kept.isEmpty())
+        return QFile::remove(journal);
+    QSaveFile file(journal);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "journal: cannot rewrite" << journal << file.errorString();
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(kept) != kept.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QStringList IQVaultJournal::names()
+{
+    QMutexLocker locker(&journalMutex);
+    return readNames(path());
+}
+
+QString IQVaultJournal::nameOf(const QString& vaultFilePath)
+{
+    const QString fileName = QFileInfo(vaultFilePath).fileName();
+    if (fileName.size() != nameLength + 4)
+        return QString();
+    const QString extension = fileName.right(4);
+    if (extension != QLatin1String(".TFO") && extension != QLatin1String(".TFT"))
+        return QString();
+    const QString name = fileName.left(nameLength);
+    return isName(name) ? name : QString();
+}
+
+bool IQVaultJournal::isName(const QString& text)
+{
+    if (text.size() != nameLength || text.front() != QLatin1Char('{') ||
+        text.back() != QLatin1Char('}'))
+        return false;
+    for (int i = 1; i < nameLength - 1; ++i) {
+        const QChar c = text.at(i);
+        const bool hyphen = i == 9 || i == 14 || i == 19 || i == 24;
+        if (hyphen ? c != QLatin1Char('-')
+                   : !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                       (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    return true;
+}
