@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QLockFile>
+#include "platform/Platform.h"
+
 #include <QString>
 
 // Keeps a second copy of the program away from a data directory that one copy already uses: a
-// lock file in that directory, held from tryLock until the object is destroyed. A lock left by a
-// copy that died is taken over; a live holder's lock never goes stale.
+// kernel lock on a file in that directory, held from tryLock until the object is destroyed. The
+// kernel lets it go when its holder dies, so a lock file left by a crash is taken over whatever
+// it contains, and a live holder's lock is never taken.
 class IQInstanceLock
 {
 public:
@@ -17,12 +19,13 @@ public:
     // Makes the directory (owner-only) when missing and takes the lock without waiting.
     bool tryLock();
     // After a failed tryLock: whether another live copy holds the lock (rather than the lock file
-    // being impossible to make at all).
-    bool heldElsewhere() const { return lock.error() == QLockFile::LockFailedError; }
+    // being impossible to make at all, or something other than a plain file being in its way).
+    bool heldElsewhere() const { return result == FileLock::Result::Held; }
 
     static QString lockFileName() { return QStringLiteral("lumencache.lock"); }
 
 private:
     QString directory;
-    QLockFile lock;
+    FileLock lock;
+    FileLock::Result result = FileLock::Result::Failed;
 };

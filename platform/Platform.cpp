@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -80,6 +82,80 @@ NewFileResult createNewFile(const QString& path, QFile& file)
         return NewFileResult::Failed;
     }
     return NewFileResult::Created;
+}
+
+namespace {
+
+int openNoFollow(const QByteArray& path, int flags)
+{
+    int descriptor = -1;
+    do {
+        // O_NONBLOCK: a FIFO or device put in the way must not hang the open.
+        descriptor =
+            ::open(path.constData(), flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+// Best effort: the content of a lock file is for people only and decides nothing.
+void replaceContent(int descriptor, const QByteArray& content)
+{
+    if (ftruncate(descriptor, 0) != 0 || content.isEmpty())
+        return;
+    const ssize_t written =
+        pwrite(descriptor, content.constData(), static_cast<size_t>(content.size()), 0);
+    Q_UNUSED(written)
+}
+
+} // namespace
+
+FileLock::Result FileLock::tryLock(const QString& path)
+{
+    unlock();
+    const QByteArray native = QFile::encodeName(path);
+    int opened = openNoFollow(native, O_RDWR | O_CREAT);
+    // flock needs no write access: a file of ours left read-only still locks, and is mended below.
+    if (opened < 0 && errno == EACCES)
+        opened = openNoFollow(native, O_RDONLY);
+    if (opened < 0)
+        return Result::Failed;
+
+    // Only a plain file of ours with no other name is written to, so the lock can never be
+    // turned against another file.
+    struct stat info = {};
+    if (fstat(opened, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
+        info.st_nlink != 1) {
+        ::close(opened);
+        return Result::Failed;
+    }
+
+    // flock rather than fcntl record locks: those belong to the process, so a second lock on the
+    // same file in this process would succeed, and closing any descriptor of it would drop them.
+    int rc = -1;
+    do {
+        rc = flock(opened, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(opened);
+        return held ? Result::Held : Result::Failed;
+    }
+
+    descriptor = opened;
+    fchmod(descriptor, S_IRUSR | S_IWUSR);
+    replaceContent(descriptor, QByteArray::number(static_cast<qint64>(getpid())) + '\n');
+    return Result::Acquired;
+}
+
+void FileLock::unlock()
+{
+    if (descriptor < 0)
+        return;
+    // The file stays: removing it would let a copy that opened it just before lock a file nobody
+    // else can find, while the next copy creates and locks a new one. Emptied, it names no one.
+    replaceContent(descriptor, QByteArray());
+    ::close(descriptor); // closing the only descriptor releases the lock
+    descriptor = -1;
 }
 
 void lowerCurrentThreadPriority()

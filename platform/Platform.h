@@ -34,6 +34,36 @@ enum class NewFileResult
 // already there can be overwritten. Permissions 0666 less the umask.
 NewFileResult createNewFile(const QString& path, QFile& file);
 
+// An exclusive advisory lock on a file, from tryLock until unlock or destruction. The kernel
+// drops it when the holding process ends, however it ends, so what the file holds never decides
+// who owns it. Two FileLock objects on the same file conflict in one process as across processes.
+class FileLock
+{
+public:
+    enum class Result
+    {
+        Acquired, // the lock is ours
+        Held,     // another FileLock, here or in another process, holds it
+        Failed,   // no lock: the file could not be opened, or is not a plain file of ours
+    };
+
+    FileLock() = default;
+    ~FileLock() { unlock(); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Opens path, creating it when missing, and takes the lock without waiting. Never follows a
+    // symbolic link and never touches anything but a regular file owned by this user. Once
+    // acquired, the file is made 0600 and holds the process id, for people looking at it.
+    Result tryLock(const QString& path);
+    // Empties the file and lets the lock go; nothing when no lock is held.
+    void unlock();
+    bool isLocked() const { return descriptor >= 0; }
+
+private:
+    int descriptor = -1;
+};
+
 // Lets the calling thread give way to the interface thread: background work that can keep every
 // core busy (thumbnail decoding) calls this so the interface stays responsive meanwhile. Best
 // effort; the thread keeps the lower priority for the rest of its life.

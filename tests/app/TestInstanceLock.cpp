@@ -2,6 +2,7 @@
 
 #include "app/IQInstanceLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,28 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadUser | QFileDevice::WriteUser;
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+enum InTheWay
+{
+    LinkToAFile,
+    DanglingLink,
+    Directory,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(InTheWay)
+
 class TestInstanceLock : public QObject
 {
     Q_OBJECT
@@ -17,7 +40,11 @@ class TestInstanceLock : public QObject
 private slots:
     void secondLockFailsWhileTheFirstIsHeld();
     void missingDirectoryIsMadeOwnerOnly();
-    void lockOfADeadProcessIsTakenOver();
+    void lockNobodyHoldsIsTakenOver_data();
+    void lockNobodyHoldsIsTakenOver();
+    void liveHolderInAnotherProcessIsNeverTakenOver();
+    void somethingInTheWayIsNeitherWrittenThroughNorMistakenForACopy_data();
+    void somethingInTheWayIsNeitherWrittenThroughNorMistakenForACopy();
 };
 
 void TestInstanceLock::secondLockFailsWhileTheFirstIsHeld()
@@ -51,8 +78,7 @@ void TestInstanceLock::missingDirectoryIsMadeOwnerOnly()
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(QFileInfo(data + QLatin1Char('/') + IQInstanceLock::lockFileName()).permissions() &
                  0x7777,
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                 QFileDevice::WriteUser);
+             ownerOnly);
 
     // A file where the directory should be: no lock, and not mistaken for a running copy.
     const QString blocked = root.filePath(QStringLiteral("blocked"));
@@ -64,24 +90,118 @@ void TestInstanceLock::missingDirectoryIsMadeOwnerOnly()
     QVERIFY(!impossible.heldElsewhere());
 }
 
-void TestInstanceLock::lockOfADeadProcessIsTakenOver()
+void TestInstanceLock::lockNobodyHoldsIsTakenOver_data()
 {
-    // A copy that crashed leaves its lock file behind, naming a process that no longer runs.
+    // What a crash or a power loss can leave behind, with no copy running.
     QProcess gone;
     gone.start(QStringLiteral("true"), QStringList());
     QVERIFY(gone.waitForStarted());
-    const qint64 deadPid = gone.processId();
+    const QByteArray deadPid = QByteArray::number(gone.processId());
     QVERIFY(gone.waitForFinished());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
 
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\0\xff\x7f\n\n-12x\xfe\xfe\0lock", 17);
+    QTest::newRow("dead pid") << deadPid + "\nLumenCache\n" + host + '\n';
+    QTest::newRow("live unrelated pid") << "1\nLumenCache\n" + host + '\n';
+    QTest::newRow("other host") << QByteArray("1\nLumenCache\nsome-other-machine\n");
+}
+
+void TestInstanceLock::lockNobodyHoldsIsTakenOver()
+{
+    QFETCH(QByteArray, content);
     QTemporaryDir data;
-    QFile stale(data.filePath(IQInstanceLock::lockFileName()));
+    const QString path = data.filePath(IQInstanceLock::lockFileName());
+    QFile stale(path);
     QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(deadPid) + "\nLumenCache\n" +
-                QSysInfo::machineHostName().toUtf8() + '\n');
+    QCOMPARE(stale.write(content), qint64(content.size()));
     stale.close();
+    QVERIFY(stale.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                 QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
     IQInstanceLock lock(data.path());
     QVERIFY(lock.tryLock());
+    // Owner-only again, and naming us alone, with nothing of the old content left.
+    QCOMPARE(QFileInfo(path).permissions() & 0x7777, ownerOnly);
+    QCOMPARE(fileContent(path), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+}
+
+void TestInstanceLock::liveHolderInAnotherProcessIsNeverTakenOver()
+{
+    QTemporaryDir data;
+    const QString path = data.filePath(IQInstanceLock::lockFileName());
+    QProcess holder;
+    holder.start(QStringLiteral(LUMENCACHE_LOCK_HOLDER), QStringList{data.path()});
+    QVERIFY(holder.waitForStarted());
+    while (!holder.canReadLine() && holder.waitForReadyRead(-1)) {
+    }
+    QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+    QCOMPARE(fileContent(path), QByteArray::number(holder.processId()) + '\n');
+
+    IQInstanceLock second(data.path());
+    QVERIFY(!second.tryLock());
+    QVERIFY(second.heldElsewhere());
+
+    // Whatever the file holds, the holder keeps its lock while it runs.
+    QFile emptied(path);
+    QVERIFY(emptied.open(QIODevice::WriteOnly));
+    emptied.close();
+    QVERIFY(!second.tryLock());
+    QVERIFY(second.heldElsewhere());
+
+    // Killed as by a crash: the lock dies with it.
+    holder.kill();
+    QVERIFY(holder.waitForFinished(-1));
+    QVERIFY(second.tryLock());
+}
+
+void TestInstanceLock::somethingInTheWayIsNeitherWrittenThroughNorMistakenForACopy_data()
+{
+    QTest::addColumn<InTheWay>("inTheWay");
+    QTest::newRow("symbolic link to a file") << LinkToAFile;
+    QTest::newRow("dangling symbolic link") << DanglingLink;
+    QTest::newRow("directory") << Directory;
+}
+
+void TestInstanceLock::somethingInTheWayIsNeitherWrittenThroughNorMistakenForACopy()
+{
+    QFETCH(InTheWay, inTheWay);
+    QTemporaryDir root;
+    const QString data = root.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(data));
+    const QString path = data + QLatin1Char('/') + IQInstanceLock::lockFileName();
+    const QString target = root.filePath(QStringLiteral("target"));
+    const QFileDevice::Permissions targetPermissions =
+        ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    switch (inTheWay) {
+    case LinkToAFile: {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("someone else's file\n");
+        file.close();
+        QVERIFY(file.setPermissions(targetPermissions));
+        QVERIFY(QFile::link(target, path));
+        break;
+    }
+    case DanglingLink:
+        QVERIFY(QFile::link(target, path));
+        break;
+    case Directory:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    }
+
+    IQInstanceLock lock(data);
+    QVERIFY(!lock.tryLock());
+    QVERIFY(!lock.heldElsewhere());
+
+    if (inTheWay == LinkToAFile) {
+        QCOMPARE(fileContent(target), QByteArray("someone else's file\n"));
+        QCOMPARE(QFileInfo(target).permissions() & 0x7777, targetPermissions);
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
 }
 
 LUMENCACHE_TEST_MAIN(TestInstanceLock)
