@@ -445,7 +445,7 @@ qint64 IQVaultCheck::sourceLength(const QByteArray& head, const QByteArray& last
         stated = little32(2);
     else if (head.size() >= 12 && head.startsWith("RIFF"))
         stated = little32(4) + 8;
-    if (stated > paddedLength - 16 && stated <= paddedLength)
+    if (stated >= 0 && stated > paddedLength - 16 && stated <= paddedLength)
         return stated;
     // Otherwise the padding is the zero bytes at the end, at most 15 of them.
     int zeros = 0;

@@ -45,6 +45,29 @@
     </message>
 </context>
 <context>
+    <name>IQDatabaseMgr</name>
+    <message>
+        <source>IDS_CATALOGUE_BUSY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_READ_ONLY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_DISK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_DAMAGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IQExportThread</name>
     <message>
         <source>IDS_EXPORT_MISSING</source>
@@ -235,6 +258,26 @@
         <source>IDS_ADD_TO_ALBUM</source>
         <translation>Toevoegen aan album</translation>
     </message>
+    <message>
+        <source>IDS_CATALOGUE_READ_FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_WRITE_FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_FILES_LEFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_FILES_LEFT_MESSAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_CATALOGUED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -330,6 +373,57 @@
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Uw wachtwoord is gewijzigd.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultCheck</name>
+    <message>
+        <source>IDS_CHECKING_VAULT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_RECOVERED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_PHOTOS_RECOVERED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_PROBLEMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CANNOT_REMOVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CANNOT_PUT_ASIDE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CANNOT_CREATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_UNREADABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CANNOT_WRITE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERED_NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERED_ALBUM</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,29 @@
     </message>
 </context>
 <context>
+    <name>IQDatabaseMgr</name>
+    <message>
+        <source>IDS_CATALOGUE_BUSY</source>
+        <translation>The catalogue is in use by another program.</translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_READ_ONLY</source>
+        <translation>The catalogue is read-only.</translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_DISK</source>
+        <translation>The catalogue could not be written. The disk may be full.</translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_DAMAGED</source>
+        <translation>The catalogue is damaged. Restart LumenCache to repair it.</translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_ERROR</source>
+        <translation>The catalogue reported an error: %1</translation>
+    </message>
+</context>
+<context>
     <name>IQExportThread</name>
     <message>
         <source>IDS_EXPORT_MISSING</source>
@@ -235,6 +258,26 @@
         <source>IDS_ADD_TO_ALBUM</source>
         <translation>Add To Album</translation>
     </message>
+    <message>
+        <source>IDS_CATALOGUE_READ_FAILED</source>
+        <translation>The photos could not be read from the catalogue.</translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_WRITE_FAILED</source>
+        <translation>Nothing was changed, because the catalogue could not be written.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_FILES_LEFT</source>
+        <translation>its files in the vault could not be removed</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_FILES_LEFT_MESSAGE</source>
+        <translation>%1 photo(s) were removed from the library, but their files in the vault were left in place:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_CATALOGUED</source>
+        <translation>No photo was imported: the %1 photo(s) could not be added to the catalogue.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -330,6 +373,59 @@
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Your password has been reset.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultCheck</name>
+    <message>
+        <source>IDS_CHECKING_VAULT</source>
+        <translation>Checking the vault…</translation>
+    </message>
+    <message>
+        <source>IDS_CATALOGUE_RECOVERED</source>
+        <translation>The catalogue was damaged and could not be read. It has been kept as %1 and a new catalogue was made.
+
+%2 photo(s) were recovered from the vault into the album &quot;%3&quot;. Their names could not be recovered.</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTOS_RECOVERED</source>
+        <translation>%1 photo(s) were found in the vault without an entry in the catalogue. They are in the album &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_PROBLEMS</source>
+        <translation>The vault could not be checked completely:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CANNOT_REMOVE</source>
+        <translation>%1 could not be removed.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CANNOT_PUT_ASIDE</source>
+        <translation>The damaged catalogue could not be moved aside, so it was left as it is.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CANNOT_CREATE</source>
+        <translation>A new catalogue could not be made.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_UNREADABLE</source>
+        <translation>%1 could not be read.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CANNOT_WRITE</source>
+        <translation>%1 could not be written.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERED_NAME</source>
+        <translation>Recovered %1</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERED_ALBUM</source>
+        <translation>Recovered</translation>
     </message>
 </context>
 <context>
