@@ -48,23 +48,23 @@
     <name>IQDatabaseMgr</name>
     <message>
         <source>IDS_CATALOGUE_BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_ONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DISK</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog konnte nicht geschrieben werden. Möglicherweise ist der Datenträger voll.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog ist beschädigt. Starten Sie LumenCache neu, um ihn zu reparieren.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog hat einen Fehler gemeldet: %1</translation>
     </message>
 </context>
 <context>
@@ -260,23 +260,23 @@
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fotos konnten nicht aus dem Katalog gelesen werden.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_WRITE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert, da der Katalog nicht geschrieben werden konnte.</translation>
     </message>
     <message>
         <source>IDS_VAULT_FILES_LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>die zugehörigen Dateien im Tresor konnten nicht entfernt werden</translation>
     </message>
     <message>
         <source>IDS_DELETE_FILES_LEFT_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Foto(s) wurden aus der Bibliothek entfernt, ihre Dateien im Tresor blieben jedoch erhalten:</translation>
     </message>
     <message>
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Foto importiert: Die %1 Foto(s) konnten nicht in den Katalog aufgenommen werden.</translation>
     </message>
 </context>
 <context>
@@ -379,51 +379,53 @@
     <name>IQVaultCheck</name>
     <message>
         <source>IDS_CHECKING_VAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresor wird überprüft…</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog war beschädigt und konnte nicht gelesen werden. Er wurde als %1 aufbewahrt, und ein neuer Katalog wurde angelegt.
+
+%2 Foto(s) wurden aus dem Tresor wiederhergestellt und in das Album &quot;%3&quot; aufgenommen. Ihre Namen konnten nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>IDS_PHOTOS_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Tresor wurden %1 Foto(s) ohne Eintrag im Katalog gefunden. Sie befinden sich im Album &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>IDS_CHECK_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>IDS_CHECK_PROBLEMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor konnte nicht vollständig überprüft werden:</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_PUT_ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beschädigte Katalog konnte nicht beiseitegelegt werden und wurde daher unverändert belassen.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_CREATE</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein neuer Katalog angelegt werden.</translation>
     </message>
     <message>
         <source>IDS_CHECK_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt %1</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt</translation>
     </message>
 </context>
 <context>

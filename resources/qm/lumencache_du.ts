@@ -48,23 +48,23 @@
     <name>IQDatabaseMgr</name>
     <message>
         <source>IDS_CATALOGUE_BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus wordt door een ander programma gebruikt.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_ONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus is alleen-lezen.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DISK</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus kon niet worden geschreven. Mogelijk is de schijf vol.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus is beschadigd. Start LumenCache opnieuw om deze te herstellen.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus heeft een fout gemeld: %1</translation>
     </message>
 </context>
 <context>
@@ -260,23 +260,23 @@
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>De foto&apos;s konden niet uit de catalogus worden gelezen.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_WRITE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets gewijzigd, omdat de catalogus niet kon worden geschreven.</translation>
     </message>
     <message>
         <source>IDS_VAULT_FILES_LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>de bijbehorende bestanden in de kluis konden niet worden verwijderd</translation>
     </message>
     <message>
         <source>IDS_DELETE_FILES_LEFT_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foto(&apos;s) zijn uit de bibliotheek verwijderd, maar de bijbehorende bestanden zijn in de kluis achtergebleven:</translation>
     </message>
     <message>
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen foto geïmporteerd: de %1 foto(&apos;s) konden niet aan de catalogus worden toegevoegd.</translation>
     </message>
 </context>
 <context>
@@ -379,51 +379,53 @@
     <name>IQVaultCheck</name>
     <message>
         <source>IDS_CHECKING_VAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis wordt gecontroleerd…</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus was beschadigd en kon niet worden gelezen. Deze is bewaard als %1 en er is een nieuwe catalogus gemaakt.
+
+%2 foto(&apos;s) zijn uit de kluis hersteld in het album &quot;%3&quot;. De namen ervan konden niet worden hersteld.</translation>
     </message>
     <message>
         <source>IDS_PHOTOS_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn %1 foto(&apos;s) in de kluis gevonden zonder vermelding in de catalogus. Ze staan in het album &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>IDS_CHECK_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %1</translation>
     </message>
     <message>
         <source>IDS_CHECK_PROBLEMS</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis kon niet volledig worden gecontroleerd:</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden verwijderd.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_PUT_ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>De beschadigde catalogus kon niet opzij worden gezet en is daarom ongewijzigd gelaten.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_CREATE</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen nieuwe catalogus worden gemaakt.</translation>
     </message>
     <message>
         <source>IDS_CHECK_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteld %1</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteld</translation>
     </message>
 </context>
 <context>

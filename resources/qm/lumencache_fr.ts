@@ -48,23 +48,23 @@
     <name>IQDatabaseMgr</name>
     <message>
         <source>IDS_CATALOGUE_BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue est utilisé par un autre programme.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_ONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue est en lecture seule.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DISK</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue n’a pas pu être écrit. Le disque est peut-être plein.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue est endommagé. Redémarrez LumenCache pour le réparer.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue a signalé une erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -260,23 +260,23 @@
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Les photos n’ont pas pu être lues à partir du catalogue.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_WRITE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification n’a été effectuée, car le catalogue n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>IDS_VAULT_FILES_LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>ses fichiers dans le coffre n’ont pas pu être supprimés</translation>
     </message>
     <message>
         <source>IDS_DELETE_FILES_LEFT_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photo(s) ont été retirées de la bibliothèque, mais leurs fichiers sont restés dans le coffre :</translation>
     </message>
     <message>
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune photo n’a été importée : les %1 photo(s) n’ont pas pu être ajoutées au catalogue.</translation>
     </message>
 </context>
 <context>
@@ -379,51 +379,53 @@
     <name>IQVaultCheck</name>
     <message>
         <source>IDS_CHECKING_VAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du coffre…</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue était endommagé et n’a pas pu être lu. Il a été conservé sous le nom %1 et un nouveau catalogue a été créé.
+
+%2 photo(s) ont été récupérées du coffre dans l’album &quot;%3&quot;. Leurs noms n’ont pas pu être récupérés.</translation>
     </message>
     <message>
         <source>IDS_PHOTOS_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photo(s) ont été trouvées dans le coffre sans entrée dans le catalogue. Elles se trouvent dans l’album &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>IDS_CHECK_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source>IDS_CHECK_PROBLEMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre n’a pas pu être entièrement vérifié :</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_PUT_ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue endommagé n’a pas pu être mis de côté ; il a donc été laissé tel quel.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_CREATE</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau catalogue n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>IDS_CHECK_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérée %1</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérées</translation>
     </message>
 </context>
 <context>

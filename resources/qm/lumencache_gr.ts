@@ -48,23 +48,23 @@
     <name>IQDatabaseMgr</name>
     <message>
         <source>IDS_CATALOGUE_BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος χρησιμοποιείται από άλλο πρόγραμμα.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_ONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος είναι μόνο για ανάγνωση.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DISK</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή του καταλόγου. Ο δίσκος ενδέχεται να είναι πλήρης.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος είναι κατεστραμμένος. Επανεκκινήστε το LumenCache για να τον επιδιορθώσετε.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος ανέφερε σφάλμα: %1</translation>
     </message>
 </context>
 <context>
@@ -260,23 +260,23 @@
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των φωτογραφιών από τον κατάλογο.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_WRITE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έγινε καμία αλλαγή, επειδή δεν ήταν δυνατή η εγγραφή του καταλόγου.</translation>
     </message>
     <message>
         <source>IDS_VAULT_FILES_LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η διαγραφή των αρχείων της από το θησαυροφυλάκιο</translation>
     </message>
     <message>
         <source>IDS_DELETE_FILES_LEFT_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτογραφίες που αφαιρέθηκαν από τη βιβλιοθήκη: %1. Ωστόσο, τα αρχεία τους παρέμειναν στο θησαυροφυλάκιο:</translation>
     </message>
     <message>
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν εισήχθη καμία φωτογραφία. Φωτογραφίες που δεν ήταν δυνατό να προστεθούν στον κατάλογο: %1.</translation>
     </message>
 </context>
 <context>
@@ -379,51 +379,53 @@
     <name>IQVaultCheck</name>
     <message>
         <source>IDS_CHECKING_VAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος του θησαυροφυλακίου…</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος ήταν κατεστραμμένος και δεν ήταν δυνατή η ανάγνωσή του. Διατηρήθηκε ως %1 και δημιουργήθηκε νέος κατάλογος.
+
+Φωτογραφίες που ανακτήθηκαν από το θησαυροφυλάκιο στο άλμπουμ &quot;%3&quot;: %2. Δεν ήταν δυνατή η ανάκτηση των ονομάτων τους.</translation>
     </message>
     <message>
         <source>IDS_PHOTOS_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτογραφίες που βρέθηκαν στο θησαυροφυλάκιο χωρίς καταχώριση στον κατάλογο: %1. Βρίσκονται στο άλμπουμ &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>IDS_CHECK_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>και %1 ακόμη</translation>
     </message>
     <message>
         <source>IDS_CHECK_PROBLEMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατός ο πλήρης έλεγχος του θησαυροφυλακίου:</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η διαγραφή του %1.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_PUT_ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η μετακίνηση του κατεστραμμένου καταλόγου, οπότε παρέμεινε ως έχει.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_CREATE</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία νέου καταλόγου.</translation>
     </message>
     <message>
         <source>IDS_CHECK_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του %1.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή του %1.</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακτημένο %1</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακτημένα</translation>
     </message>
 </context>
 <context>

@@ -48,23 +48,23 @@
     <name>IQDatabaseMgr</name>
     <message>
         <source>IDS_CATALOGUE_BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog başka bir program tarafından kullanılıyor.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_ONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog salt okunur.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DISK</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog yazılamadı. Disk dolu olabilir.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_DAMAGED</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog hasarlı. Onarmak için LumenCache&apos;i yeniden başlatın.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog bir hata bildirdi: %1</translation>
     </message>
 </context>
 <context>
@@ -260,23 +260,23 @@
     </message>
     <message>
         <source>IDS_CATALOGUE_READ_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraflar katalogdan okunamadı.</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_WRITE_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog yazılamadığı için hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>IDS_VAULT_FILES_LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>kasadaki dosyaları kaldırılamadı</translation>
     </message>
     <message>
         <source>IDS_DELETE_FILES_LEFT_MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotoğraf arşivden kaldırıldı, ancak kasadaki dosyaları yerinde bırakıldı:</translation>
     </message>
     <message>
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir fotoğraf içe aktarılmadı: %1 fotoğraf kataloğa eklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -379,51 +379,53 @@
     <name>IQVaultCheck</name>
     <message>
         <source>IDS_CHECKING_VAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa denetleniyor…</translation>
     </message>
     <message>
         <source>IDS_CATALOGUE_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog hasarlıydı ve okunamadı. %1 olarak saklandı ve yeni bir katalog oluşturuldu.
+
+%2 fotoğraf kasadan &quot;%3&quot; albümüne kurtarıldı. Adları kurtarılamadı.</translation>
     </message>
     <message>
         <source>IDS_PHOTOS_RECOVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasada katalogda kaydı olmayan %1 fotoğraf bulundu. Bu fotoğraflar &quot;%2&quot; albümüne yerleştirildi.</translation>
     </message>
     <message>
         <source>IDS_CHECK_AND_MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>ve %1 tane daha</translation>
     </message>
     <message>
         <source>IDS_CHECK_PROBLEMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa tamamen denetlenemedi:</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaldırılamadı.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_PUT_ASIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasarlı katalog kenara taşınamadığı için olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_CREATE</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir katalog oluşturulamadı.</translation>
     </message>
     <message>
         <source>IDS_CHECK_UNREADABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunamadı.</translation>
     </message>
     <message>
         <source>IDS_CHECK_CANNOT_WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamadı.</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtarılan %1</translation>
     </message>
     <message>
         <source>IDS_RECOVERED_ALBUM</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtarılanlar</translation>
     </message>
 </context>
 <context>
