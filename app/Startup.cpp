@@ -6,6 +6,7 @@
 #include <QDesktopWidget>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -116,7 +117,7 @@ void showVaultCheckReport(QWidget* parent, const IQVaultCheck::Report& report)
     if (report.catalogueDamaged && !report.skipped) {
         QMessageBox::warning(parent, title,
                              IQVaultCheck::tr("IDS_CATALOGUE_RECOVERED")
-                                 .arg(QDir::toNativeSeparators(report.damagedCopy))
+                                 .arg(QFileInfo(report.damagedCopy).fileName())
                                  .arg(report.recovered)
                                  .arg(album));
     } else if (report.recovered > 0) {

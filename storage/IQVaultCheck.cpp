@@ -206,7 +206,9 @@ void Check::settleJournal()
     const QStringList listed = IQVaultJournal::names();
     QStringList settled;
     for (const QString& name : listed) {
-        if (owned.contains(name)) {
+        // The journal speaks of the rows of the catalogue that was lost: with those gone, a
+        // listed file may be a photo whose row had been written, so it is recovered instead.
+        if (owned.contains(name) || report.catalogueDamaged) {
             settled.append(name);
             continue;
         }

@@ -48,15 +48,16 @@ void inspect(Figures& figures)
     const QString data = dataDirectory();
     QSet<QString> named;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
         db.setDatabaseName(data + QLatin1Char('/') + IQDatabaseMgr::fileName());
         if (db.open()) {
             QSqlQuery query(db);
             query.exec(QStringLiteral("PRAGMA integrity_check"));
             if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
                 ++figures.integrityFailures;
-            query.exec(
-                QStringLiteral("SELECT fileSize, filePath, fileThumbnail FROM encrypted_file_entity"));
+            query.exec(QStringLiteral(
+                "SELECT fileSize, filePath, fileThumbnail FROM encrypted_file_entity"));
             while (query.next()) {
                 ++figures.rows;
                 const qint64 size = query.value(0).toLongLong();
@@ -84,7 +85,8 @@ void inspect(Figures& figures)
 
     for (const char* kind : {"TFO", "TFT"}) {
         const QDir folder(data + QStringLiteral("/vault/") + QLatin1String(kind));
-        for (const QString& fileName : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        for (const QString& fileName :
+             folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (IQVaultJournal::nameOf(fileName).isEmpty())
                 ++figures.temporaryFiles;
             else if (!named.contains(fileName))

@@ -374,7 +374,7 @@ void TestVaultCheck::reportIsShownToTheUser()
         box->accept();
     });
     showVaultCheckReport(nullptr, report);
-    QVERIFY(shown.contains(report.damagedCopy));
+    QVERIFY(shown.contains(QFileInfo(report.damagedCopy).fileName()));
     QVERIFY(shown.contains(QStringLiteral("7")));
     QVERIFY(shown.contains(QStringLiteral("Recovered")));
 }
