@@ -1,5 +1,7 @@
 #include "storage/IQImageDecoding.h"
 
+#include "storage/IQPictureHeader.h"
+
 #include <QImageReader>
 
 #include <csetjmp>
@@ -65,55 +67,103 @@ bool startJpegDecompress(jpeg_decompress_struct* info, JpegErrors* errors)
     return jpeg_start_decompress(info) && info->output_components == 4;
 }
 
-// Prepares reader and tells whether the picture may be decoded at all.
-bool prepare(QImageReader& reader)
+// Formats whose reader reports a size other than the one it decodes at, and whose header cannot
+// be read cheaply instead: an animated cursor reports its own header but decodes the icon file
+// inside, and GIMP documents are made of layers, each with a size and offset of its own that the
+// canvas size the reader reports does not bound.
+bool isNeverDecoded(const QByteArray& format)
+{
+    return format == "ani" || format == "xcf";
+}
+
+// The size the reader is about to decode the first image at, or an invalid size when that cannot
+// be known before decoding: from the picture's own header where the reader cannot be trusted to
+// tell, otherwise as the reader reports it.
+QSize claimedSize(QImageReader& reader, const QByteArray& format, qint64 start)
+{
+    if (isNeverDecoded(format))
+        return QSize();
+    const QSize reported = reader.size();
+    if (!hasReadableHeader(format))
+        return reported;
+    const QSize header = headerClaimedSize(format, reader.device(), start);
+    if (!header.isValid())
+        return QSize();
+    return reported.isValid() ? header.expandedTo(reported) : header;
+}
+
+// Prepares reader and tells whether the picture may be decoded at all. format receives the
+// format the reader recognised (empty when none did), claimed the size the picture claims.
+// start is where the picture begins in the reader's device. Some readers cannot answer
+// canRead() again once they have reported a size, so it is asked first, and once.
+bool prepare(QImageReader& reader, qint64 start, QByteArray* format, QSize* claimed)
 {
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return false;
-    return isDecodableSize(reader.size());
+    *format = reader.format();
+    *claimed = claimedSize(reader, format->toLower(), start);
+    return isDecodableSize(*claimed);
+}
+
+// Decodes only the reader's first image: animations and multi-page files are never stepped
+// through.
+QImage readFirstImage(QImageReader& reader)
+{
+    return reader.read();
+}
+
+qint64 pixelCount(const QSize& size)
+{
+    return qint64(size.width()) * qint64(size.height());
 }
 
 } // namespace
 
 bool isDecodableSize(const QSize& size)
 {
-    if (!size.isValid())
-        return true;
-    return qint64(size.width()) * qint64(size.height()) <= maxDecodablePixels;
+    return !size.isEmpty() && pixelCount(size) <= maxDecodablePixels;
 }
 
 QImage readUprightImage(QIODevice* device, const QByteArray& format)
 {
-    QImageReader reader(device, format);
-    if (!prepare(reader))
+    // A name no reader knows would make the reader detect the format from the content while
+    // still answering with that name, and the size check would go by the wrong format.
+    const bool known =
+        format.isEmpty() || QImageReader::supportedImageFormats().contains(format.toLower());
+    const qint64 start = device->pos();
+    QImageReader reader(device, known ? format : QByteArray());
+    QByteArray recognised;
+    QSize claimed;
+    if (!prepare(reader, start, &recognised, &claimed))
         return QImage();
-    return reader.read();
+    return readFirstImage(reader);
 }
 
 QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat)
 {
+    const qint64 start = device->pos();
     QImageReader reader(device);
-    const bool decodable = prepare(reader);
+    QByteArray format;
+    QSize stored;
+    const bool decodable = prepare(reader, start, &format, &stored);
     if (detectedFormat)
-        *detectedFormat = reader.canRead() ? reader.format() : QByteArray();
+        *detectedFormat = format;
     if (!decodable)
         return QImage();
 
     // The size is that of the stored pixels, before the orientation is applied, so a quarter
     // turn swaps the box's sides.
-    const QSize stored = reader.size();
     const QSize storedBox = (reader.transformation() & QImageIOHandler::TransformationRotate90)
                                 ? box.transposed()
                                 : box;
-    if (stored.isValid() &&
-        (stored.width() > storedBox.width() || stored.height() > storedBox.height()) &&
+    if ((stored.width() > storedBox.width() || stored.height() > storedBox.height()) &&
         reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // A quality hint of 50 or more makes the JPEG reader smooth its last scaling step.
         reader.setQuality(90);
         reader.setScaledSize(stored.scaled(storedBox, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
-    const QImage picture = reader.read();
+    const QImage picture = readFirstImage(reader);
     if (picture.isNull())
         return picture;
     const QSize fitted = picture.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
