@@ -1,5 +1,6 @@
 #include "storage/IQImageDecoding.h"
 
+#include "storage/IQDecodeGate.h"
 #include "storage/IQPictureHeader.h"
 
 #include <QImageReader>
@@ -107,15 +108,32 @@ bool prepare(QImageReader& reader, qint64 start, QByteArray* format, QSize* clai
 }
 
 // Decodes only the reader's first image: animations and multi-page files are never stepped
-// through.
-QImage readFirstImage(QImageReader& reader)
+// through. pixels is how many the decoder holds at once, for the gate on big decodes.
+QImage readFirstImage(QImageReader& reader, qint64 pixels)
 {
+    const IQDecodeGate gate(pixels);
     return reader.read();
 }
 
 qint64 pixelCount(const QSize& size)
 {
     return qint64(size.width()) * qint64(size.height());
+}
+
+// How many pixels a reader holds while decoding stored at scaled: the JPEG reader decodes at a
+// half, a quarter or an eighth of each side (the smallest that still covers scaled), the SVG
+// reader renders straight at scaled, the others decode the whole picture and then scale it.
+qint64 scaledDecodePixels(const QByteArray& format, const QSize& stored, const QSize& scaled)
+{
+    if (format == "svg" || format == "svgz")
+        return pixelCount(scaled);
+    if (format != "jpeg" && format != "jpg")
+        return pixelCount(stored);
+    int denominator = 1;
+    while (denominator < 8 && stored.width() / (2 * denominator) >= scaled.width() &&
+           stored.height() / (2 * denominator) >= scaled.height())
+        denominator *= 2;
+    return pixelCount(stored) / (qint64(denominator) * denominator);
 }
 
 } // namespace
@@ -137,7 +155,7 @@ QImage readUprightImage(QIODevice* device, const QByteArray& format)
     QSize claimed;
     if (!prepare(reader, start, &recognised, &claimed))
         return QImage();
-    return readFirstImage(reader);
+    return readFirstImage(reader, pixelCount(claimed));
 }
 
 QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat)
@@ -157,13 +175,16 @@ QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detec
     const QSize storedBox = (reader.transformation() & QImageIOHandler::TransformationRotate90)
                                 ? box.transposed()
                                 : box;
+    qint64 decodedPixels = pixelCount(stored);
     if ((stored.width() > storedBox.width() || stored.height() > storedBox.height()) &&
         reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // A quality hint of 50 or more makes the JPEG reader smooth its last scaling step.
         reader.setQuality(90);
-        reader.setScaledSize(stored.scaled(storedBox, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        const QSize scaled = stored.scaled(storedBox, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        reader.setScaledSize(scaled);
+        decodedPixels = scaledDecodePixels(format.toLower(), stored, scaled);
     }
-    const QImage picture = readFirstImage(reader);
+    const QImage picture = readFirstImage(reader, decodedPixels);
     if (picture.isNull())
         return picture;
     const QSize fitted = picture.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
@@ -186,11 +207,13 @@ QImage readJpegImage(const QByteArray& bytes)
 
     QImage image;
     if (readJpegHeader(&info, &errors, bytes) &&
-        isDecodableSize(QSize(int(info.image_width), int(info.image_height))) &&
-        startJpegDecompress(&info, &errors)) {
-        image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-        if (image.isNull() || !readJpegRows(&info, &errors, image.bits(), image.bytesPerLine()))
-            image = QImage();
+        isDecodableSize(QSize(int(info.image_width), int(info.image_height)))) {
+        const IQDecodeGate gate(qint64(info.image_width) * info.image_height);
+        if (startJpegDecompress(&info, &errors)) {
+            image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+            if (image.isNull() || !readJpegRows(&info, &errors, image.bits(), image.bytesPerLine()))
+                image = QImage();
+        }
     }
     jpeg_destroy_decompress(&info);
     return image;

@@ -12,7 +12,8 @@ class QIODevice;
 // reader reports it or, for the formats whose readers cannot tell the size they will allocate,
 // from the picture's own header (see IQPictureHeader.h). A picture that claims more pixels than
 // maxDecodablePixels, or whose size cannot be known beforehand, is refused: a file of a few
-// dozen bytes could otherwise make the decoder allocate gigabytes. Failures give a null image;
+// dozen bytes could otherwise make the decoder allocate gigabytes. Decodes above
+// IQDecodeGate::bigPixels run one at a time in the whole process. Failures give a null image;
 // nothing here throws or reports.
 
 // About 200 megapixels, far above any camera, far below what would exhaust memory.
