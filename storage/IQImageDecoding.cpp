@@ -1,5 +1,8 @@
 #include "storage/IQImageDecoding.h"
 
+#include "storage/IQDecodeGate.h"
+#include "storage/IQPictureHeader.h"
+
 #include <QImageReader>
 
 #include <csetjmp>
@@ -65,55 +68,123 @@ bool startJpegDecompress(jpeg_decompress_struct* info, JpegErrors* errors)
     return jpeg_start_decompress(info) && info->output_components == 4;
 }
 
-// Prepares reader and tells whether the picture may be decoded at all.
-bool prepare(QImageReader& reader)
+// Formats whose reader reports a size other than the one it decodes at, and whose header cannot
+// be read cheaply instead: an animated cursor reports its own header but decodes the icon file
+// inside, and GIMP documents are made of layers, each with a size and offset of its own that the
+// canvas size the reader reports does not bound.
+bool isNeverDecoded(const QByteArray& format)
+{
+    return format == "ani" || format == "xcf";
+}
+
+// The size the reader is about to decode the first image at, or an invalid size when that cannot
+// be known before decoding: from the picture's own header where the reader cannot be trusted to
+// tell, otherwise as the reader reports it.
+QSize claimedSize(QImageReader& reader, const QByteArray& format, qint64 start)
+{
+    if (isNeverDecoded(format))
+        return QSize();
+    const QSize reported = reader.size();
+    if (!hasReadableHeader(format))
+        return reported;
+    const QSize header = headerClaimedSize(format, reader.device(), start);
+    if (!header.isValid())
+        return QSize();
+    return reported.isValid() ? header.expandedTo(reported) : header;
+}
+
+// Prepares reader and tells whether the picture may be decoded at all. format receives the
+// format the reader recognised (empty when none did), claimed the size the picture claims.
+// start is where the picture begins in the reader's device. Some readers cannot answer
+// canRead() again once they have reported a size, so it is asked first, and once.
+bool prepare(QImageReader& reader, qint64 start, QByteArray* format, QSize* claimed)
 {
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return false;
-    return isDecodableSize(reader.size());
+    *format = reader.format();
+    *claimed = claimedSize(reader, format->toLower(), start);
+    return isDecodableSize(*claimed);
+}
+
+// Decodes only the reader's first image: animations and multi-page files are never stepped
+// through. pixels is how many the decoder holds at once, for the gate on big decodes.
+QImage readFirstImage(QImageReader& reader, qint64 pixels)
+{
+    const IQDecodeGate gate(pixels);
+    return reader.read();
+}
+
+qint64 pixelCount(const QSize& size)
+{
+    return qint64(size.width()) * qint64(size.height());
+}
+
+// How many pixels a reader holds while decoding stored at scaled: the JPEG reader decodes at a
+// half, a quarter or an eighth of each side (the smallest that still covers scaled), the SVG
+// reader renders straight at scaled, the others decode the whole picture and then scale it.
+qint64 scaledDecodePixels(const QByteArray& format, const QSize& stored, const QSize& scaled)
+{
+    if (format == "svg" || format == "svgz")
+        return pixelCount(scaled);
+    if (format != "jpeg" && format != "jpg")
+        return pixelCount(stored);
+    int denominator = 1;
+    while (denominator < 8 && stored.width() / (2 * denominator) >= scaled.width() &&
+           stored.height() / (2 * denominator) >= scaled.height())
+        denominator *= 2;
+    return pixelCount(stored) / (qint64(denominator) * denominator);
 }
 
 } // namespace
 
 bool isDecodableSize(const QSize& size)
 {
-    if (!size.isValid())
-        return true;
-    return qint64(size.width()) * qint64(size.height()) <= maxDecodablePixels;
+    return !size.isEmpty() && pixelCount(size) <= maxDecodablePixels;
 }
 
 QImage readUprightImage(QIODevice* device, const QByteArray& format)
 {
-    QImageReader reader(device, format);
-    if (!prepare(reader))
+    // A name no reader knows would make the reader detect the format from the content while
+    // still answering with that name, and the size check would go by the wrong format.
+    const bool known =
+        format.isEmpty() || QImageReader::supportedImageFormats().contains(format.toLower());
+    const qint64 start = device->pos();
+    QImageReader reader(device, known ? format : QByteArray());
+    QByteArray recognised;
+    QSize claimed;
+    if (!prepare(reader, start, &recognised, &claimed))
         return QImage();
-    return reader.read();
+    return readFirstImage(reader, pixelCount(claimed));
 }
 
 QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat)
 {
+    const qint64 start = device->pos();
     QImageReader reader(device);
-    const bool decodable = prepare(reader);
+    QByteArray format;
+    QSize stored;
+    const bool decodable = prepare(reader, start, &format, &stored);
     if (detectedFormat)
-        *detectedFormat = reader.canRead() ? reader.format() : QByteArray();
+        *detectedFormat = format;
     if (!decodable)
         return QImage();
 
     // The size is that of the stored pixels, before the orientation is applied, so a quarter
     // turn swaps the box's sides.
-    const QSize stored = reader.size();
     const QSize storedBox = (reader.transformation() & QImageIOHandler::TransformationRotate90)
                                 ? box.transposed()
                                 : box;
-    if (stored.isValid() &&
-        (stored.width() > storedBox.width() || stored.height() > storedBox.height()) &&
+    qint64 decodedPixels = pixelCount(stored);
+    if ((stored.width() > storedBox.width() || stored.height() > storedBox.height()) &&
         reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // A quality hint of 50 or more makes the JPEG reader smooth its last scaling step.
         reader.setQuality(90);
-        reader.setScaledSize(stored.scaled(storedBox, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        const QSize scaled = stored.scaled(storedBox, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        reader.setScaledSize(scaled);
+        decodedPixels = scaledDecodePixels(format.toLower(), stored, scaled);
     }
-    const QImage picture = reader.read();
+    const QImage picture = readFirstImage(reader, decodedPixels);
     if (picture.isNull())
         return picture;
     const QSize fitted = picture.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
@@ -136,11 +207,13 @@ QImage readJpegImage(const QByteArray& bytes)
 
     QImage image;
     if (readJpegHeader(&info, &errors, bytes) &&
-        isDecodableSize(QSize(int(info.image_width), int(info.image_height))) &&
-        startJpegDecompress(&info, &errors)) {
-        image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-        if (image.isNull() || !readJpegRows(&info, &errors, image.bits(), image.bytesPerLine()))
-            image = QImage();
+        isDecodableSize(QSize(int(info.image_width), int(info.image_height)))) {
+        const IQDecodeGate gate(qint64(info.image_width) * info.image_height);
+        if (startJpegDecompress(&info, &errors)) {
+            image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+            if (image.isNull() || !readJpegRows(&info, &errors, image.bits(), image.bytesPerLine()))
+                image = QImage();
+        }
     }
     jpeg_destroy_decompress(&info);
     return image;

@@ -7,15 +7,19 @@
 class QIODevice;
 
 // Image decoding shared by the vault and plain image files. Every decode applies the EXIF
-// orientation, so photos come out upright, and refuses pictures whose header claims more pixels
-// than maxDecodablePixels: such a file could make the decoder allocate gigabytes. Failures give a
-// null image; nothing here throws or reports.
+// orientation, so photos come out upright, and decodes only the first image of an animation or
+// a multi-page file. Before anything is decoded, the size the picture claims is read: as its
+// reader reports it or, for the formats whose readers cannot tell the size they will allocate,
+// from the picture's own header (see IQPictureHeader.h). A picture that claims more pixels than
+// maxDecodablePixels, or whose size cannot be known beforehand, is refused: a file of a few
+// dozen bytes could otherwise make the decoder allocate gigabytes. Decodes above
+// IQDecodeGate::bigPixels run one at a time in the whole process. Failures give a null image;
+// nothing here throws or reports.
 
 // About 200 megapixels, far above any camera, far below what would exhaust memory.
 constexpr qint64 maxDecodablePixels = 200LL * 1000 * 1000;
 
-// True when size is known and small enough to decode. An unknown size is decodable: the formats
-// that cannot tell their size before decoding are not the ones that make bombs.
+// True when size is known, not empty and small enough to decode.
 bool isDecodableSize(const QSize& size);
 
 // The whole picture in device, upright. format may be empty (detected from the content).
