@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -102,9 +103,10 @@ public:
 
 private:
     bool openCatalogue(QSqlDatabase& db);
+    void listVault();
     bool readRows(QSqlDatabase& db);
     void settleJournal();
-    void scanVault(QStringList& orphans);
+    QStringList orphans();
     void recover(QSqlDatabase& db, const QStringList& orphans);
     bool recoverOne(QSqlQuery& insert, QSqlQuery& link, int albumId, int number,
                     const QString& name);
@@ -116,6 +118,9 @@ private:
     QString vault;
     QString cataloguePath;
     QSet<QString> owned;
+    // The store-named, non-link files of the vault: photos with their sizes, thumbnails.
+    QHash<QString, qint64> photoSizes;
+    QSet<QString> thumbnails;
     IQVaultCheck::Report report;
 };
 
@@ -164,6 +169,35 @@ bool Check::openCatalogue(QSqlDatabase& db)
     return true;
 }
 
+void Check::listVault()
+{
+    // One pass over each folder: the names and types come with the directory entries, and only
+    // the photo files are asked for their size, so a large vault costs one stat per photo.
+    for (const char* kind : {"TFO", "TFT"}) {
+        const QString extension = QLatin1String(kind);
+        const QString folder = vault + QLatin1Char('/') + extension;
+        const bool photos = extension == QLatin1String("TFO");
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+        while (it.hasNext()) {
+            it.next();
+            const QString fileName = it.fileName();
+            if (isTemporaryName(fileName, extension)) {
+                if (remove(it.filePath()))
+                    ++report.temporaryRemoved;
+                continue;
+            }
+            const QString name = IQVaultJournal::nameOf(fileName);
+            // Links and foreign files are not ours to keep or remove.
+            if (name.isEmpty() || !fileName.endsWith(extension) || it.fileInfo().isSymLink())
+                continue;
+            if (photos)
+                photoSizes.insert(name, it.fileInfo().size());
+            else
+                thumbnails.insert(name);
+        }
+    }
+}
+
 bool Check::readRows(QSqlDatabase& db)
 {
     QSqlQuery query(db);
@@ -174,8 +208,8 @@ bool Check::readRows(QSqlDatabase& db)
         report.problems.append(IQDatabaseMgr::errorText(query.lastError()));
         return false;
     }
-    const QString tfo = QStringLiteral("TFO");
-    const QString tft = QStringLiteral("TFT");
+    const QString photoFolder = vault + QStringLiteral("/TFO/");
+    const QString thumbnailFolder = vault + QStringLiteral("/TFT/");
     while (query.next()) {
         const qint64 size = query.value(0).toLongLong();
         const QString photo = query.value(1).toString();
@@ -187,10 +221,15 @@ bool Check::readRows(QSqlDatabase& db)
             owned.insert(photoName);
         if (!thumbnailName.isEmpty())
             owned.insert(thumbnailName);
-        const QFileInfo info(photo);
-        if (!IQEncryptedFile::isVaultFile(photo, tfo) || !info.isFile() ||
-            !IQEncryptedFile::matchesSourceSize(info.size(), size) ||
-            !IQEncryptedFile::isVaultFile(thumbnail, tft) || !QFileInfo(thumbnail).isFile())
+        // The exact path a store writes, and a file of the size the row promises.
+        const bool photoSound =
+            !photoName.isEmpty() && photo == photoFolder + photoName + QStringLiteral(".TFO") &&
+            IQEncryptedFile::matchesSourceSize(photoSizes.value(photoName, -1), size);
+        const bool thumbnailSound =
+            !thumbnailName.isEmpty() &&
+            thumbnail == thumbnailFolder + thumbnailName + QStringLiteral(".TFT") &&
+            thumbnails.contains(thumbnailName);
+        if (!photoSound || !thumbnailSound)
             ++report.damagedRows;
     }
     if (query.lastError().isValid()) {
@@ -222,52 +261,42 @@ void Check::settleJournal()
             else if (existed)
                 ++report.removed;
         }
-        if (gone)
+        if (gone) {
             settled.append(name);
+            photoSizes.remove(name);
+            thumbnails.remove(name);
+        }
     }
     if (!IQVaultJournal::forget(settled))
         report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_REMOVE")
                                    .arg(QDir::toNativeSeparators(IQVaultJournal::path())));
 }
 
-void Check::scanVault(QStringList& orphans)
+QStringList Check::orphans()
 {
-    QSet<QString> photoNames;
-    const QString photoDirectory = vault + QStringLiteral("/TFO");
-    const QString thumbnailDirectory = vault + QStringLiteral("/TFT");
-    const QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::System;
-    for (const QString& fileName : QDir(photoDirectory).entryList(filter, QDir::NoSort)) {
-        const QString path = photoDirectory + QLatin1Char('/') + fileName;
-        const QString name = IQVaultJournal::nameOf(path);
-        if (isTemporaryName(fileName, QStringLiteral("TFO"))) {
-            if (remove(path))
-                ++report.temporaryRemoved;
-        } else if (!name.isEmpty() && fileName.endsWith(QLatin1String(".TFO"))) {
-            photoNames.insert(name);
-            if (!owned.contains(name) && !QFileInfo(path).isSymLink())
-                orphans.append(name);
-        }
+    QStringList found;
+    for (auto it = photoSizes.cbegin(); it != photoSizes.cend(); ++it) {
+        if (!owned.contains(it.key()))
+            found.append(it.key());
     }
-    for (const QString& fileName : QDir(thumbnailDirectory).entryList(filter, QDir::NoSort)) {
-        const QString path = thumbnailDirectory + QLatin1Char('/') + fileName;
-        const QString name = IQVaultJournal::nameOf(path);
-        if (isTemporaryName(fileName, QStringLiteral("TFT"))) {
-            if (remove(path))
-                ++report.temporaryRemoved;
-        } else if (!name.isEmpty() && fileName.endsWith(QLatin1String(".TFT")) &&
-                   !owned.contains(name) && !photoNames.contains(name)) {
-            // A thumbnail without its photo is what a failed store leaves: nothing to recover.
+    for (const QString& name : qAsConst(thumbnails)) {
+        // A thumbnail without its photo is what a failed store leaves: nothing to recover.
+        if (!owned.contains(name) && !photoSizes.contains(name)) {
+            const QString path = vault + QStringLiteral("/TFT/") + name + QStringLiteral(".TFT");
             if (remove(path))
                 ++report.removed;
         }
     }
     // Oldest first, so recovered numbers follow the order the photos came in.
-    std::sort(orphans.begin(), orphans.end(), [&](const QString& a, const QString& b) {
-        return QFileInfo(photoDirectory + QLatin1Char('/') + a + QStringLiteral(".TFO"))
-                   .lastModified() <
-               QFileInfo(photoDirectory + QLatin1Char('/') + b + QStringLiteral(".TFO"))
-                   .lastModified();
-    });
+    const QString folder = vault + QStringLiteral("/TFO/");
+    QList<QPair<QDateTime, QString>> dated;
+    for (const QString& name : qAsConst(found))
+        dated.append({QFileInfo(folder + name + QStringLiteral(".TFO")).lastModified(), name});
+    std::sort(dated.begin(), dated.end());
+    found.clear();
+    for (const auto& entry : qAsConst(dated))
+        found.append(entry.second);
+    return found;
 }
 
 int Check::recoveredAlbum(QSqlDatabase& db)
@@ -409,11 +438,12 @@ IQVaultCheck::Report Check::run()
     cataloguePath = data + QLatin1Char('/') + IQDatabaseMgr::fileName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        if (openCatalogue(db) && readRows(db)) {
-            settleJournal();
-            QStringList orphans;
-            scanVault(orphans);
-            recover(db, orphans);
+        if (openCatalogue(db)) {
+            listVault();
+            if (readRows(db)) {
+                settleJournal();
+                recover(db, orphans());
+            }
         }
         db.close();
     }
