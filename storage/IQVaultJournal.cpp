@@ -23,9 +23,10 @@ QStringList readNames(const QString& path, bool* ok = nullptr)
 {
     QStringList names;
     QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
     if (ok)
-        *ok = file.open(QIODevice::ReadOnly);
-    if (!file.isOpen())
+        *ok = opened;
+    if (!opened)
         return names;
     while (!file.atEnd()) {
         const QByteArray line = file.readLine(maxLineBytes).trimmed();
