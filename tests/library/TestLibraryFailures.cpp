@@ -147,6 +147,8 @@ private slots:
 
     void lockedCatalogueChangesNothing_data();
     void lockedCatalogueChangesNothing();
+    void unreadableViewKeepsTheViewShown_data();
+    void unreadableViewKeepsTheViewShown();
     void fullDiskLeavesNothingBehind_data();
     void fullDiskLeavesNothingBehind();
     void craftedRowsKeepTheirFiles_data();
@@ -297,6 +299,69 @@ void TestLibraryFailures::lockedCatalogueChangesNothing()
     tree(frame)->setCurrentItem(view);
     QCOMPARE(listedNames(frame), gridBefore);
     QCOMPARE(info(frame), countBefore);
+}
+
+void TestLibraryFailures::unreadableViewKeepsTheViewShown_data()
+{
+    QTest::addColumn<int>("from"); // top-level entry, or 3 for the album
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("clicked");
+    QTest::addColumn<QStringList>("shownAfterwards");
+    QTest::newRow("photos to favorites") << 0 << 1 << false << QStringList{"a.jpg"};
+    QTest::newRow("photos to favorites, clicked") << 0 << 1 << true << QStringList{"a.jpg"};
+    QTest::newRow("album to albums, clicked") << 3 << 2 << true << QStringList{"Trips"};
+}
+
+// A view that cannot be read is not an empty one: the frame says so and stays on the view it
+// shows, rather than an empty grid and "0" under the new heading.
+void TestLibraryFailures::unreadableViewKeepsTheViewShown()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, clicked);
+    QFETCH(QStringList, shownAfterwards);
+
+    const auto a = addPhoto(sources.path(), QStringLiteral("a.jpg"), Qt::red, 1);
+    const auto b = addPhoto(sources.path(), QStringLiteral("b.jpg"), Qt::green);
+    addAlbum(QStringLiteral("Trips"), {a, b});
+    IQLibraryFrame frame;
+    show(frame);
+    QTreeWidgetItem* albumEntry = tree(frame)->topLevelItem(2)->child(0);
+    QTreeWidgetItem* shown = from == 3 ? albumEntry : tree(frame)->topLevelItem(from);
+    QTreeWidgetItem* wanted = tree(frame)->topLevelItem(to);
+    tree(frame)->setCurrentItem(shown);
+    const QStringList gridBefore = listedNames(frame);
+    const QString countBefore = info(frame);
+    QCOMPARE(gridBefore, (QStringList{"a.jpg", "b.jpg"}));
+
+    {
+        CatalogueLock lock(CatalogueLock::Exclusive);
+        QVERIFY(lock.held);
+        ModalScript script;
+        script.run({script.messageBox()});
+        if (clicked) {
+            QTest::mouseClick(tree(frame)->viewport(), Qt::LeftButton, {},
+                              tree(frame)->visualItemRect(wanted).center());
+        } else {
+            tree(frame)->setCurrentItem(wanted);
+        }
+        QTRY_VERIFY(script.finished());
+        const QString message = script.texts.value(0);
+        QVERIFY2(message.startsWith(IQLibraryFrame::tr("IDS_CATALOGUE_READ_FAILED")) &&
+                     message.endsWith(busyText()),
+                 qPrintable(message));
+        QTRY_COMPARE(tree(frame)->currentItem(), shown);
+        QCOMPARE(tree(frame)->selectedItems(), QList<QTreeWidgetItem*>{shown});
+        QCOMPARE(listedNames(frame), gridBefore);
+        QCOMPARE(info(frame), countBefore);
+        QCOMPARE(button(frame, "Trips")->isVisible(), shown == albumEntry);
+        QCOMPARE(button(frame, "favButn")->isVisible(), true);
+    }
+
+    // Readable again, the same choice shows the view.
+    tree(frame)->setCurrentItem(wanted);
+    QCOMPARE(listedNames(frame), shownAfterwards);
+    QVERIFY(!button(frame, "Trips")->isVisible());
 }
 
 void TestLibraryFailures::fullDiskLeavesNothingBehind_data()
