@@ -917,6 +917,12 @@ QMenu* IQLibraryFrame::albumMenu(const QString& excludedName, QWidget* parent)
     fresh->setShortcut(QKeySequence());
     connect(fresh, &QAction::triggered, this, &IQLibraryFrame::insertSelectedItemsToNewAlbum);
     const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
+    // An album list that could not be read is not an empty one, and no new album's name could
+    // be checked against it: the whole submenu is greyed.
+    if (IQDatabaseMgr::instance()->lastOperationFailed()) {
+        menu->menuAction()->setEnabled(false);
+        return menu;
+    }
     if (albums.isEmpty())
         return menu;
     menu->addSeparator();

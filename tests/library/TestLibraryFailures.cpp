@@ -149,6 +149,7 @@ private slots:
     void lockedCatalogueChangesNothing();
     void unreadableViewKeepsTheViewShown_data();
     void unreadableViewKeepsTheViewShown();
+    void unreadableAlbumsGreyTheAlbumMenu();
     void fullDiskLeavesNothingBehind_data();
     void fullDiskLeavesNothingBehind();
     void craftedRowsKeepTheirFiles_data();
@@ -362,6 +363,40 @@ void TestLibraryFailures::unreadableViewKeepsTheViewShown()
     tree(frame)->setCurrentItem(wanted);
     QCOMPARE(listedNames(frame), shownAfterwards);
     QVERIFY(!button(frame, "Trips")->isVisible());
+}
+
+// Without the album list the "add to album" submenu can do nothing (a new album's name cannot
+// be checked either): it is greyed, not shown as if there were no albums.
+void TestLibraryFailures::unreadableAlbumsGreyTheAlbumMenu()
+{
+    addPhoto(sources.path(), QStringLiteral("a.jpg"), Qt::red);
+    addAlbum(QStringLiteral("Trips"));
+    IQLibraryFrame frame;
+    show(frame);
+    select(frame, {0});
+    const QPoint onCell = cellCentre(frame, 0);
+    auto albumMenuState = [&] {
+        QString state = QStringLiteral("(no submenu)");
+        menuEntries(
+            [&] {
+                QMetaObject::invokeMethod(&frame, "on_listWidget_customContextMenuRequested",
+                                          Q_ARG(QPoint, onCell));
+            },
+            [&](QMenu* menu) {
+                for (QAction* action : menu->actions()) {
+                    if (action->menu() && action->text() == IQLibraryFrame::tr("IDS_ADD_TO_ALBUM"))
+                        state = action->isEnabled() ? QStringLiteral("enabled")
+                                                    : QStringLiteral("greyed");
+                }
+            });
+        return state;
+    };
+    {
+        CatalogueLock lock(CatalogueLock::Exclusive);
+        QVERIFY(lock.held);
+        QCOMPARE(albumMenuState(), QStringLiteral("greyed"));
+    }
+    QCOMPARE(albumMenuState(), QStringLiteral("enabled"));
 }
 
 void TestLibraryFailures::fullDiskLeavesNothingBehind_data()
