@@ -25,7 +25,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -199,10 +201,54 @@ void IQLibraryFrame::on_libraryTreeWidget_currentItemChanged(QTreeWidgetItem* cu
         if (QPushButton* button = removeAlbumButton(previous))
             button->hide();
     }
-    // The previous view's photos must not stand under the new heading.
-    if (!showView(current))
-        ui->listWidget->clearItems();
-    on_listWidget_itemSelectionChanged();
+    if (showView(current) || !previous) {
+        on_listWidget_itemSelectionChanged();
+        return;
+    }
+    // The grid still shows the previous view, which an empty grid under the new heading would
+    // misrepresent as an empty view: the tree goes back instead. Deferred, because the tree is
+    // still making the new entry current (a click selects it after this returns).
+    const int failedType = current->type();
+    const int failedAlbum = current->data(0, albumIdRole).toInt();
+    const int shownType = previous->type();
+    const int shownAlbum = previous->data(0, albumIdRole).toInt();
+    QTimer::singleShot(0, this, [this, failedType, failedAlbum, shownType, shownAlbum] {
+        QTreeWidgetItem* failed = entryOf(failedType, failedAlbum);
+        QTreeWidgetItem* shown = entryOf(shownType, shownAlbum);
+        if (!failed || failed != ui->libraryTreeWidget->currentItem())
+            return;
+        if (QPushButton* button = failedType == AlbumEntry ? removeAlbumButton(failed) : nullptr)
+            button->hide();
+        if (!shown) {
+            // The view shown has gone meanwhile: nothing left that the grid could stand for.
+            ui->listWidget->clearItems();
+            on_listWidget_itemSelectionChanged();
+            return;
+        }
+        {
+            const QSignalBlocker blocker(ui->libraryTreeWidget);
+            ui->libraryTreeWidget->setCurrentItem(shown);
+        }
+        if (QPushButton* button = shown->type() == AlbumEntry ? removeAlbumButton(shown) : nullptr)
+            button->show();
+        on_listWidget_itemSelectionChanged();
+    });
+}
+
+QTreeWidgetItem* IQLibraryFrame::entryOf(int type, int albumId) const
+{
+    switch (type) {
+    case PhotosEntry:
+        return photosEntry;
+    case FavoritesEntry:
+        return favoritesEntry;
+    case AlbumsEntry:
+        return albumsEntry;
+    case AlbumEntry:
+        return albumEntryById(albumId);
+    default:
+        return nullptr;
+    }
 }
 
 bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
@@ -871,6 +917,12 @@ QMenu* IQLibraryFrame::albumMenu(const QString& excludedName, QWidget* parent)
     fresh->setShortcut(QKeySequence());
     connect(fresh, &QAction::triggered, this, &IQLibraryFrame::insertSelectedItemsToNewAlbum);
     const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
+    // An album list that could not be read is not an empty one, and no new album's name could
+    // be checked against it: the whole submenu is greyed.
+    if (IQDatabaseMgr::instance()->lastOperationFailed()) {
+        menu->menuAction()->setEnabled(false);
+        return menu;
+    }
     if (albums.isEmpty())
         return menu;
     menu->addSeparator();

@@ -38,7 +38,8 @@ class IQLibraryFrame;
 //   that could not write some photos names them; a complete export is silent.
 // - A catalogue change that fails changes nothing: the user is told why, and the tree and the
 //   grid are read again from the catalogue rather than edited. A view that cannot be read keeps
-//   the grid as it was and says so (an unreadable catalogue is not an empty library). An import
+//   the grid as it was and says so (an unreadable catalogue is not an empty library); when the
+//   user switched to it, the tree goes back to the view the grid still shows. An import
 //   whose rows cannot be written removes its stored copies and reports that nothing came in.
 // - At the High security level every export asks for the password first.
 class IQLibraryFrame : public QFrame
@@ -110,6 +111,8 @@ private:
     QTreeWidgetItem* addAlbumEntry(const std::shared_ptr<IQEncryptedAlbum>& album);
     QTreeWidgetItem* albumEntryByName(const QString& name) const;
     QTreeWidgetItem* albumEntryById(int id) const;
+    // The tree entry of that kind (for an album entry, of that album); null when there is none.
+    QTreeWidgetItem* entryOf(int type, int albumId) const;
     void removeAlbumEntry(QTreeWidgetItem* entry);
     QPushButton* removeAlbumButton(QTreeWidgetItem* entry) const;
 

@@ -1,5 +1,6 @@
-#include "support/ModalDriver.h"
 #include "support/TestMain.h"
+
+#include "LibraryFrameKit.h"
 
 #include "library/IQFileListWidget.h"
 #include "library/IQLibraryFrame.h"
@@ -31,152 +32,6 @@
 
 namespace {
 
-constexpr int slow = 30000;
-
-// Answers the modal widgets the frame opens, one step after the other. A step returns false for
-// a widget it does not handle (a progress dialog on the way to a message box), which is then
-// only recorded and looked at again later.
-class ModalScript
-{
-public:
-    using Step = std::function<bool(QWidget*)>;
-
-    void run(const QList<Step>& steps)
-    {
-        pending = steps;
-        armNext();
-    }
-    bool finished() const { return pending.isEmpty(); }
-
-    QStringList seen;  // class names of the widgets the steps handled
-    QStringList texts; // message box texts, in order
-    int progressMaximum = -1;
-
-    Step messageBox(QMessageBox::StandardButton button = QMessageBox::Ok)
-    {
-        return [this, button](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box)
-                return false;
-            texts << box->text();
-            box->button(button)->click();
-            return true;
-        };
-    }
-    static Step inputDialog(const QString& text, bool accept = true)
-    {
-        return [text, accept](QWidget* modal) {
-            auto* dialog = qobject_cast<QInputDialog*>(modal);
-            if (!dialog)
-                return false;
-            dialog->setTextValue(text);
-            accept ? dialog->accept() : dialog->reject();
-            return true;
-        };
-    }
-    // Chooses folder (an empty folder cancels the dialog).
-    static Step folderDialog(const QString& folder)
-    {
-        return [folder](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (!dialog)
-                return false;
-            if (folder.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->setDirectory(folder);
-                static_cast<QDialog*>(dialog)->accept();
-            }
-            return true;
-        };
-    }
-
-private:
-    void armNext()
-    {
-        if (pending.isEmpty())
-            return;
-        driver.arm([this](QWidget* modal) {
-            if (auto* progress = qobject_cast<QProgressDialog*>(modal))
-                progressMaximum = progress->maximum();
-            if (pending.first()(modal)) {
-                seen << QString::fromLatin1(modal->metaObject()->className());
-                pending.removeFirst();
-            }
-            armNext();
-        });
-    }
-
-    ModalDriver driver;
-    QList<Step> pending;
-};
-
-// Runs trigger, which opens a context menu, and gives the menu's entries ("|" for a separator,
-// "title>" for a submenu, whose entries follow in brackets); act, when given, runs on the menu
-// before it closes.
-QStringList menuEntries(const std::function<void()>& trigger,
-                        const std::function<void(QMenu*)>& act = nullptr)
-{
-    QStringList entries;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        std::function<void(QMenu*)> list = [&](QMenu* current) {
-            for (QAction* action : current->actions()) {
-                if (action->isSeparator()) {
-                    entries << QStringLiteral("|");
-                } else if (action->menu()) {
-                    entries << action->text() + QLatin1Char('>') << QStringLiteral("[");
-                    list(action->menu());
-                    entries << QStringLiteral("]");
-                } else {
-                    entries << action->text();
-                }
-            }
-        };
-        list(menu);
-        if (act)
-            act(menu);
-        menu->close();
-    });
-    poll.start();
-    trigger();
-    return entries;
-}
-
-QAction* findAction(QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-        if (action->menu()) {
-            if (QAction* inner = findAction(action->menu(), text))
-                return inner;
-        }
-    }
-    return nullptr;
-}
-
-QStringList names(const IQEncryptedFileList& photos)
-{
-    QStringList result;
-    for (const auto& photo : photos)
-        result << photo->fileDisplayName;
-    return result;
-}
-
-QStringList albumNames()
-{
-    QStringList result;
-    for (const auto& album : IQDatabaseMgr::instance()->albums())
-        result << album->albumName;
-    return result;
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -184,6 +39,8 @@ QByteArray readAll(const QString& path)
 }
 
 } // namespace
+
+using namespace libraryframe;
 
 class TestLibraryFrame : public QObject
 {
@@ -226,19 +83,6 @@ private:
     std::shared_ptr<IQEncryptedFile> addPhoto(const QString& name, const QColor& color,
                                               int rating = 0);
     QString writePicture(const QString& name, const QColor& color);
-    int addAlbum(const QString& name, const IQEncryptedFileList& photos = {});
-    void show(IQLibraryFrame& frame);
-    void select(IQLibraryFrame& frame, const QList<int>& rows);
-    QPoint cellCentre(IQLibraryFrame& frame, int row);
-    static IQFileListWidget* list(IQLibraryFrame& frame);
-    static QTreeWidget* tree(IQLibraryFrame& frame);
-    static QPushButton* button(IQLibraryFrame& frame, const char* name);
-    static QStringList listedNames(IQLibraryFrame& frame);
-    static QString info(IQLibraryFrame& frame);
-    static bool thumbnailsSettled(IQLibraryFrame& frame);
-    // Clicks button (the delete button unless given), answers the question and gives its text.
-    static QString answerRemove(IQLibraryFrame& frame, QMessageBox::StandardButton answer,
-                                QPushButton* clicked = nullptr);
 
     QTemporaryDir sources;
 };
@@ -251,12 +95,7 @@ void TestLibraryFrame::initTestCase()
 
 void TestLibraryFrame::init()
 {
-    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    QVERIFY(catalogue->deleteFiles(catalogue->allFiles()));
-    QList<int> ids;
-    for (const auto& album : catalogue->albums())
-        ids << album->id;
-    QVERIFY(catalogue->deleteAlbums(ids));
+    QVERIFY(emptyCatalogue());
     gSecurityManager->securityLevel = 0;
 }
 
@@ -268,102 +107,13 @@ void TestLibraryFrame::cleanup()
 
 QString TestLibraryFrame::writePicture(const QString& name, const QColor& color)
 {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(color);
-    const QString path = sources.filePath(name);
-    image.save(path, name.endsWith(QLatin1String(".png")) ? "PNG" : "JPEG");
-    return path;
+    return libraryframe::writePicture(sources.path(), name, color);
 }
 
 std::shared_ptr<IQEncryptedFile> TestLibraryFrame::addPhoto(const QString& name,
                                                             const QColor& color, int rating)
 {
-    auto photo = IQEncryptedFile::create(writePicture(name, color));
-    photo->fileRating = rating;
-    IQDatabaseMgr::instance()->insertFiles({photo});
-    return photo;
-}
-
-int TestLibraryFrame::addAlbum(const QString& name, const IQEncryptedFileList& photos)
-{
-    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    catalogue->insertAlbum(name);
-    const int id = catalogue->albumByName(name)->id;
-    catalogue->addFilesToAlbum(photos, id);
-    return id;
-}
-
-IQFileListWidget* TestLibraryFrame::list(IQLibraryFrame& frame)
-{
-    return frame.findChild<IQFileListWidget*>(QStringLiteral("listWidget"));
-}
-
-QTreeWidget* TestLibraryFrame::tree(IQLibraryFrame& frame)
-{
-    return frame.findChild<QTreeWidget*>(QStringLiteral("libraryTreeWidget"));
-}
-
-QPushButton* TestLibraryFrame::button(IQLibraryFrame& frame, const char* name)
-{
-    return frame.findChild<QPushButton*>(QLatin1String(name));
-}
-
-QString TestLibraryFrame::info(IQLibraryFrame& frame)
-{
-    return frame.findChild<QLabel*>(QStringLiteral("infoLabel"))->text();
-}
-
-QStringList TestLibraryFrame::listedNames(IQLibraryFrame& frame)
-{
-    QStringList result;
-    IQFileListWidget* grid = list(frame);
-    for (int row = 0; row < grid->count(); ++row)
-        result << static_cast<IQListWidgetItem*>(grid->item(row))->object->displayName();
-    return result;
-}
-
-bool TestLibraryFrame::thumbnailsSettled(IQLibraryFrame& frame)
-{
-    IQFileListWidget* grid = list(frame);
-    for (int row = 0; row < grid->count(); ++row) {
-        QListWidgetItem* cell = grid->item(row);
-        if (!cell->data(Qt::DecorationRole).isValid() ||
-            cell->data(IQFileListWidget::workerRole).value<IQItemThumbnailThread*>())
-            return false;
-    }
-    return true;
-}
-
-QString TestLibraryFrame::answerRemove(IQLibraryFrame& frame, QMessageBox::StandardButton answer,
-                                       QPushButton* clicked)
-{
-    ModalScript script;
-    script.run({script.messageBox(answer)});
-    (clicked ? clicked : button(frame, "removeButn"))->click();
-    if (!QTest::qWaitFor([&] { return script.finished(); }))
-        return QStringLiteral("(no question)");
-    return script.texts.value(0);
-}
-
-void TestLibraryFrame::show(IQLibraryFrame& frame)
-{
-    frame.resize(1171, 644);
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-}
-
-void TestLibraryFrame::select(IQLibraryFrame& frame, const QList<int>& rows)
-{
-    IQFileListWidget* grid = list(frame);
-    grid->clearSelection();
-    for (int row : rows)
-        grid->item(row)->setSelected(true);
-}
-
-QPoint TestLibraryFrame::cellCentre(IQLibraryFrame& frame, int row)
-{
-    QCoreApplication::processEvents(); // the list lays its cells out on the next turn
-    return list(frame)->visualItemRect(list(frame)->item(row)).center();
+    return libraryframe::addPhoto(sources.path(), name, color, rating);
 }
 
 void TestLibraryFrame::emptyCatalogueShowsNothingToActOn()

@@ -1,3 +1,4 @@
+#include "support/CatalogueLock.h"
 #include "support/TestMain.h"
 
 #include "storage/IQDatabaseMgr.h"
@@ -112,67 +113,6 @@ bool vaultFilesGone(const PhotoPointer& file)
 {
     return !QFile::exists(file->filePath) && !QFile::exists(file->fileThumbnail);
 }
-
-// A second connection to the catalogue file that holds a lock against the manager: Writing
-// (a reserved lock) makes its write statements fail, Reading (a shared lock inside a read
-// transaction) lets them run but makes its commit fail. The manager's connection stops waiting
-// for locks while this object lives, so the failures come at once.
-class CatalogueLock
-{
-public:
-    enum Kind
-    {
-        Reading,
-        Writing
-    };
-
-    explicit CatalogueLock(Kind kind)
-    {
-        QSqlQuery own(QSqlDatabase::database());
-        own.exec(QStringLiteral("PRAGMA busy_timeout"));
-        own.next();
-        previousTimeout = own.value(0).toInt();
-        own.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
-
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
-        other.setDatabaseName(cataloguePath());
-        QSqlQuery query(other.open() ? other : QSqlDatabase());
-        if (kind == Writing) {
-            held = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        } else {
-            held = query.exec(QStringLiteral("BEGIN")) &&
-                   query.exec(QStringLiteral("SELECT COUNT(*) FROM encrypted_file_entity")) &&
-                   query.next();
-        }
-    }
-
-    ~CatalogueLock()
-    {
-        {
-            QSqlDatabase other = QSqlDatabase::database(name());
-            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
-            other.close();
-        }
-        QSqlDatabase::removeDatabase(name());
-        QSqlQuery(QSqlDatabase::database())
-            .exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(previousTimeout));
-    }
-
-    CatalogueLock(const CatalogueLock&) = delete;
-    CatalogueLock& operator=(const CatalogueLock&) = delete;
-
-    bool held = false;
-
-private:
-    static QString name() { return QStringLiteral("catalogue-lock"); }
-    int previousTimeout = 0;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(CatalogueLock::Kind)
-
-namespace {
 
 enum class Batch
 {
