@@ -8,6 +8,7 @@
 // under a 4 GB address-space limit and a 60 s alarm, so a 60,000-pixel claim fails instead of
 // taking the machine. Usage: bench_crafted_pictures
 
+#include "ProcessMemory.h"
 #include "storage/IQImageDecoding.h"
 #include "tests/storage/CraftedPictures.h"
 
@@ -117,18 +118,6 @@ QByteArray twelveMegapixelJpeg()
     return fixtures::encode(photo, "jpeg", 90);
 }
 
-double highWaterMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
 QImage thumbnailOf(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
@@ -169,11 +158,11 @@ int measure(const QByteArray& mode, const QByteArray& bytes)
     // Every image plugin is loaded first, by a content that none of them recognises, so the
     // figures are the decode's alone.
     thumbnailOf(QByteArray("not a picture"));
-    const double before = highWaterMegabytes();
+    const double before = statusMegabytes("VmHWM");
     if (mode == "plain") {
         QImage image;
         const double ms = bestMilliseconds(1, [&] { image = plainReadOf(bytes); });
-        std::printf("%.1f %.1f %dx%d\n", ms, highWaterMegabytes() - before, image.width(),
+        std::printf("%.1f %.1f %dx%d\n", ms, statusMegabytes("VmHWM") - before, image.width(),
                     image.height());
         return 0;
     }
@@ -182,7 +171,7 @@ int measure(const QByteArray& mode, const QByteArray& bytes)
     const int count = bytes.size() > 1 << 20 ? 1 : rounds;
     const double thumbMs = bestMilliseconds(count, [&] { thumb = thumbnailOf(bytes); });
     const double fullMs = bestMilliseconds(count, [&] { full = uprightOf(bytes); });
-    std::printf("%.2f %.2f %.1f %dx%d %dx%d\n", thumbMs, fullMs, highWaterMegabytes() - before,
+    std::printf("%.2f %.2f %.1f %dx%d %dx%d\n", thumbMs, fullMs, statusMegabytes("VmHWM") - before,
                 thumb.width(), thumb.height(), full.width(), full.height());
     return 0;
 }

@@ -3,6 +3,7 @@
 // memory after 100 view switches. Runs in a throw-away data directory; the thumbnails are real
 // encrypted vault files (a few hundred, shared between rows to keep the set-up short).
 
+#include "ProcessMemory.h"
 #include "app/Startup.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQLibraryFrame.h"
@@ -27,20 +28,6 @@ namespace {
 constexpr int photoCount = 10000;
 constexpr int thumbnailCount = 300;
 constexpr int switchCount = 100;
-
-// A kB figure ("VmRSS", "VmHWM") of /proc/self/status.
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 IQEncryptedFileList makeCatalogue(const QString& sourceDir)
 {

@@ -8,6 +8,8 @@
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQVaultCheck.h"
 
+#include "ProcessMemory.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -18,42 +20,6 @@
 #include <QUuid>
 
 #include <cstdio>
-
-namespace {
-
-// Resident peak since the last reset, in MB.
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -92,12 +58,12 @@ int main(int argc, char** argv)
     photos.clear();
 
     QElapsedTimer timer;
-    const double before = residentMegabytes();
-    resetPeak();
+    const double before = statusMegabytes("VmRSS");
+    resetPeakMemory();
     timer.start();
     const IQVaultCheck::Report report = IQVaultCheck::run();
     const qint64 checkMs = timer.elapsed();
-    const double checkPeak = peakMegabytes() - before;
+    const double checkPeak = statusMegabytes("VmHWM") - before;
     if (report.skipped || report.damagedRows != 0 || report.recovered != 0)
         return 1;
 

@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <cstdlib>
+
 namespace fixtures {
 
 inline QByteArray encode(const QImage& image, const char* format, int quality = -1)
@@ -165,6 +167,25 @@ inline QStringList vaultFiles()
             found << sub + QLatin1Char('/') + name;
     }
     return found;
+}
+
+// Mean absolute difference per channel, 0..255.
+inline double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return 255;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
 }
 
 // Bytes 0..n-1 with a pattern that never repeats within a block, so a shifted or cut copy shows.
