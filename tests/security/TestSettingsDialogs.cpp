@@ -2,6 +2,7 @@
 #include "support/ModalDriver.h"
 #include "support/TestMain.h"
 
+#include "FileSizeLimit.h"
 #include "PermissionOverride.h"
 
 #include "app/MainWindow.h"
@@ -44,6 +45,11 @@ const QString passwordKey = QStringLiteral("C3F19B2D7740E86A");
 QString passwordRecordPath()
 {
     return secureRecordPath(QStringLiteral("com.lumencache.UD"));
+}
+
+QString securityRecordPath()
+{
+    return secureRecordPath(QStringLiteral("com.lumencache.US"));
 }
 
 QByteArray fileBytes(const QString& path)
@@ -93,6 +99,8 @@ private slots:
     void securityTabShowsStoredSettings();
     void securityChoicesSavedOnlyByClose_data();
     void securityChoicesSavedOnlyByClose();
+    void failedSecuritySaveKeepsTheOldSettings_data();
+    void failedSecuritySaveKeepsTheOldSettings();
     void changePasswordForm();
     void changePasswordWarnings_data();
     void changePasswordWarnings();
@@ -117,7 +125,7 @@ void TestSettingsDialogs::initTestCase()
 
 void TestSettingsDialogs::init()
 {
-    QFile::remove(secureRecordPath(QStringLiteral("com.lumencache.US")));
+    QFile::remove(securityRecordPath());
     gSecurityManager->securityLevel = 0;
     gSecurityManager->lockOnMinimize = 0;
     QVERIFY(gPasswordManager->setCredentials(currentUserName(), oldPassword));
@@ -277,6 +285,68 @@ void TestSettingsDialogs::securityChoicesSavedOnlyByClose()
     // What is stored is also what the running program goes by.
     QCOMPARE(qMakePair(gSecurityManager->securityLevel, gSecurityManager->lockOnMinimize),
              expected);
+}
+
+void TestSettingsDialogs::failedSecuritySaveKeepsTheOldSettings_data()
+{
+    QTest::addColumn<int>("storedLevel");
+    QTest::addColumn<bool>("storedLock");
+    QTest::addColumn<int>("chosenLevel");
+    QTest::addColumn<bool>("chosenLock");
+
+    QTest::newRow("standard to high") << 0 << false << 1 << false;
+    QTest::newRow("high to standard") << 1 << true << 0 << true;
+    QTest::newRow("lock on minimise on") << 0 << false << 0 << true;
+    QTest::newRow("lock on minimise off") << 1 << true << 1 << false;
+}
+
+void TestSettingsDialogs::failedSecuritySaveKeepsTheOldSettings()
+{
+    QFETCH(int, storedLevel);
+    QFETCH(bool, storedLock);
+    QFETCH(int, chosenLevel);
+    QFETCH(bool, chosenLock);
+    QVERIFY(gSecurityManager->save(storedLevel, storedLock));
+    const QByteArray recordBefore = fileBytes(securityRecordPath());
+    const QPair<int, int> stored = qMakePair(storedLevel, int(storedLock));
+
+    IQSettingsDialog dialog;
+    dialog.show();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    auto* chosen =
+        child<QRadioButton>(&dialog, chosenLevel == 1 ? "highLevelRadio" : "lowLevelRadio");
+    chosen->click();
+    child<QCheckBox>(&dialog, "lockMinChck")->setChecked(chosenLock);
+    ModalDriver driver;
+    {
+        FileSizeLimit fullDisk(0);
+        QVERIFY(fullDisk.active());
+        driver.armMessageBox();
+        child<QPushButton>(&dialog, "closeButn")->click();
+    }
+
+    // Told, and nothing changed: the old settings are in force and on disk; the choices wait in
+    // the open dialog.
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+    QCOMPARE(driver.lastText, IQSettingsDialog::tr("IDS_SECURITY_SAVE_FAILED"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(chosen->isChecked());
+    QCOMPARE(qMakePair(gSecurityManager->securityLevel, gSecurityManager->lockOnMinimize), stored);
+    QCOMPARE(fileBytes(securityRecordPath()), recordBefore);
+    QCOMPARE(storedSecurity(), stored);
+
+    // Once the record can be written, Close saves them without a word.
+    driver.armMessageBox();
+    child<QPushButton>(&dialog, "closeButn")->click();
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QPair<int, int> chosenPair = qMakePair(chosenLevel, int(chosenLock));
+    QCOMPARE(qMakePair(gSecurityManager->securityLevel, gSecurityManager->lockOnMinimize),
+             chosenPair);
+    QCOMPARE(storedSecurity(), chosenPair);
 }
 
 void TestSettingsDialogs::changePasswordForm()
