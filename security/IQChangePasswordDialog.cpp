@@ -49,9 +49,7 @@ void IQChangePasswordDialog::on_okButn_clicked()
     } else if (newPassword != confirmation) {
         warn(tr("IDS_PASSWORD_NOTMATCH"));
     } else if (!gPasswordManager->setCredentials(userName, newPassword)) {
-        // The record on disk still holds the old password; keep it in force here too, so that
-        // this session and the next start ask for the same password.
-        gPasswordManager->setCredentials(userName, oldPassword);
+        // Nothing changed: the old password stays in force, as it stays on disk.
         warn(tr("IDS_PASSWORD_SAVE_FAILED"));
     } else {
         accept();

@@ -26,7 +26,8 @@ public:
     // Writes a record for userName with a new hash of password; the fields stay as they are.
     // Returns whether the record was written (callers may ignore it).
     bool save(const QString& userName, const QString& password);
-    // Puts password in force for userName at once and writes the record; returns the write result.
+    // Writes the record for userName and password and, only if that succeeded, puts them in
+    // force at once. Returns whether the record was written; on false nothing has changed.
     bool setCredentials(const QString& userName, const QString& password);
     // True exactly when a password is loaded or set, userName matches and password matches,
     // compared exactly (case-sensitive, no trimming).

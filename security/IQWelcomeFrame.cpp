@@ -68,7 +68,11 @@ void IQWelcomeFrame::on_doneButn_clicked()
         warn(tr("IDS_PASSWORD_NOTMATCH"));
         return;
     }
-    gPasswordManager->setCredentials(currentUserName(), password);
+    // Without a record the next start would be a first start again: the user stays here.
+    if (!gPasswordManager->setCredentials(currentUserName(), password)) {
+        warn(tr("IDS_PASSWORD_SAVE_FAILED"));
+        return;
+    }
     emit passwordSetupFinished(this);
 }
 

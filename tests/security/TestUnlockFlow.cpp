@@ -11,12 +11,16 @@
 #include "security/IQWelcomeFrame.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
+
+#include <functional>
 
 namespace {
 
@@ -37,6 +41,16 @@ QPushButton* button(QWidget* frame, const char* name)
     return frame->findChild<QPushButton*>(QLatin1String(name));
 }
 
+// Runs action and gives the text of the message box it showed (answered with OK), or an empty
+// text when it showed none.
+QString warningOf(const std::function<void()>& action)
+{
+    ModalDriver box;
+    box.armMessageBox();
+    action();
+    return box.answered() ? box.lastText : QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(MainWindow::FrameState)
@@ -49,6 +63,7 @@ private slots:
     void initTestCase();
     void init();
     void firstStartSetsUpThenLocksAndUnlocks();
+    void firstStartSaveFailureStaysOnTheWelcome();
     void laterStartAsksForThePassword();
     void minimisingLocks_data();
     void minimisingLocks();
@@ -145,6 +160,47 @@ void TestUnlockFlow::firstStartSetsUpThenLocksAndUnlocks()
         QCOMPARE(actionStates(window), library);
         QVERIFY(window.library->isAncestorOf(QApplication::focusWidget()));
     }
+}
+
+void TestUnlockFlow::firstStartSaveFailureStaysOnTheWelcome()
+{
+    // A directory where the password record belongs: the record cannot be written.
+    const QString path = recordPath("com.lumencache.UD");
+    QVERIFY(QDir().mkdir(path));
+    const auto removeObstacle = qScopeGuard([&] { QDir().rmdir(path); });
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.frameState, MainWindow::Welcome);
+    QLineEdit* first = edit(window.welcome, "passwordEdit");
+    QLineEdit* second = edit(window.welcome, "secondPasswordEdit");
+    QTest::keyClicks(first, password);
+    QTest::keyClicks(second, password);
+
+    ModalDriver driver;
+    driver.armMessageBox();
+    button(window.welcome, "doneButn")->click();
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+    QCOMPARE(driver.lastText, IQWelcomeFrame::tr("IDS_PASSWORD_SAVE_FAILED"));
+    // The user is not let in, and the password is not in force: the frame waits, filled in.
+    QCOMPARE(window.frameState, MainWindow::Welcome);
+    QVERIFY(window.welcome->isVisible());
+    QVERIFY(!window.library || !window.library->isVisible());
+    QCOMPARE(actionStates(window), (QList<bool>{false, false, false, false, false, false, false}));
+    QCOMPARE(first->text(), password);
+    QCOMPARE(second->text(), password);
+    QVERIFY(!gPasswordManager->verify(currentUserName(), password));
+
+    // Once the record can be written, Done again lets the user in, and the next start is not a
+    // first start.
+    QVERIFY(QDir().rmdir(path));
+    QCOMPARE(warningOf([&] { button(window.welcome, "doneButn")->click(); }), QString());
+    QCOMPARE(window.frameState, MainWindow::Library);
+    MainWindow restarted;
+    QCOMPARE(restarted.frameState, MainWindow::Login);
+    restarted.show();
+    unlock(restarted, password);
+    QCOMPARE(restarted.frameState, MainWindow::Library);
 }
 
 void TestUnlockFlow::laterStartAsksForThePassword()
