@@ -13,9 +13,12 @@ bool confirmPasswordAtHighLevel(QWidget* parent, const QString& prompt,
 {
     if (gSecurityManager->securityLevel != 1)
         return true;
+    bool accepted = false;
     const QString answer =
-        QInputDialog::getText(parent, prompt, prompt, QLineEdit::Password, QString()).trimmed();
-    if (gPasswordManager->verify(currentUserName(), answer))
+        QInputDialog::getText(parent, prompt, prompt, QLineEdit::Password, QString(), &accepted);
+    if (!accepted)
+        return false;
+    if (gPasswordManager->verify(currentUserName(), answer.trimmed()))
         return true;
     QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), incorrectText,
                          QMessageBox::Ok);
