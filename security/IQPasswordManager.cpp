@@ -72,6 +72,11 @@ bool IQPasswordManager::verify(const QString& name, const QString& typed)
     return true;
 }
 
+bool IQPasswordManager::isOnlyBlanks(const QString& candidate)
+{
+    return candidate.trimmed().isEmpty();
+}
+
 bool IQPasswordManager::writeRecord(const QString& name, const QString& passwordHash)
 {
     // Without a hash the record would read as a plain (legacy) password.

@@ -33,6 +33,11 @@ public:
     // compared exactly (case-sensitive, no trimming).
     bool verify(const QString& userName, const QString& password);
 
+    // The one rule on blanks for a new password, at first start and at a change: one made of
+    // blanks only (or empty) is refused. Any other is taken exactly as typed, blanks at its ends
+    // included, because every prompt compares exactly what is typed.
+    static bool isOnlyBlanks(const QString& password);
+
 private:
     bool writeRecord(const QString& userName, const QString& passwordHash);
 

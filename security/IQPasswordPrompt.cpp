@@ -18,7 +18,7 @@ bool confirmPasswordAtHighLevel(QWidget* parent, const QString& prompt,
         QInputDialog::getText(parent, prompt, prompt, QLineEdit::Password, QString(), &accepted);
     if (!accepted)
         return false;
-    if (gPasswordManager->verify(currentUserName(), answer.trimmed()))
+    if (gPasswordManager->verify(currentUserName(), answer))
         return true;
     QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), incorrectText,
                          QMessageBox::Ok);

@@ -64,6 +64,11 @@ void IQWelcomeFrame::on_doneButn_clicked()
             ui->secondPasswordEdit->setFocus();
         return;
     }
+    if (IQPasswordManager::isOnlyBlanks(password)) {
+        warn(tr("IDS_PASSWORD_BLANK"));
+        ui->passwordEdit->setFocus();
+        return;
+    }
     if (password != confirmation) {
         warn(tr("IDS_PASSWORD_NOTMATCH"));
         return;

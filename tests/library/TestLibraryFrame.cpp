@@ -932,9 +932,17 @@ void TestLibraryFrame::exportAsksPasswordAtHighLevel()
     QCOMPARE(script.seen, QStringList{"QInputDialog"});
     QVERIFY(script.texts.isEmpty());
 
-    // The right password, with spaces around it, leads on to the folder dialog.
+    // Compared exactly as typed: with spaces around it, the password is wrong.
     script.seen.clear();
     script.run({ModalScript::inputDialog(QStringLiteral("  s3cret ")), anything});
+    button(frame, "exportButn")->click();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.seen, (QStringList{"QInputDialog", "QMessageBox"}));
+    QCOMPARE(script.texts, QStringList{"The password is incorrect."});
+
+    // The right password leads on to the folder dialog.
+    script.seen.clear();
+    script.run({ModalScript::inputDialog(QStringLiteral("s3cret")), anything});
     button(frame, "exportButn")->click();
     QTRY_VERIFY(script.finished());
     QCOMPARE(script.seen, (QStringList{"QInputDialog", "QFileDialog"}));

@@ -1,10 +1,13 @@
+#include "support/ChildLookup.h"
 #include "support/ModalDriver.h"
 #include "support/TestMain.h"
 
 #include "app/MainWindow.h"
 #include "library/IQLibraryFrame.h"
 #include "platform/Platform.h"
+#include "security/IQChangePasswordDialog.h"
 #include "security/IQLoginFrame.h"
+#include "security/IQMachineFingerprint.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecureRecord.h"
 #include "security/IQSecurityManager.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -64,6 +68,8 @@ private slots:
     void init();
     void firstStartSetsUpThenLocksAndUnlocks();
     void firstStartSaveFailureStaysOnTheWelcome();
+    void passwordsWithBlanks_data();
+    void passwordsWithBlanks();
     void laterStartAsksForThePassword();
     void minimisingLocks_data();
     void minimisingLocks();
@@ -203,6 +209,115 @@ void TestUnlockFlow::firstStartSaveFailureStaysOnTheWelcome()
     QCOMPARE(restarted.frameState, MainWindow::Library);
 }
 
+void TestUnlockFlow::passwordsWithBlanks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("olderRecord");
+    QTest::addColumn<bool>("settable");
+
+    QTest::newRow("leading blank") << QStringLiteral(" vault-pass") << false << true;
+    QTest::newRow("trailing blank") << QStringLiteral("vault-pass ") << false << true;
+    QTest::newRow("blanks at both ends") << QStringLiteral("  vault-pass  ") << false << true;
+    QTest::newRow("inner blanks") << QStringLiteral("vault  pass") << false << true;
+    QTest::newRow("only blanks") << QStringLiteral("        ") << false << false;
+    // Plain records of an older version may hold what it let through: they keep working.
+    QTest::newRow("older record, blanks at both ends")
+        << QStringLiteral(" vault pass ") << true << true;
+    QTest::newRow("older record, only blanks") << QStringLiteral("      ") << true << true;
+}
+
+void TestUnlockFlow::passwordsWithBlanks()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, olderRecord);
+    QFETCH(bool, settable);
+    const QString user = currentUserName();
+    const QString incorrect = QStringLiteral("The password is incorrect.");
+    // What a user who does not see the blanks might type instead.
+    const QString blurred = typed.simplified();
+
+    if (olderRecord) {
+        QMap<QString, QString> record{
+            {QStringLiteral("vendor"), QStringLiteral("QLX")},
+            {QStringLiteral("fingerPrint"), QString::fromUtf8(machineFingerprint())},
+            {QStringLiteral("username"), user},
+            {QStringLiteral("password"), typed}};
+        QVERIFY(writeSecureRecord(record, recordPath("com.lumencache.UD"),
+                                  QStringLiteral("C3F19B2D7740E86A")));
+    }
+    MainWindow window;
+    window.show();
+    if (!olderRecord) {
+        // First start: the password is typed twice on the welcome frame.
+        QCOMPARE(window.frameState, MainWindow::Welcome);
+        QTest::keyClicks(edit(window.welcome, "passwordEdit"), typed);
+        QTest::keyClicks(edit(window.welcome, "secondPasswordEdit"), typed);
+        const QString warning = warningOf([&] { button(window.welcome, "doneButn")->click(); });
+        if (!settable) {
+            QCOMPARE(warning, IQWelcomeFrame::tr("IDS_PASSWORD_BLANK"));
+            QCOMPARE(window.frameState, MainWindow::Welcome);
+            QCOMPARE(edit(window.welcome, "passwordEdit")->text(), typed);
+            QVERIFY(!QFile::exists(recordPath("com.lumencache.UD")));
+            QVERIFY(!gPasswordManager->verify(user, typed));
+            return;
+        }
+        QCOMPARE(warning, QString());
+        QCOMPARE(window.frameState, MainWindow::Library);
+        window.lockAction->trigger();
+    }
+
+    // Unlock: only the password exactly as set opens.
+    QCOMPARE(window.frameState, MainWindow::Login);
+    if (blurred.length() >= 6 && blurred != typed) {
+        QCOMPARE(warningOf([&] { unlock(window, blurred); }), incorrect);
+        QCOMPARE(window.frameState, MainWindow::Login);
+        edit(window.login, "passwordEdit")->clear();
+    }
+    QCOMPARE(warningOf([&] { unlock(window, typed); }), QString());
+    QCOMPARE(window.frameState, MainWindow::Library);
+
+    // The High-level prompt compares exactly as well.
+    gSecurityManager->securityLevel = 1;
+    const auto settingsPrompt = [&](const QString& answer) {
+        ModalDriver prompt;
+        prompt.armInputDialog(answer);
+        bool allowed = false;
+        const QString warning = warningOf([&] { allowed = window.verifyPasswordForSettings(); });
+        return qMakePair(prompt.answered() && allowed, warning);
+    };
+    if (blurred != typed)
+        QCOMPARE(settingsPrompt(blurred), qMakePair(false, incorrect));
+    QCOMPARE(settingsPrompt(typed), qMakePair(true, QString()));
+
+    // Change password: the old one is compared exactly; the new one is taken as typed.
+    const QString fresh = QStringLiteral(" fresh pass ");
+    IQChangePasswordDialog change(&window);
+    change.show();
+    QSignalSpy finished(&change, &QDialog::finished);
+    const auto confirm = [&](const QString& old) {
+        child<QLineEdit>(&change, "oldPasswordEdit")->setText(old);
+        child<QLineEdit>(&change, "newPasswordEdit")->setText(fresh);
+        child<QLineEdit>(&change, "confirmPasswordEdit")->setText(fresh);
+        return warningOf([&] { child<QPushButton>(&change, "okButn")->click(); });
+    };
+    if (!blurred.isEmpty() && blurred != typed) {
+        QCOMPARE(confirm(blurred), incorrect);
+        QCOMPARE(finished.count(), 0);
+    }
+    QCOMPARE(confirm(typed), QString());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(change.result(), int(QDialog::Accepted));
+
+    // The next start opens with the new password exactly as typed.
+    MainWindow restarted;
+    restarted.show();
+    QCOMPARE(warningOf([&] { unlock(restarted, fresh.simplified()); }), incorrect);
+    QCOMPARE(restarted.frameState, MainWindow::Login);
+    edit(restarted.login, "passwordEdit")->clear();
+    QCOMPARE(warningOf([&] { unlock(restarted, fresh); }), QString());
+    QCOMPARE(restarted.frameState, MainWindow::Library);
+}
+
 void TestUnlockFlow::laterStartAsksForThePassword()
 {
     QVERIFY(gPasswordManager->setCredentials(currentUserName(), password));
@@ -269,7 +384,7 @@ void TestUnlockFlow::settingsPrompt_data()
     QTest::newRow("standard level: no prompt") << 0 << QString() << true << true << false;
     QTest::newRow("high: right password") << 1 << password << true << true << false;
     QTest::newRow("high: right password with blanks around")
-        << 1 << QStringLiteral("  ") + password + QStringLiteral(" \t") << true << true << false;
+        << 1 << QStringLiteral("  ") + password + QStringLiteral(" \t") << true << false << true;
     QTest::newRow("high: wrong password")
         << 1 << QStringLiteral("vault-pass 2") << true << false << true;
     QTest::newRow("high: empty") << 1 << QString() << true << false << true;

@@ -242,6 +242,14 @@ void TestFullViewFrame::exportAtHighLevelAsksFirst()
     QVERIFY(prompt.answered());
     QVERIFY(!warning.answered());
     QVERIFY(!saveDialog.answered());
+
+    // Compared exactly as typed: with a blank after it, the password is wrong.
+    prompt.armInputDialog(QStringLiteral("secret-words "));
+    child<QPushButton>(frame, "exportButn")->click();
+    QCOMPARE(prompt.answers(), 2);
+    QVERIFY(warning.answered());
+    QCOMPARE(warning.lastText, IQFullViewFrame::tr("IDS_PASSWORD_INCORRECT"));
+    QVERIFY(!saveDialog.answered());
 }
 
 LUMENCACHE_TEST_MAIN(TestFullViewFrame)
