@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
+#include "security/IQPasswordPrompt.h"
 #include "security/IQSecurityManager.h"
 #include "security/IQSettingsDialog.h"
 #include "security/IQWelcomeFrame.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -209,19 +209,9 @@ void MainWindow::settings()
 
 bool MainWindow::verifyPasswordForSettings()
 {
-    if (gSecurityManager->securityLevel != 1)
-        return true;
-    bool accepted = false;
-    const QString typed = QInputDialog::getText(this, tr("IDS_PASSWORD"), tr("IDS_PASSWORD"),
-                                                QLineEdit::Password, QString(), &accepted);
-    if (!accepted)
-        return false;
-    if (gPasswordManager->verify(currentUserName(), typed.trimmed()))
-        return true;
-    // No retry loop: the user chooses Settings again.
-    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
-                         tr("IDS_PASSWORD_INCORRECT"));
-    return false;
+    // The prompt of the exports, at the High level only. No retry loop: the user chooses
+    // Settings again.
+    return confirmPasswordAtHighLevel(this, tr("IDS_PASSWORD"), tr("IDS_PASSWORD_INCORRECT"));
 }
 
 void MainWindow::zoomViewer(void (IQImageFrame::*command)())

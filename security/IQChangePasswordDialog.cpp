@@ -33,10 +33,11 @@ IQChangePasswordDialog::~IQChangePasswordDialog()
 
 void IQChangePasswordDialog::on_okButn_clicked()
 {
-    // Unlike the unlock frame, this dialog ignores blanks around each entry.
-    const QString oldPassword = ui->oldPasswordEdit->text().trimmed();
-    const QString newPassword = ui->newPasswordEdit->text().trimmed();
-    const QString confirmation = ui->confirmPasswordEdit->text().trimmed();
+    // Taken exactly as typed, as the unlock frame and the prompts compare them: blanks are part
+    // of a password.
+    const QString oldPassword = ui->oldPasswordEdit->text();
+    const QString newPassword = ui->newPasswordEdit->text();
+    const QString confirmation = ui->confirmPasswordEdit->text();
     const QString userName = currentUserName();
 
     if (oldPassword.isEmpty() || newPassword.isEmpty() || confirmation.isEmpty()) {
@@ -46,12 +47,12 @@ void IQChangePasswordDialog::on_okButn_clicked()
     } else if (newPassword.length() < minimumPasswordLength ||
                confirmation.length() < minimumPasswordLength) {
         warn(tr("IDS_PASSWORD_LENGTH_1"));
+    } else if (IQPasswordManager::isOnlyBlanks(newPassword)) {
+        warn(tr("IDS_PASSWORD_BLANK"));
     } else if (newPassword != confirmation) {
         warn(tr("IDS_PASSWORD_NOTMATCH"));
     } else if (!gPasswordManager->setCredentials(userName, newPassword)) {
-        // The record on disk still holds the old password; keep it in force here too, so that
-        // this session and the next start ask for the same password.
-        gPasswordManager->setCredentials(userName, oldPassword);
+        // Nothing changed: the old password stays in force, as it stays on disk.
         warn(tr("IDS_PASSWORD_SAVE_FAILED"));
     } else {
         accept();

@@ -7,12 +7,12 @@ class IQChangePasswordDialog;
 }
 
 // Changes the vault password of the current account. OK checks, in this order and on the
-// trimmed fields: all three filled, the old password right, the new one at least 6 characters,
-// the confirmation equal; the first failing check is shown as a warning and the dialog stays
-// open with its fields as typed. When all pass, the new password is put in force and written
-// through gPasswordManager, and the dialog closes with Accepted. If the record cannot be
-// written, the old password stays in force (as it stays on disk), a warning says so and the
-// dialog stays open. Cancel closes with Rejected.
+// fields exactly as typed: all three filled, the old password right, the new one at least 6
+// characters, not blanks only, the confirmation equal; the first failing check is shown as a
+// warning and the dialog stays open with its fields as typed. When all pass, the new password
+// is written and put in force through gPasswordManager, and the dialog closes with Accepted. If
+// the record cannot be written, the old password stays in force (as it stays on disk), a
+// warning says so and the dialog stays open. Cancel closes with Rejected.
 class IQChangePasswordDialog : public QDialog
 {
     Q_OBJECT

@@ -48,11 +48,16 @@ bool IQPasswordManager::save(const QString& name, const QString& newPassword)
 
 bool IQPasswordManager::setCredentials(const QString& name, const QString& newPassword)
 {
+    // A password in force that the record does not hold would be lost at the next start (or
+    // the old one would come back): nothing changes unless the record was written.
+    const QString hash = hashPassword(newPassword);
+    if (!writeRecord(name, hash))
+        return false;
     userName = name;
-    password = hashPassword(newPassword);
+    password = hash;
     loaded = true;
     rewritePending = false;
-    return writeRecord(userName, password);
+    return true;
 }
 
 bool IQPasswordManager::verify(const QString& name, const QString& typed)
@@ -65,6 +70,11 @@ bool IQPasswordManager::verify(const QString& name, const QString& typed)
         rewritePending = !writeRecord(userName, password);
     }
     return true;
+}
+
+bool IQPasswordManager::isOnlyBlanks(const QString& candidate)
+{
+    return candidate.trimmed().isEmpty();
 }
 
 bool IQPasswordManager::writeRecord(const QString& name, const QString& passwordHash)

@@ -26,11 +26,17 @@ public:
     // Writes a record for userName with a new hash of password; the fields stay as they are.
     // Returns whether the record was written (callers may ignore it).
     bool save(const QString& userName, const QString& password);
-    // Puts password in force for userName at once and writes the record; returns the write result.
+    // Writes the record for userName and password and, only if that succeeded, puts them in
+    // force at once. Returns whether the record was written; on false nothing has changed.
     bool setCredentials(const QString& userName, const QString& password);
     // True exactly when a password is loaded or set, userName matches and password matches,
     // compared exactly (case-sensitive, no trimming).
     bool verify(const QString& userName, const QString& password);
+
+    // The one rule on blanks for a new password, at first start and at a change: one made of
+    // blanks only (or empty) is refused. Any other is taken exactly as typed, blanks at its ends
+    // included, because every prompt compares exactly what is typed.
+    static bool isOnlyBlanks(const QString& password);
 
 private:
     bool writeRecord(const QString& userName, const QString& passwordHash);

@@ -13,8 +13,11 @@ bool confirmPasswordAtHighLevel(QWidget* parent, const QString& prompt,
 {
     if (gSecurityManager->securityLevel != 1)
         return true;
+    bool accepted = false;
     const QString answer =
-        QInputDialog::getText(parent, prompt, prompt, QLineEdit::Password, QString()).trimmed();
+        QInputDialog::getText(parent, prompt, prompt, QLineEdit::Password, QString(), &accepted);
+    if (!accepted)
+        return false;
     if (gPasswordManager->verify(currentUserName(), answer))
         return true;
     QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), incorrectText,

@@ -37,9 +37,9 @@ IQSecurityFrame::~IQSecurityFrame()
     delete ui;
 }
 
-void IQSecurityFrame::apply()
+bool IQSecurityFrame::apply()
 {
-    gSecurityManager->save(group->checkedId(), ui->lockMinChck->checkState() == Qt::Checked);
+    return gSecurityManager->save(group->checkedId(), ui->lockMinChck->checkState() == Qt::Checked);
 }
 
 void IQSecurityFrame::on_group_toggled(int id, bool status)

@@ -20,7 +20,8 @@ public:
     ~IQSecurityFrame() override;
 
     // Saves the chosen level and switch through gSecurityManager, which puts them in force.
-    void apply();
+    // Returns false when they could not be saved; the previous settings then stay in force.
+    bool apply();
 
 private:
     // Connected explicitly to the button group (ids are the level values 0 and 1); not a slot,

@@ -32,7 +32,10 @@ bool IQSecurityManager::save(int level, bool lock)
         {{QStringLiteral("securityLevel"), QString::number(level)},
          {QStringLiteral("lockOnMinimize"), lock ? QStringLiteral("1") : QStringLiteral("0")}},
         recordName, recordKeyText);
+    // What is in force must be what the next start reads: a failed write changes nothing.
+    if (!written)
+        return false;
     securityLevel = level;
     lockOnMinimize = lock ? 1 : 0;
-    return written;
+    return true;
 }

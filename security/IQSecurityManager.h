@@ -19,8 +19,8 @@ public:
 
     // Reads and checks the record; always returns true.
     bool load();
-    // Writes the record, then puts both values in force even if the write failed. Returns
-    // whether the record was written (callers may ignore it).
+    // Writes the record and, only if that succeeded, puts both values in force. Returns whether
+    // the record was written; on false the settings in force and on disk are the old ones.
     bool save(int securityLevel, bool lockOnMinimize);
 
     qint32 securityLevel = 0;

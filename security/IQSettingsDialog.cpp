@@ -4,6 +4,8 @@
 #include "security/IQSecurityFrame.h"
 #include "security/IQSettingsFrame.h"
 
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QTabWidget>
 
 IQSettingsDialog::IQSettingsDialog(QWidget* parent) : QDialog(parent), ui(new Ui::IQSettingsDialog)
@@ -29,6 +31,11 @@ IQSettingsDialog::~IQSettingsDialog()
 
 void IQSettingsDialog::on_closeButn_clicked()
 {
-    securityFrame->apply();
+    if (!securityFrame->apply()) {
+        // The choices stay in the dialog: Close tries again, Escape gives them up.
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+                             tr("IDS_SECURITY_SAVE_FAILED"));
+        return;
+    }
     accept();
 }

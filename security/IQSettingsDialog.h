@@ -13,8 +13,9 @@ class IQSettingsDialog;
 // exec() and reads the current settings when built.
 //
 // The security choices are saved only by the Close button, which then closes with Accepted;
-// Escape or the window's close box rejects and drops them. A changed password, in contrast, is
-// saved as soon as the change-password dialog reports success.
+// Escape or the window's close box rejects and drops them. If they cannot be saved, a warning
+// says so, the previous settings stay in force and the dialog stays open. A changed password,
+// in contrast, is saved as soon as the change-password dialog reports success.
 class IQSettingsDialog : public QDialog
 {
     Q_OBJECT

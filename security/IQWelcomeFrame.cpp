@@ -64,11 +64,20 @@ void IQWelcomeFrame::on_doneButn_clicked()
             ui->secondPasswordEdit->setFocus();
         return;
     }
+    if (IQPasswordManager::isOnlyBlanks(password)) {
+        warn(tr("IDS_PASSWORD_BLANK"));
+        ui->passwordEdit->setFocus();
+        return;
+    }
     if (password != confirmation) {
         warn(tr("IDS_PASSWORD_NOTMATCH"));
         return;
     }
-    gPasswordManager->setCredentials(currentUserName(), password);
+    // Without a record the next start would be a first start again: the user stays here.
+    if (!gPasswordManager->setCredentials(currentUserName(), password)) {
+        warn(tr("IDS_PASSWORD_SAVE_FAILED"));
+        return;
+    }
     emit passwordSetupFinished(this);
 }
 

@@ -7,9 +7,10 @@ class IQWelcomeFrame;
 }
 
 // The first-run frame, shown when no password record is accepted. The user types a new vault
-// password twice (at least 6 characters, taken exactly as typed); when both agree it is put in
-// force through the password manager, which writes the record, and passwordSetupFinished(this)
-// is emitted. Errors are shown as warnings and leave both fields as they were.
+// password twice (at least 6 characters, not blanks only, taken exactly as typed); when both
+// agree the password manager writes the record and puts it in force, and
+// passwordSetupFinished(this) is emitted. Errors, a record that cannot be written among them,
+// are shown as warnings and leave both fields as they were, so the user can try again.
 class IQWelcomeFrame : public QFrame
 {
     Q_OBJECT

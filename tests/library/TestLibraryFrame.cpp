@@ -667,18 +667,32 @@ void TestLibraryFrame::exportAsksPasswordAtHighLevel()
     show(frame);
     select(frame, {0});
 
-    // Cancel counts as an empty password: refused, and no folder is asked for.
+    // Whatever follows the prompt is recorded and closed (a folder dialog closed is cancelled),
+    // so a step that shows something unexpected cannot block the test.
     ModalScript script;
-    script.run({ModalScript::inputDialog(QStringLiteral("s3cret"), false), script.messageBox()});
+    const ModalScript::Step anything = [&script](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            script.texts << box->text();
+        return modal->close();
+    };
+
+    // Cancel is a cancel: no message, and no folder is asked for.
+    script.run({ModalScript::inputDialog(QStringLiteral("s3cret"), false), anything});
+    button(frame, "exportButn")->click();
+    QCOMPARE(script.seen, QStringList{"QInputDialog"});
+    QVERIFY(script.texts.isEmpty());
+
+    // Compared exactly as typed: with spaces around it, the password is wrong.
+    script.seen.clear();
+    script.run({ModalScript::inputDialog(QStringLiteral("  s3cret ")), anything});
     button(frame, "exportButn")->click();
     QTRY_VERIFY(script.finished());
-    QCOMPARE(script.texts, QStringList{"The password is incorrect."});
     QCOMPARE(script.seen, (QStringList{"QInputDialog", "QMessageBox"}));
+    QCOMPARE(script.texts, QStringList{"The password is incorrect."});
 
-    // The right password, with spaces around it, leads on to the folder dialog.
+    // The right password leads on to the folder dialog.
     script.seen.clear();
-    script.run({ModalScript::inputDialog(QStringLiteral("  s3cret ")),
-                ModalScript::folderDialog(QString())});
+    script.run({ModalScript::inputDialog(QStringLiteral("s3cret")), anything});
     button(frame, "exportButn")->click();
     QTRY_VERIFY(script.finished());
     QCOMPARE(script.seen, (QStringList{"QInputDialog", "QFileDialog"}));

@@ -1,5 +1,7 @@
 #include "support/TestMain.h"
 
+#include "FileSizeLimit.h"
+
 #include "security/IQMachineFingerprint.h"
 #include "security/IQPasswordHash.h"
 #include "security/IQPasswordManager.h"
@@ -79,6 +81,7 @@ private slots:
     void verifyIsExact();
     void onlyAHashIsKept();
     void saveLeavesTheFieldsAlone();
+    void failedWritesChangeNothing();
     void legacyPlainRecordIsUpgraded();
     void weakHashIsUpgraded();
     void hashForms_data();
@@ -230,6 +233,33 @@ void TestSecurityManagers::saveLeavesTheFieldsAlone()
     IQPasswordManager restarted;
     QVERIFY(restarted.load(user));
     QVERIFY(restarted.verify(user, QStringLiteral("on-disk")));
+}
+
+void TestSecurityManagers::failedWritesChangeNothing()
+{
+    IQPasswordManager passwords;
+    QVERIFY(passwords.setCredentials(user, QStringLiteral("first-pass")));
+    IQSecurityManager security;
+    QVERIFY(security.save(1, true));
+    const Record passwordBefore = passwordRecord();
+    {
+        FileSizeLimit fullDisk(0);
+        QVERIFY(fullDisk.active());
+        QVERIFY(!passwords.setCredentials(user, QStringLiteral("other-pass")));
+        QVERIFY(!passwords.setCredentials(QStringLiteral("bob"), QStringLiteral("other-pass")));
+        QVERIFY(!security.save(0, false));
+    }
+    // What is in force is what the next start reads: the old values.
+    QVERIFY(passwords.verify(user, QStringLiteral("first-pass")));
+    QVERIFY(!passwords.verify(user, QStringLiteral("other-pass")));
+    QVERIFY(!passwords.verify(QStringLiteral("bob"), QStringLiteral("other-pass")));
+    QCOMPARE(passwordRecord(), passwordBefore);
+    QCOMPARE(security.securityLevel, 1);
+    QCOMPARE(security.lockOnMinimize, 1);
+    IQSecurityManager restarted;
+    QVERIFY(restarted.load());
+    QCOMPARE(restarted.securityLevel, 1);
+    QCOMPARE(restarted.lockOnMinimize, 1);
 }
 
 void TestSecurityManagers::legacyPlainRecordIsUpgraded()

@@ -2,6 +2,7 @@
 #include "support/ModalDriver.h"
 #include "support/TestMain.h"
 
+#include "FileSizeLimit.h"
 #include "PermissionOverride.h"
 
 #include "app/MainWindow.h"
@@ -44,6 +45,11 @@ const QString passwordKey = QStringLiteral("C3F19B2D7740E86A");
 QString passwordRecordPath()
 {
     return secureRecordPath(QStringLiteral("com.lumencache.UD"));
+}
+
+QString securityRecordPath()
+{
+    return secureRecordPath(QStringLiteral("com.lumencache.US"));
 }
 
 QByteArray fileBytes(const QString& path)
@@ -93,6 +99,8 @@ private slots:
     void securityTabShowsStoredSettings();
     void securityChoicesSavedOnlyByClose_data();
     void securityChoicesSavedOnlyByClose();
+    void failedSecuritySaveKeepsTheOldSettings_data();
+    void failedSecuritySaveKeepsTheOldSettings();
     void changePasswordForm();
     void changePasswordWarnings_data();
     void changePasswordWarnings();
@@ -117,7 +125,7 @@ void TestSettingsDialogs::initTestCase()
 
 void TestSettingsDialogs::init()
 {
-    QFile::remove(secureRecordPath(QStringLiteral("com.lumencache.US")));
+    QFile::remove(securityRecordPath());
     gSecurityManager->securityLevel = 0;
     gSecurityManager->lockOnMinimize = 0;
     QVERIFY(gPasswordManager->setCredentials(currentUserName(), oldPassword));
@@ -279,6 +287,68 @@ void TestSettingsDialogs::securityChoicesSavedOnlyByClose()
              expected);
 }
 
+void TestSettingsDialogs::failedSecuritySaveKeepsTheOldSettings_data()
+{
+    QTest::addColumn<int>("storedLevel");
+    QTest::addColumn<bool>("storedLock");
+    QTest::addColumn<int>("chosenLevel");
+    QTest::addColumn<bool>("chosenLock");
+
+    QTest::newRow("standard to high") << 0 << false << 1 << false;
+    QTest::newRow("high to standard") << 1 << true << 0 << true;
+    QTest::newRow("lock on minimise on") << 0 << false << 0 << true;
+    QTest::newRow("lock on minimise off") << 1 << true << 1 << false;
+}
+
+void TestSettingsDialogs::failedSecuritySaveKeepsTheOldSettings()
+{
+    QFETCH(int, storedLevel);
+    QFETCH(bool, storedLock);
+    QFETCH(int, chosenLevel);
+    QFETCH(bool, chosenLock);
+    QVERIFY(gSecurityManager->save(storedLevel, storedLock));
+    const QByteArray recordBefore = fileBytes(securityRecordPath());
+    const QPair<int, int> stored = qMakePair(storedLevel, int(storedLock));
+
+    IQSettingsDialog dialog;
+    dialog.show();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    auto* chosen =
+        child<QRadioButton>(&dialog, chosenLevel == 1 ? "highLevelRadio" : "lowLevelRadio");
+    chosen->click();
+    child<QCheckBox>(&dialog, "lockMinChck")->setChecked(chosenLock);
+    ModalDriver driver;
+    {
+        FileSizeLimit fullDisk(0);
+        QVERIFY(fullDisk.active());
+        driver.armMessageBox();
+        child<QPushButton>(&dialog, "closeButn")->click();
+    }
+
+    // Told, and nothing changed: the old settings are in force and on disk; the choices wait in
+    // the open dialog.
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+    QCOMPARE(driver.lastText, IQSettingsDialog::tr("IDS_SECURITY_SAVE_FAILED"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(chosen->isChecked());
+    QCOMPARE(qMakePair(gSecurityManager->securityLevel, gSecurityManager->lockOnMinimize), stored);
+    QCOMPARE(fileBytes(securityRecordPath()), recordBefore);
+    QCOMPARE(storedSecurity(), stored);
+
+    // Once the record can be written, Close saves them without a word.
+    driver.armMessageBox();
+    child<QPushButton>(&dialog, "closeButn")->click();
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QPair<int, int> chosenPair = qMakePair(chosenLevel, int(chosenLock));
+    QCOMPARE(qMakePair(gSecurityManager->securityLevel, gSecurityManager->lockOnMinimize),
+             chosenPair);
+    QCOMPARE(storedSecurity(), chosenPair);
+}
+
 void TestSettingsDialogs::changePasswordForm()
 {
     IQChangePasswordDialog dialog;
@@ -343,8 +413,7 @@ void TestSettingsDialogs::changePasswordWarnings_data()
     QTest::newRow("all empty") << QString() << QString() << QString() << input;
     QTest::newRow("old empty") << QString() << "new-pass2"
                                << "new-pass2" << input;
-    QTest::newRow("confirmation only blanks") << oldPassword << "new-pass2"
-                                              << "   " << input;
+    QTest::newRow("confirmation empty") << oldPassword << "new-pass2" << QString() << input;
     QTest::newRow("wrong old, new entries short") << "wrong-pass"
                                                   << "abc"
                                                   << "abc" << incorrect;
@@ -357,18 +426,33 @@ void TestSettingsDialogs::changePasswordWarnings_data()
     QTest::newRow("old in another case") << "OLD-PASS1"
                                          << "new-pass2"
                                          << "new-pass2" << incorrect;
+    // The old password is compared exactly as typed, blanks included.
+    QTest::newRow("old with a trailing blank") << oldPassword + ' ' << "new-pass2"
+                                               << "new-pass2" << incorrect;
+    QTest::newRow("old with a leading blank") << ' ' + oldPassword << "new-pass2"
+                                              << "new-pass2" << incorrect;
     QTest::newRow("new short") << oldPassword << "12345"
                                << "12345" << length;
     QTest::newRow("confirmation short") << oldPassword << "123456"
                                         << "12345" << length;
-    QTest::newRow("short once trimmed") << oldPassword << " 12345 "
-                                        << " 12345 " << length;
+    QTest::newRow("confirmation only blanks, short") << oldPassword << "new-pass2"
+                                                     << "   " << length;
     QTest::newRow("short and different") << oldPassword << "123"
                                          << "456" << length;
+    QTest::newRow("new only blanks")
+        << oldPassword << "      "
+        << "      " << IQChangePasswordDialog::tr("IDS_PASSWORD_BLANK");
+    QTest::newRow("new only blanks and a tab")
+        << oldPassword << "  \t    "
+        << "  \t    " << IQChangePasswordDialog::tr("IDS_PASSWORD_BLANK");
     QTest::newRow("different") << oldPassword << "new-pass2"
                                << "new-pass3" << mismatch;
     QTest::newRow("different inside") << oldPassword << "new pass2"
                                       << "new  pass2" << mismatch;
+    QTest::newRow("different blanks around") << oldPassword << " new-pass2"
+                                             << "new-pass2 " << mismatch;
+    QTest::newRow("confirmation only blanks") << oldPassword << "new-pass2"
+                                              << "         " << mismatch;
 }
 
 void TestSettingsDialogs::changePasswordWarnings()
@@ -406,32 +490,19 @@ void TestSettingsDialogs::changePasswordWarnings()
 
 void TestSettingsDialogs::changePasswordSucceeds_data()
 {
-    QTest::addColumn<QString>("old");
     QTest::addColumn<QString>("fresh");
-    QTest::addColumn<QString>("confirmation");
-    QTest::addColumn<QString>("stored");
 
-    QTest::newRow("as typed") << oldPassword << "new-pass2"
-                              << "new-pass2"
-                              << "new-pass2";
-    QTest::newRow("old with a trailing blank") << oldPassword + QLatin1Char(' ') << "new-pass2"
-                                               << "new-pass2"
-                                               << "new-pass2";
-    QTest::newRow("new with blanks around") << oldPassword << "  new pass 2 "
-                                            << "\tnew pass 2"
-                                            << "new pass 2";
-    QTest::newRow("six characters once trimmed") << oldPassword << " 123456 "
-                                                 << "123456"
-                                                 << "123456";
-    QTest::newRow("new equals old") << oldPassword << oldPassword << oldPassword << oldPassword;
+    // Taken exactly as typed: blanks anywhere are part of the new password.
+    QTest::newRow("plain") << "new-pass2";
+    QTest::newRow("blanks around") << "  new pass 2 ";
+    QTest::newRow("six characters with blanks") << " 1234 ";
+    QTest::newRow("inner blanks") << "new   pass";
+    QTest::newRow("new equals old") << oldPassword;
 }
 
 void TestSettingsDialogs::changePasswordSucceeds()
 {
-    QFETCH(QString, old);
     QFETCH(QString, fresh);
-    QFETCH(QString, confirmation);
-    QFETCH(QString, stored);
     const QString user = currentUserName();
 
     IQChangePasswordDialog dialog;
@@ -439,7 +510,7 @@ void TestSettingsDialogs::changePasswordSucceeds()
     QWidget* answered = nullptr;
     driver.arm([&](QWidget* modal) {
         answered = modal;
-        fillPasswords(&dialog, old, fresh, confirmation);
+        fillPasswords(&dialog, oldPassword, fresh, fresh);
         // A warning would be answered and counted, and would leave the dialog open.
         driver.armMessageBox();
         child<QPushButton>(&dialog, "okButn")->click();
@@ -450,11 +521,12 @@ void TestSettingsDialogs::changePasswordSucceeds()
     QCOMPARE(answered, static_cast<QWidget*>(&dialog));
     QCOMPARE(driver.answers(), 1);
 
-    // In force at once, without the blanks around it; the old one no longer opens the vault.
-    QVERIFY(gPasswordManager->verify(user, stored));
-    if (fresh != stored)
-        QVERIFY(!gPasswordManager->verify(user, fresh));
-    if (stored != oldPassword)
+    // In force at once, exactly as typed; the old one no longer opens the vault.
+    const QString simplified = fresh.simplified();
+    QVERIFY(gPasswordManager->verify(user, fresh));
+    if (simplified != fresh)
+        QVERIFY(!gPasswordManager->verify(user, simplified));
+    if (fresh != oldPassword)
         QVERIFY(!gPasswordManager->verify(user, oldPassword));
 
     // The record keeps a salted hash; the new password appears nowhere in it. (Checked before
@@ -463,14 +535,16 @@ void TestSettingsDialogs::changePasswordSucceeds()
     readSecureRecord(record, passwordRecordPath(), passwordKey);
     QVERIFY(record.value(QStringLiteral("password")).startsWith(QStringLiteral("pbkdf2-sha256$")));
     for (const QString& value : record)
-        QVERIFY2(!value.contains(stored), qPrintable(value));
-    QVERIFY(!fileBytes(passwordRecordPath()).contains(stored.toUtf8()));
+        QVERIFY2(!value.contains(simplified), qPrintable(value));
+    QVERIFY(!fileBytes(passwordRecordPath()).contains(simplified.toUtf8()));
 
-    // The next start needs the new password too.
+    // The next start needs the new password too, as typed.
     IQPasswordManager restarted;
     QVERIFY(restarted.load(user));
-    QVERIFY(restarted.verify(user, stored));
-    if (stored != oldPassword)
+    QVERIFY(restarted.verify(user, fresh));
+    if (simplified != fresh)
+        QVERIFY(!restarted.verify(user, simplified));
+    if (fresh != oldPassword)
         QVERIFY(!restarted.verify(user, oldPassword));
 }
 

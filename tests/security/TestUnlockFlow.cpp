@@ -1,22 +1,30 @@
+#include "support/ChildLookup.h"
 #include "support/ModalDriver.h"
 #include "support/TestMain.h"
 
 #include "app/MainWindow.h"
 #include "library/IQLibraryFrame.h"
 #include "platform/Platform.h"
+#include "security/IQChangePasswordDialog.h"
 #include "security/IQLoginFrame.h"
+#include "security/IQMachineFingerprint.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecureRecord.h"
 #include "security/IQSecurityManager.h"
 #include "security/IQWelcomeFrame.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+
+#include <functional>
 
 namespace {
 
@@ -37,6 +45,16 @@ QPushButton* button(QWidget* frame, const char* name)
     return frame->findChild<QPushButton*>(QLatin1String(name));
 }
 
+// Runs action and gives the text of the message box it showed (answered with OK), or an empty
+// text when it showed none.
+QString warningOf(const std::function<void()>& action)
+{
+    ModalDriver box;
+    box.armMessageBox();
+    action();
+    return box.answered() ? box.lastText : QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(MainWindow::FrameState)
@@ -49,6 +67,9 @@ private slots:
     void initTestCase();
     void init();
     void firstStartSetsUpThenLocksAndUnlocks();
+    void firstStartSaveFailureStaysOnTheWelcome();
+    void passwordsWithBlanks_data();
+    void passwordsWithBlanks();
     void laterStartAsksForThePassword();
     void minimisingLocks_data();
     void minimisingLocks();
@@ -147,6 +168,156 @@ void TestUnlockFlow::firstStartSetsUpThenLocksAndUnlocks()
     }
 }
 
+void TestUnlockFlow::firstStartSaveFailureStaysOnTheWelcome()
+{
+    // A directory where the password record belongs: the record cannot be written.
+    const QString path = recordPath("com.lumencache.UD");
+    QVERIFY(QDir().mkdir(path));
+    const auto removeObstacle = qScopeGuard([&] { QDir().rmdir(path); });
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.frameState, MainWindow::Welcome);
+    QLineEdit* first = edit(window.welcome, "passwordEdit");
+    QLineEdit* second = edit(window.welcome, "secondPasswordEdit");
+    QTest::keyClicks(first, password);
+    QTest::keyClicks(second, password);
+
+    ModalDriver driver;
+    driver.armMessageBox();
+    button(window.welcome, "doneButn")->click();
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(driver.lastTitle, QGuiApplication::applicationDisplayName());
+    QCOMPARE(driver.lastText, IQWelcomeFrame::tr("IDS_PASSWORD_SAVE_FAILED"));
+    // The user is not let in, and the password is not in force: the frame waits, filled in.
+    QCOMPARE(window.frameState, MainWindow::Welcome);
+    QVERIFY(window.welcome->isVisible());
+    QVERIFY(!window.library || !window.library->isVisible());
+    QCOMPARE(actionStates(window), (QList<bool>{false, false, false, false, false, false, false}));
+    QCOMPARE(first->text(), password);
+    QCOMPARE(second->text(), password);
+    QVERIFY(!gPasswordManager->verify(currentUserName(), password));
+
+    // Once the record can be written, Done again lets the user in, and the next start is not a
+    // first start.
+    QVERIFY(QDir().rmdir(path));
+    QCOMPARE(warningOf([&] { button(window.welcome, "doneButn")->click(); }), QString());
+    QCOMPARE(window.frameState, MainWindow::Library);
+    MainWindow restarted;
+    QCOMPARE(restarted.frameState, MainWindow::Login);
+    restarted.show();
+    unlock(restarted, password);
+    QCOMPARE(restarted.frameState, MainWindow::Library);
+}
+
+void TestUnlockFlow::passwordsWithBlanks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("olderRecord");
+    QTest::addColumn<bool>("settable");
+
+    QTest::newRow("leading blank") << QStringLiteral(" vault-pass") << false << true;
+    QTest::newRow("trailing blank") << QStringLiteral("vault-pass ") << false << true;
+    QTest::newRow("blanks at both ends") << QStringLiteral("  vault-pass  ") << false << true;
+    QTest::newRow("inner blanks") << QStringLiteral("vault  pass") << false << true;
+    QTest::newRow("only blanks") << QStringLiteral("        ") << false << false;
+    // Plain records of an older version may hold what it let through: they keep working.
+    QTest::newRow("older record, blanks at both ends")
+        << QStringLiteral(" vault pass ") << true << true;
+    QTest::newRow("older record, only blanks") << QStringLiteral("      ") << true << true;
+}
+
+void TestUnlockFlow::passwordsWithBlanks()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, olderRecord);
+    QFETCH(bool, settable);
+    const QString user = currentUserName();
+    const QString incorrect = QStringLiteral("The password is incorrect.");
+    // What a user who does not see the blanks might type instead.
+    const QString blurred = typed.simplified();
+
+    if (olderRecord) {
+        QMap<QString, QString> record{
+            {QStringLiteral("vendor"), QStringLiteral("QLX")},
+            {QStringLiteral("fingerPrint"), QString::fromUtf8(machineFingerprint())},
+            {QStringLiteral("username"), user},
+            {QStringLiteral("password"), typed}};
+        QVERIFY(writeSecureRecord(record, recordPath("com.lumencache.UD"),
+                                  QStringLiteral("C3F19B2D7740E86A")));
+    }
+    MainWindow window;
+    window.show();
+    if (!olderRecord) {
+        // First start: the password is typed twice on the welcome frame.
+        QCOMPARE(window.frameState, MainWindow::Welcome);
+        QTest::keyClicks(edit(window.welcome, "passwordEdit"), typed);
+        QTest::keyClicks(edit(window.welcome, "secondPasswordEdit"), typed);
+        const QString warning = warningOf([&] { button(window.welcome, "doneButn")->click(); });
+        if (!settable) {
+            QCOMPARE(warning, IQWelcomeFrame::tr("IDS_PASSWORD_BLANK"));
+            QCOMPARE(window.frameState, MainWindow::Welcome);
+            QCOMPARE(edit(window.welcome, "passwordEdit")->text(), typed);
+            QVERIFY(!QFile::exists(recordPath("com.lumencache.UD")));
+            QVERIFY(!gPasswordManager->verify(user, typed));
+            return;
+        }
+        QCOMPARE(warning, QString());
+        QCOMPARE(window.frameState, MainWindow::Library);
+        window.lockAction->trigger();
+    }
+
+    // Unlock: only the password exactly as set opens.
+    QCOMPARE(window.frameState, MainWindow::Login);
+    if (blurred.length() >= 6 && blurred != typed) {
+        QCOMPARE(warningOf([&] { unlock(window, blurred); }), incorrect);
+        QCOMPARE(window.frameState, MainWindow::Login);
+        edit(window.login, "passwordEdit")->clear();
+    }
+    QCOMPARE(warningOf([&] { unlock(window, typed); }), QString());
+    QCOMPARE(window.frameState, MainWindow::Library);
+
+    // The High-level prompt compares exactly as well.
+    gSecurityManager->securityLevel = 1;
+    const auto settingsPrompt = [&](const QString& answer) {
+        ModalDriver prompt;
+        prompt.armInputDialog(answer);
+        bool allowed = false;
+        const QString warning = warningOf([&] { allowed = window.verifyPasswordForSettings(); });
+        return qMakePair(prompt.answered() && allowed, warning);
+    };
+    if (blurred != typed)
+        QCOMPARE(settingsPrompt(blurred), qMakePair(false, incorrect));
+    QCOMPARE(settingsPrompt(typed), qMakePair(true, QString()));
+
+    // Change password: the old one is compared exactly; the new one is taken as typed.
+    const QString fresh = QStringLiteral(" fresh pass ");
+    IQChangePasswordDialog change(&window);
+    change.show();
+    QSignalSpy finished(&change, &QDialog::finished);
+    const auto confirm = [&](const QString& old) {
+        child<QLineEdit>(&change, "oldPasswordEdit")->setText(old);
+        child<QLineEdit>(&change, "newPasswordEdit")->setText(fresh);
+        child<QLineEdit>(&change, "confirmPasswordEdit")->setText(fresh);
+        return warningOf([&] { child<QPushButton>(&change, "okButn")->click(); });
+    };
+    if (!blurred.isEmpty() && blurred != typed) {
+        QCOMPARE(confirm(blurred), incorrect);
+        QCOMPARE(finished.count(), 0);
+    }
+    QCOMPARE(confirm(typed), QString());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(change.result(), int(QDialog::Accepted));
+
+    // The next start opens with the new password exactly as typed.
+    MainWindow restarted;
+    restarted.show();
+    QCOMPARE(warningOf([&] { unlock(restarted, fresh.simplified()); }), incorrect);
+    QCOMPARE(restarted.frameState, MainWindow::Login);
+    edit(restarted.login, "passwordEdit")->clear();
+    QCOMPARE(warningOf([&] { unlock(restarted, fresh); }), QString());
+    QCOMPARE(restarted.frameState, MainWindow::Library);
+}
+
 void TestUnlockFlow::laterStartAsksForThePassword()
 {
     QVERIFY(gPasswordManager->setCredentials(currentUserName(), password));
@@ -213,7 +384,7 @@ void TestUnlockFlow::settingsPrompt_data()
     QTest::newRow("standard level: no prompt") << 0 << QString() << true << true << false;
     QTest::newRow("high: right password") << 1 << password << true << true << false;
     QTest::newRow("high: right password with blanks around")
-        << 1 << QStringLiteral("  ") + password + QStringLiteral(" \t") << true << true << false;
+        << 1 << QStringLiteral("  ") + password + QStringLiteral(" \t") << true << false << true;
     QTest::newRow("high: wrong password")
         << 1 << QStringLiteral("vault-pass 2") << true << false << true;
     QTest::newRow("high: empty") << 1 << QString() << true << false << true;

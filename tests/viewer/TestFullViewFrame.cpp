@@ -231,15 +231,25 @@ void TestFullViewFrame::exportAtHighLevelAsksFirst()
     frame.openItems(photos(1), 0);
     QTRY_VERIFY(frame.image() && !frame.image()->isNull());
 
-    // Cancel counts as an empty password: told it is wrong, and no save dialog follows.
+    // Cancel is a cancel: no message, and no save dialog follows.
     ModalDriver prompt;
-    prompt.armInputDialog(QString(), false);
+    prompt.armInputDialog(QStringLiteral("secret-words"), false);
     ModalDriver warning;
     warning.armMessageBox();
+    ModalDriver saveDialog;
+    saveDialog.armFor<QFileDialog>([](QWidget* modal) { modal->close(); });
     child<QPushButton>(frame, "exportButn")->click();
     QVERIFY(prompt.answered());
+    QVERIFY(!warning.answered());
+    QVERIFY(!saveDialog.answered());
+
+    // Compared exactly as typed: with a blank after it, the password is wrong.
+    prompt.armInputDialog(QStringLiteral("secret-words "));
+    child<QPushButton>(frame, "exportButn")->click();
+    QCOMPARE(prompt.answers(), 2);
     QVERIFY(warning.answered());
-    QCOMPARE(warning.lastText, QStringLiteral("IDS_PASSWORD_INCORRECT"));
+    QCOMPARE(warning.lastText, IQFullViewFrame::tr("IDS_PASSWORD_INCORRECT"));
+    QVERIFY(!saveDialog.answered());
 }
 
 LUMENCACHE_TEST_MAIN(TestFullViewFrame)
