@@ -1,6 +1,5 @@
 #include "app/IQFileDialogs.h"
 
-#include <QFile>
 #include <QImageReader>
 
 namespace {
@@ -102,21 +101,4 @@ int getSaveImageFile(QWidget* parent, QString& file, const QString& startDir,
     if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         file = dialog.selectedFiles().first();
     return result;
-}
-
-QString numberedFileName(const QString& fileName, int counter)
-{
-    if (counter <= 0)
-        return fileName;
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString suffix = QLatin1Char('_') + QString::number(counter);
-    return dot < 0 ? fileName + suffix : fileName.left(dot) + suffix + fileName.mid(dot);
-}
-
-QString uniqueFilePath(const QString& fileName, const QString& folder)
-{
-    QString candidate = folder + QLatin1Char('/') + fileName;
-    for (int counter = 1; QFile::exists(candidate); ++counter)
-        candidate = folder + QLatin1Char('/') + numberedFileName(fileName, counter);
-    return candidate;
 }

@@ -19,10 +19,3 @@ int getSaveImageFile(QWidget* parent, QString& file, const QString& startDir,
 // "All Images (*.bmp *.jpeg *.jpg ... );;bmp (*.bmp);;..." for the given reader formats; xpm and
 // xbm are left out.
 QString buildImageNameFilter(const QList<QByteArray>& formats);
-
-// A path in folder, named after fileName, that does not exist yet: name.ext, name_1.ext, ...
-// A name without a dot keeps no extension (README, README_1, ...).
-QString uniqueFilePath(const QString& fileName, const QString& folder);
-
-// The name uniqueFilePath tries for counter: fileName itself for 0, else name_counter.ext.
-QString numberedFileName(const QString& fileName, int counter);

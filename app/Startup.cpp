@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 
-#include "storage/IQItemLists.h"
-
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDir>
@@ -19,31 +17,12 @@
 
 QTranslator* const gTranslator = new QTranslator;
 
-void registerResources()
-{
-    // The resources live in the static core library; naming them here keeps the linker from
-    // dropping them.
-    Q_INIT_RESOURCE(lumencache);
-    Q_INIT_RESOURCE(translations);
-}
-
 QIcon applicationIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 256})
         icon.addFile(QStringLiteral(":/app/lumencache_%1.png").arg(size), QSize(size, size));
     return icon;
-}
-
-void registerMetaTypes()
-{
-    // Registered under the normalised names moc uses and under the exact spellings below.
-    qRegisterMetaType<IQEncryptedFileList>();
-    qRegisterMetaType<IQItemList>();
-    qRegisterMetaType<IQItemPointer>();
-    qRegisterMetaType<IQEncryptedFileList>("QList<std::shared_ptr<IQEncryptedFile>>");
-    qRegisterMetaType<IQItemList>("QList<std::shared_ptr<IQBaseImageItem>>");
-    qRegisterMetaType<IQItemPointer>("std::shared_ptr<IQBaseImageItem>");
 }
 
 QString catalogueName(QLocale::Language language)

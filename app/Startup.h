@@ -9,19 +9,14 @@ class QIcon;
 class QTranslator;
 class QWidget;
 
-// Start-up steps shared by the program's entry and the tests.
+// Start-up steps of the interface, shared by the program's entry and the tests (the core's own
+// are in storage/CoreStartup.h).
 
 // The process-wide translator, created before main() runs and never destroyed.
 extern QTranslator* const gTranslator;
 
-// Registers the compiled-in resource trees (style sheet, icons, catalogues).
-void registerResources();
-
 // The application's own icon (window and task bar), in the sizes it is drawn at.
 QIcon applicationIcon();
-
-// Registers the item pointer and list types that travel in queued signals.
-void registerMetaTypes();
 
 // ":/qm/lumencache" plus the suffix of the language ("_de" for German, "_en" for any language
 // without a catalogue of its own).

@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "security/IQSecureRecord.h"
+#include "storage/CoreStartup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQLibraryFrame.h"
+#include "storage/CoreStartup.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 

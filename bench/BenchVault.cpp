@@ -6,16 +6,16 @@
 // Usage: bench_vault PHOTO_DIR [PIPELINE_SECONDS]
 // The vault goes to a temporary data directory; the user's own data is never touched.
 
-#include "app/Startup.h"
+#include "storage/CoreStartup.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
 #include "storage/IQItemThumbnailThread.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     QTemporaryDir sandbox;
     qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.filePath(QStringLiteral("data"))));
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     registerResources();
     registerMetaTypes();
 

@@ -10,12 +10,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileIconProvider>
 #include <QFileInfo>
-#include <QIcon>
+#include <QHash>
 #include <QImageWriter>
-#include <QMutex>
-#include <QMutexLocker>
+#include <QMimeDatabase>
+#include <QPainter>
 #include <QSaveFile>
 #include <QUuid>
 
@@ -84,14 +83,6 @@ bool writeEncrypted(QByteArray plain, const QString& path)
     const qint64 expected = aesPaddedLength(plain.size());
     const QByteArray cipher = aesEncrypt(std::move(plain), vaultKey, vaultKey);
     return cipher.size() == expected && writeWholeFile(path, cipher);
-}
-
-QImage fittedThumbnail(const QImage& picture)
-{
-    if (picture.isNull() ||
-        picture.size() == picture.size().scaled(thumbnailBox, Qt::KeepAspectRatio))
-        return picture;
-    return picture.scaled(thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -189,7 +180,7 @@ IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source
             *format = detected;
     }
     if (small.isNull())
-        small = fittedThumbnail(fileTypeIcon(source).toImage());
+        small = fileTypeIcon(source, data);
 
     const QString name = QUuid::createUuid().toString();
     const QString photoPath =
@@ -327,23 +318,26 @@ bool IQEncryptedFile::matchesSourceSize(qint64 storedLength, qint64 sourceSize)
     return sourceSize >= 0 && storedLength == aesPaddedLength(sourceSize);
 }
 
-QPixmap IQEncryptedFile::fileTypeIcon(const QString& path)
+QImage IQEncryptedFile::fileTypeIcon(const QString& name, const QByteArray& content)
 {
-    QPixmap pixmap;
-    {
-        // The icon provider and the icon theme keep shared caches without locks of their own;
-        // imports call this from several threads.
-        static QMutex providerMutex;
-        QMutexLocker locker(&providerMutex);
-        QFileIconProvider provider;
-        const QIcon icon = provider.icon(QFileInfo(path));
-        // The provider's plain "file" icon means the desktop knows nothing of this type.
-        if (!icon.isNull() && icon.cacheKey() != provider.icon(QFileIconProvider::File).cacheKey())
-            pixmap = icon.pixmap(thumbnailBox, QIcon::Normal, QIcon::Off);
-    }
-    if (pixmap.isNull())
-        pixmap = QPixmap(QStringLiteral(":/qlc/icon/icon_file.png"));
-    return pixmap;
+    // By the generic icon name of the type, so a handful of marks covers every type the MIME
+    // database knows.
+    static const QHash<QString, QString> marked = {
+        {QStringLiteral("image-x-generic"), QStringLiteral("icon_file_image")},
+        {QStringLiteral("audio-x-generic"), QStringLiteral("icon_file_audio")},
+        {QStringLiteral("video-x-generic"), QStringLiteral("icon_file_video")},
+        {QStringLiteral("package-x-generic"), QStringLiteral("icon_file_archive")},
+    };
+    const QString generic =
+        QMimeDatabase().mimeTypeForFileNameAndData(name, content).genericIconName();
+    const QImage icon(QStringLiteral(":/qlc/icon/%1.png")
+                          .arg(marked.value(generic, QStringLiteral("icon_file"))));
+    // Thumbnails are JPEGs, without alpha: the icon's soft edges are blended into black here
+    // rather than cut off by the encoder.
+    QImage thumbnail(thumbnailBox, QImage::Format_RGB32);
+    thumbnail.fill(Qt::black);
+    QPainter(&thumbnail).drawImage(QRect(QPoint(0, 0), thumbnailBox), icon);
+    return thumbnail;
 }
 
 QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize)

@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QObject>
-#include <QPixmap>
 #include <QString>
 
 #include <memory>
@@ -71,9 +71,12 @@ public:
     // Whether decrypted bytes of length storedLength can hold a source of sourceSize bytes: whole
     // blocks, and no more padding than one block needs.
     static bool matchesSourceSize(qint64 storedLength, qint64 sourceSize);
-    // The desktop's icon for the file's type at 120 x 120, or the program's own document icon
-    // when the desktop offers only a generic one (or none).
-    static QPixmap fileTypeIcon(const QString& path);
+    // The thumbnail of a file stored without a picture of its own (not a picture, or one
+    // refused): the program's icon for its type on black, 120 x 120, a page marked for pictures,
+    // sound, video or archives, else the document icon, by the type that name and the first
+    // bytes of content give. Plain QImage work: imports call it on their pool threads, where Qt
+    // allows no pixmap, icon provider or icon theme.
+    static QImage fileTypeIcon(const QString& name, const QByteArray& content);
 
     // Whether path names a file that a store made directly in DATA/vault/subdirectory ("TFO" or
     // "TFT"): absolute, without "." or ".." parts, named as a store names files, and not a

@@ -1,7 +1,7 @@
 #include "storage/IQExportThread.h"
 
-#include "app/IQFileDialogs.h"
 #include "platform/Platform.h"
+#include "storage/FileNames.h"
 #include "storage/IQEncryptedFile.h"
 
 #include <QFile>

@@ -357,10 +357,8 @@ bool Check::recoverOne(QSqlQuery& insert, QSqlQuery& link, int albumId, int numb
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImage small = ok ? readThumbnailImage(&buffer, thumbnailBox) : QImage();
-        if (small.isNull()) {
-            small = QImage(QStringLiteral(":/qlc/icon/icon_file.png"))
-                        .scaled(thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        }
+        if (small.isNull())
+            small = IQEncryptedFile::fileTypeIcon(QString(), bytes);
         if (!IQEncryptedFile::writeEncryptedImage(small, "jpeg", thumbnailPath)) {
             report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_WRITE").arg(thumbnailPath));
             return false;

@@ -4,7 +4,6 @@
 #include "app/IQFileDialogs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,47 +14,11 @@ class TestFileDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void uniqueFilePath_data();
-    void uniqueFilePath();
     void imageNameFilter_data();
     void imageNameFilter();
     void settingsFallBackToPictures();
     void settingsRememberFolders();
 };
-
-void TestFileDialogs::uniqueFilePath_data()
-{
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("free") << QStringList() << "photo.jpg"
-                          << "photo.jpg";
-    QTest::newRow("two taken") << QStringList{"photo.jpg", "photo_1.jpg"} << "photo.jpg"
-                               << "photo_2.jpg";
-    QTest::newRow("gap is not reused") << QStringList{"photo.jpg", "photo_2.jpg"} << "photo.jpg"
-                                       << "photo_1.jpg";
-    QTest::newRow("last dot splits") << QStringList{"archive.tar.gz"} << "archive.tar.gz"
-                                     << "archive.tar_1.gz";
-    QTest::newRow("no dot keeps no extension") << QStringList{"README", "README_1"} << "README"
-                                               << "README_2";
-    QTest::newRow("no dot, free") << QStringList() << "README"
-                                  << "README";
-    QTest::newRow("case matters") << QStringList{"Photo.JPG"} << "photo.jpg"
-                                  << "photo.jpg";
-}
-
-void TestFileDialogs::uniqueFilePath()
-{
-    QFETCH(QStringList, existing);
-    QFETCH(QString, name);
-    QFETCH(QString, expected);
-    QTemporaryDir folder;
-    for (const QString& file : existing) {
-        QFile f(folder.filePath(file));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    QCOMPARE(::uniqueFilePath(name, folder.path()), folder.path() + QLatin1Char('/') + expected);
-}
 
 void TestFileDialogs::imageNameFilter_data()
 {

@@ -6,13 +6,13 @@
 // Usage: crash_import_helper SOURCE_FOLDER APPLICATION_NAME
 // The application name decides the data directory, so it must be the killing test's own.
 
-#include "app/Startup.h"
+#include "storage/CoreStartup.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQImportThread.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -66,10 +66,10 @@ private:
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc < 3)
         return 2;
-    QApplication::setApplicationName(QString::fromLocal8Bit(argv[2]));
+    QGuiApplication::setApplicationName(QString::fromLocal8Bit(argv[2]));
     registerResources();
     registerMetaTypes();
     const QDir folder(QString::fromLocal8Bit(argv[1]));

@@ -250,10 +250,10 @@ void TestCraftedPictures::importStoresCraftedFilesWithIconThumbnail()
     QVERIFY(photo);
     QCOMPARE(IQEncryptedFile::decryptFile(photo->filePath).left(int(photo->fileSize)), bytes);
     QVERIFY(photo->image().isNull());
-    // The desktop's icon for the type, drawn on the black of a JPEG without alpha.
+    // The icon for the type, drawn on the black of a JPEG without alpha.
     QImage expected(QSize(120, 120), QImage::Format_RGB32);
     expected.fill(Qt::black);
-    QPainter(&expected).drawImage(0, 0, IQEncryptedFile::fileTypeIcon(path).toImage());
+    QPainter(&expected).drawImage(0, 0, IQEncryptedFile::fileTypeIcon(path, bytes));
     const QImage stored = photo->thumbnail(120, 120);
     QVERIFY2(meanDifference(stored, expected) < 6,
              qPrintable(QString::number(meanDifference(stored, expected))));

@@ -50,7 +50,8 @@ private slots:
     void missingDirectoriesAreMadeAgain();
     void thumbnailsFitTheBox_data();
     void thumbnailsFitTheBox();
-    void textFileIsStoredWholeWithIconThumbnail();
+    void filesThatAreNoPictureGetTheirTypesIcon_data();
+    void filesThatAreNoPictureGetTheirTypesIcon();
     void exifOrientationIsApplied();
     void imageRoundTripAndWrongKey();
     void damagedVaultFilesGiveNullImages();
@@ -189,24 +190,48 @@ void TestEncryptedFile::thumbnailsFitTheBox()
     QVERIFY(isBluish(thumbnail.pixel(0, thumbnail.height() - 1)));
 }
 
-void TestEncryptedFile::textFileIsStoredWholeWithIconThumbnail()
+void TestEncryptedFile::filesThatAreNoPictureGetTheirTypesIcon_data()
 {
-    const QByteArray text("Shopping list\n- film\n- batteries\n- a second memory card\n");
-    const QString path = sourcePath(QStringLiteral("notes.txt"));
-    QVERIFY(writeFile(path, text));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("text") << "notes.txt"
+                          << QByteArray("Shopping list\n- film\n- batteries\n- a memory card\n")
+                          << "icon_file";
+    QTest::newRow("damaged picture") << "holiday.jpg" << patternBytes(3000) << "icon_file_image";
+    QTest::newRow("sound") << "song.mp3"
+                           << QByteArray("ID3") + QByteArray::fromHex("03000000000000")
+                           << "icon_file_audio";
+    QTest::newRow("film") << "clip.mp4"
+                          << QByteArray::fromHex("00000018") + "ftypmp42" + QByteArray(4, '\0')
+                          << "icon_file_video";
+    QTest::newRow("archive") << "photos.zip" << QByteArray("PK") + QByteArray::fromHex("03041400")
+                             << "icon_file_archive";
+    QTest::newRow("unknown") << "blob" << QByteArray(2000, '\0') << "icon_file";
+}
+
+void TestEncryptedFile::filesThatAreNoPictureGetTheirTypesIcon()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, icon);
+    const QString path = sourcePath(name);
+    QVERIFY(writeFile(path, bytes));
 
     const auto photo = IQEncryptedFile::create(path);
     QVERIFY(photo);
     QCOMPARE(photo->fileUTI, QString());
-    QVERIFY(IQEncryptedFile::decryptFile(photo->filePath).startsWith(text));
+    QCOMPARE(IQEncryptedFile::decryptFile(photo->filePath).left(int(photo->fileSize)), bytes);
     QVERIFY(photo->image().isNull());
 
-    // Without an icon theme the desktop knows nothing of the type: our own document icon.
-    const QImage thumbnail = photo->thumbnail(120, 120);
-    QCOMPARE(thumbnail.size(), QSize(120, 120));
+    // The program's own icon for the type, drawn on the black of a JPEG without alpha.
+    const QImage own(QStringLiteral(":/qlc/icon/%1.png").arg(icon));
+    QCOMPARE(own.size(), QSize(120, 120));
     QImage expected(QSize(120, 120), QImage::Format_RGB32);
     expected.fill(Qt::black);
-    QPainter(&expected).drawImage(0, 0, QImage(QStringLiteral(":/qlc/icon/icon_file.png")));
+    QPainter(&expected).drawImage(0, 0, own);
+    QCOMPARE(IQEncryptedFile::fileTypeIcon(path, bytes), expected);
+    const QImage thumbnail = photo->thumbnail(120, 120);
     QVERIFY2(meanDifference(thumbnail, expected) < 6,
              qPrintable(QString::number(meanDifference(thumbnail, expected))));
 }
@@ -307,7 +332,7 @@ void TestEncryptedFile::decompressionBombsAreRefused()
     QVERIFY(IQImageFileItem(huge).thumbnail(120, 120).isNull());
     QVERIFY(IQImageFileItem(claimed).image().isNull());
 
-    const QImage icon = IQEncryptedFile::fileTypeIcon(huge).toImage();
+    const QImage icon = IQEncryptedFile::fileTypeIcon(huge, readFile(huge));
     for (const QString& path : {huge, claimed}) {
         const auto photo = IQEncryptedFile::create(path);
         QVERIFY(photo);

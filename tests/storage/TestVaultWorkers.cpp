@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "VaultFixtures.h"
+#include "storage/FileNames.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
@@ -71,6 +72,8 @@ private slots:
     void exportNamesStayInsideTheFolder();
     void safeFileNames_data();
     void safeFileNames();
+    void uniqueFilePath_data();
+    void uniqueFilePath();
     void itemThreadEmitsOnceAndIsDeleted();
     void thumbnailWorkerEmitsUuidAndImage();
     void stoppedThumbnailWorkerNeverEmits();
@@ -376,6 +379,40 @@ void TestVaultWorkers::safeFileNames()
     QFETCH(QString, suffix);
     QFETCH(QString, expected);
     QCOMPARE(IQExportThread::safeFileName(displayName, suffix), expected);
+}
+
+void TestVaultWorkers::uniqueFilePath_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << QStringList() << "photo.jpg"
+                          << "photo.jpg";
+    QTest::newRow("two taken") << QStringList{"photo.jpg", "photo_1.jpg"} << "photo.jpg"
+                               << "photo_2.jpg";
+    QTest::newRow("gap is not reused") << QStringList{"photo.jpg", "photo_2.jpg"} << "photo.jpg"
+                                       << "photo_1.jpg";
+    QTest::newRow("last dot splits") << QStringList{"archive.tar.gz"} << "archive.tar.gz"
+                                     << "archive.tar_1.gz";
+    QTest::newRow("no dot keeps no extension") << QStringList{"README", "README_1"} << "README"
+                                               << "README_2";
+    QTest::newRow("no dot, free") << QStringList() << "README"
+                                  << "README";
+    QTest::newRow("case matters") << QStringList{"Photo.JPG"} << "photo.jpg"
+                                  << "photo.jpg";
+}
+
+void TestVaultWorkers::uniqueFilePath()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    for (const QString& file : existing) {
+        QFile f(folder.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(::uniqueFilePath(name, folder.path()), folder.path() + QLatin1Char('/') + expected);
 }
 
 void TestVaultWorkers::itemThreadEmitsOnceAndIsDeleted()

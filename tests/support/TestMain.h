@@ -3,6 +3,7 @@
 #include "support/TestSandbox.h"
 
 #include "app/Startup.h"
+#include "storage/CoreStartup.h"
 
 #include <QApplication>
 #include <QTest>
