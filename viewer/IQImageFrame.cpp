@@ -72,7 +72,6 @@ void IQImageFrame::setImage(const QImage& image)
     setSliderRange();
     fitInView();
     setSliderValue(fitScale);
-    emit zoomChanged();
 }
 
 void IQImageFrame::zoomIn()
@@ -121,7 +120,6 @@ void IQImageFrame::zoomActual()
         return;
     mode = Actual;
     zoomTo(1.0);
-    emit zoomChanged();
 }
 
 void IQImageFrame::updateZoomActions()

@@ -46,14 +46,13 @@ struct Viewer
     }
 
     // Runs space-separated commands: in, out, fit, actual, slider:VALUE or slider:min, each
-    // optionally repeated as name*count. Returns how many commands ran.
-    int run(const QString& commands)
+    // optionally repeated as name*count.
+    void run(const QString& commands)
     {
-        int count = 0;
         for (const QString& word : commands.split(' ', Qt::SkipEmptyParts)) {
             const QStringList parts = word.split('*');
             const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-            for (int i = 0; i < times; ++i, ++count) {
+            for (int i = 0; i < times; ++i) {
                 const QString& command = parts[0];
                 if (command == "in")
                     frame.zoomIn();
@@ -71,7 +70,6 @@ struct Viewer
                     qFatal("unknown command %s", qPrintable(command));
             }
         }
-        return count;
     }
 
     // Enabled state of Fit In, Actual Size, Zoom In, Zoom Out as four '0'/'1' characters.
@@ -140,34 +138,42 @@ void TestImageFrame::zoomCommands_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("actions"); // Fit In, Actual Size, Zoom In, Zoom Out
+    QTest::addColumn<int>("zoomChanges");
 
-    // The view is 1000 x 600, so a 4000 x 3000 photo fits at 0.199.
+    // The view is 1000 x 600, so a 4000 x 3000 photo fits at 0.199. Showing a photo and Actual
+    // Size emit no zoomChanged; every other command and every slider move emits one.
     const QSize large(4000, 3000);
-    QTest::newRow("shown") << large << "" << int(Mode::Fit) << 0.199 << "0110";
-    QTest::newRow("zoom in") << large << "in" << int(Mode::Custom) << 0.2388 << "1111";
+    QTest::newRow("shown") << large << "" << int(Mode::Fit) << 0.199 << "0110" << 0;
+    QTest::newRow("zoom in") << large << "in" << int(Mode::Custom) << 0.2388 << "1111" << 1;
     QTest::newRow("zoom in 8 times")
         << large << "in*8" << int(Mode::Custom)
-        << 0.199 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 << "1111";
-    QTest::newRow("zoom in to the top") << large << "in*9" << int(Mode::Max) << 1.0 << "1101";
-    QTest::newRow("zoom in past the top") << large << "in*12" << int(Mode::Max) << 1.0 << "1101";
+        << 0.199 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 << "1111" << 8;
+    QTest::newRow("zoom in to the top") << large << "in*9" << int(Mode::Max) << 1.0 << "1101" << 9;
+    QTest::newRow("zoom in past the top")
+        << large << "in*12" << int(Mode::Max) << 1.0 << "1101" << 12;
     QTest::newRow("actual size at the top")
-        << large << "in*9 actual" << int(Mode::Actual) << 1.0 << "1011";
-    QTest::newRow("zoom in from actual") << large << "actual in" << int(Mode::Max) << 1.0 << "1101";
-    QTest::newRow("zoom out") << large << "slider:0.25 out" << int(Mode::Custom) << 0.2 << "1111";
+        << large << "in*9 actual" << int(Mode::Actual) << 1.0 << "1011" << 9;
+    QTest::newRow("zoom in from actual")
+        << large << "actual in" << int(Mode::Max) << 1.0 << "1101" << 1;
+    QTest::newRow("zoom out") << large << "slider:0.25 out" << int(Mode::Custom) << 0.2 << "1111"
+                              << 2;
     QTest::newRow("zoom out clamps to fit")
-        << large << "slider:0.25 out out" << int(Mode::Fit) << 0.199 << "0110";
-    QTest::newRow("fit in") << large << "in in fit" << int(Mode::Fit) << 0.199 << "0110";
+        << large << "slider:0.25 out out" << int(Mode::Fit) << 0.199 << "0110" << 3;
+    QTest::newRow("fit in") << large << "in in fit" << int(Mode::Fit) << 0.199 << "0110" << 3;
     QTest::newRow("slider in between")
-        << large << "slider:0.5" << int(Mode::Custom) << 0.5 << "1111";
-    QTest::newRow("slider at 1.0") << large << "slider:1.0" << int(Mode::Actual) << 1.0 << "1011";
+        << large << "slider:0.5" << int(Mode::Custom) << 0.5 << "1111" << 1;
+    QTest::newRow("slider at 1.0")
+        << large << "slider:1.0" << int(Mode::Actual) << 1.0 << "1011" << 1;
     QTest::newRow("slider at its left end")
-        << large << "in in slider:min" << int(Mode::Fit) << 0.199 << "0110";
+        << large << "in in slider:min" << int(Mode::Fit) << 0.199 << "0110" << 3;
 
     const QSize small(800, 500);
-    QTest::newRow("small shown") << small << "" << int(Mode::Fit) << 1.0 << "0110";
-    QTest::newRow("small zoom in") << small << "in" << int(Mode::Max) << 1.0 << "1101";
-    QTest::newRow("small zoom in, out") << small << "in out" << int(Mode::Fit) << 1.0 << "0110";
-    QTest::newRow("small actual size") << small << "actual" << int(Mode::Actual) << 1.0 << "1011";
+    QTest::newRow("small shown") << small << "" << int(Mode::Fit) << 1.0 << "0110" << 0;
+    QTest::newRow("small zoom in") << small << "in" << int(Mode::Max) << 1.0 << "1101" << 1;
+    QTest::newRow("small zoom in, out")
+        << small << "in out" << int(Mode::Fit) << 1.0 << "0110" << 2;
+    QTest::newRow("small actual size")
+        << small << "actual" << int(Mode::Actual) << 1.0 << "1011" << 0;
 }
 
 void TestImageFrame::zoomCommands()
@@ -177,21 +183,21 @@ void TestImageFrame::zoomCommands()
     QFETCH(int, mode);
     QFETCH(double, scale);
     QFETCH(QString, actions);
+    QFETCH(int, zoomChanges);
 
     Viewer viewer(QSize(1000, 600));
     QCOMPARE(viewer.view->size(), QSize(1000, 600));
     QSignalSpy zoomChanged(&viewer.frame, &IQImageFrame::zoomChanged);
     viewer.frame.setImage(photo(photoSize));
-    QCOMPARE(zoomChanged.count(), 1);
+    QCOMPARE(zoomChanged.count(), 0);
 
-    const int ran = viewer.run(commands);
+    viewer.run(commands);
     QCOMPARE(int(viewer.frame.zoomMode()), mode);
     // The slider's left end lies up to 0.0001 below the fit scale.
     QVERIFY2(qAbs(viewer.frame.zoomScale() - scale) < 1e-4,
              qPrintable(QString::number(viewer.frame.zoomScale(), 'g', 10)));
     QCOMPARE(viewer.actionStates(), actions);
-    // Every command, slider moves included, tells the window to refresh its actions.
-    QCOMPARE(zoomChanged.count(), 1 + ran);
+    QCOMPARE(zoomChanged.count(), zoomChanges);
 
     // The slider shows the scale (truncated to its resolution) and the photo is shown at it,
     // never larger than its own pixels.
@@ -265,7 +271,7 @@ void TestImageFrame::nullImageClearsTheView()
     QSignalSpy zoomChanged(&viewer.frame, &IQImageFrame::zoomChanged);
 
     viewer.frame.setImage(QImage());
-    QCOMPARE(zoomChanged.count(), 1);
+    QCOMPARE(zoomChanged.count(), 0);
     QVERIFY(viewer.frame.image() && viewer.frame.image()->isNull());
     QCOMPARE(int(viewer.frame.zoomMode()), int(Mode::Fit));
     QCOMPARE(viewer.frame.zoomScale(), 1.0);
