@@ -76,7 +76,7 @@ void IQImageFrame::setImage(const QImage& image)
 
 void IQImageFrame::zoomIn()
 {
-    if (!hasPhoto())
+    if (!controller)
         return;
     mode = Custom;
     double next = zoomInFactor * scale;
@@ -90,7 +90,7 @@ void IQImageFrame::zoomIn()
 
 void IQImageFrame::zoomOut()
 {
-    if (!hasPhoto())
+    if (!controller)
         return;
     mode = Custom;
     double next = zoomOutFactor * scale;
@@ -104,7 +104,7 @@ void IQImageFrame::zoomOut()
 
 void IQImageFrame::zoomFit()
 {
-    if (!hasPhoto())
+    if (!controller)
         return;
     mode = Fit;
     fitInView();
@@ -116,7 +116,7 @@ void IQImageFrame::zoomFit()
 
 void IQImageFrame::zoomActual()
 {
-    if (!hasPhoto())
+    if (!controller)
         return;
     mode = Actual;
     zoomTo(1.0);

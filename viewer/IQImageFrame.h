@@ -19,6 +19,10 @@ class QGraphicsView;
 // zoomChanged() is emitted after Zoom In, Zoom Out and Fit In, after every slider move and after
 // a resize that forces the fit mode. setImage() and Actual Size emit nothing: their callers set
 // the actions themselves (the viewer after each photo, the main window after each command).
+//
+// Without a photo the commands still set their mode (the scale stays 1.0, so nothing grows) and
+// updateZoomActions() disables all four actions; without a view (no setDisplayView yet) they do
+// nothing at all.
 class IQImageFrame : public QFrame
 {
     Q_OBJECT

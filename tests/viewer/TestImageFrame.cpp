@@ -16,6 +16,14 @@ namespace {
 
 using Mode = IQImageFrame::ZoomMode;
 
+// A 0 x 0 size gives a null image.
+QImage photo(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    return image;
+}
+
 // A frame whose view fills it, as the viewer's form does, with its slider and the four actions.
 struct Viewer
 {
@@ -82,13 +90,6 @@ struct Viewer
         return states;
     }
 };
-
-QImage photo(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(90, 140, 200));
-    return image;
-}
 
 } // namespace
 
@@ -174,6 +175,17 @@ void TestImageFrame::zoomCommands_data()
         << small << "in out" << int(Mode::Fit) << 1.0 << "0110" << 2;
     QTest::newRow("small actual size")
         << small << "actual" << int(Mode::Actual) << 1.0 << "1011" << 0;
+
+    // Without a photo the commands set their mode; the scale stays 1.0 and the actions stay off.
+    const QSize none(0, 0);
+    QTest::newRow("no photo") << none << "" << int(Mode::Fit) << 1.0 << "0000" << 0;
+    QTest::newRow("no photo, zoom in") << none << "in" << int(Mode::Max) << 1.0 << "0000" << 1;
+    QTest::newRow("no photo, zoom in, out")
+        << none << "in out" << int(Mode::Fit) << 1.0 << "0000" << 2;
+    QTest::newRow("no photo, actual size")
+        << none << "actual" << int(Mode::Actual) << 1.0 << "0000" << 0;
+    QTest::newRow("no photo, actual size, fit in")
+        << none << "actual fit" << int(Mode::Fit) << 1.0 << "0000" << 1;
 }
 
 void TestImageFrame::zoomCommands()
@@ -281,11 +293,12 @@ void TestImageFrame::nullImageClearsTheView()
     QVERIFY(viewer.frame.displayController()->currentPixmap().isNull());
     QCOMPARE(viewer.actionStates(), QStringLiteral("0000"));
 
-    // Commands and slider moves without a photo change nothing.
-    viewer.run("in out actual fit slider:0.5");
+    // A slider move without a photo is ignored.
+    viewer.slider->setRange(0.1, 1.0);
+    viewer.dragSliderTo(0.5);
     QCOMPARE(int(viewer.frame.zoomMode()), int(Mode::Fit));
     QCOMPARE(viewer.frame.zoomScale(), 1.0);
-    QCOMPARE(viewer.actionStates(), QStringLiteral("0000"));
+    QCOMPARE(zoomChanged.count(), 0);
 }
 
 void TestImageFrame::withoutDisplayViewNothingHappens()
