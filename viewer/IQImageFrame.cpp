@@ -198,7 +198,10 @@ void IQImageFrame::setSliderRange()
 {
     if (!slider)
         return;
-    // The range moves silently: the caller decides the zoom mode and sets the value itself.
+    // The range moves silently: the caller decides the zoom mode and sets the value itself. Open,
+    // a minimum raised past the value would come back as a slider move, and a move to 1.0 means
+    // Actual: a photo that fits the view (shown after a zoomed one, or once the window grows)
+    // would leave the fit mode and no longer refit when the window shrinks.
     const QSignalBlocker blocker(slider.data());
     slider->setMinimum(fitScale);
     slider->setMaximum(1.0);

@@ -24,6 +24,12 @@ QImage photo(const QSize& size)
     return image;
 }
 
+QSize sizeOf(const QString& text)
+{
+    const QStringList parts = text.split('x');
+    return QSize(parts.value(0).toInt(), parts.value(1).toInt());
+}
+
 // A frame whose view fills it, as the viewer's form does, with its slider and the four actions.
 struct Viewer
 {
@@ -53,8 +59,9 @@ struct Viewer
         slider->setSliderPosition(int(value * QDoubleSlider::factor));
     }
 
-    // Runs space-separated commands: in, out, fit, actual, slider:VALUE or slider:min, each
-    // optionally repeated as name*count.
+    // Runs space-separated commands: in, out, fit, actual, slider:VALUE, slider:min or
+    // show:WIDTHxHEIGHT (setImage with a photo of that size), each optionally repeated as
+    // name*count.
     void run(const QString& commands)
     {
         for (const QString& word : commands.split(' ', Qt::SkipEmptyParts)) {
@@ -74,6 +81,8 @@ struct Viewer
                     slider->setSliderPosition(slider->QSlider::minimum());
                 else if (command.startsWith("slider:"))
                     dragSliderTo(command.mid(7).toDouble());
+                else if (command.startsWith("show:"))
+                    frame.setImage(photo(sizeOf(command.mid(5))));
                 else
                     qFatal("unknown command %s", qPrintable(command));
             }
@@ -175,6 +184,11 @@ void TestImageFrame::zoomCommands_data()
         << small << "in out" << int(Mode::Fit) << 1.0 << "0110" << 2;
     QTest::newRow("small actual size")
         << small << "actual" << int(Mode::Actual) << 1.0 << "1011" << 0;
+    // The slider's minimum jumps from 0.199 to 1.0 past its value; the photo that fits is still
+    // shown in Fit mode, not taken for a slider move to 1.0 (Actual).
+    QTest::newRow("small after a zoomed large photo")
+        << small << "show:4000x3000 slider:0.5 show:800x500" << int(Mode::Fit) << 1.0 << "0110"
+        << 1;
 
     // Without a photo the commands set their mode; the scale stays 1.0 and the actions stay off.
     const QSize none(0, 0);
@@ -247,6 +261,11 @@ void TestImageFrame::resizing_data()
         << "slider:0.5" << QSize(500, 300) << int(Mode::Custom) << 0.5 << 0.099;
     QTest::newRow("max, photo fits now: kept")
         << "in*9" << QSize(5000, 4000) << int(Mode::Max) << 1.0 << 1.0;
+    // The slider's minimum reaches 1.0: still the fit mode, so a later shrink refits.
+    QTest::newRow("fit, enlarged until the photo fits: refits")
+        << "" << QSize(5000, 4000) << int(Mode::Fit) << 1.0 << 1.0;
+    QTest::newRow("custom, enlarged until the photo fits: refits")
+        << "slider:0.5" << QSize(5000, 4000) << int(Mode::Fit) << 1.0 << 1.0;
 }
 
 void TestImageFrame::resizing()
