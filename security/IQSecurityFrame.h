@@ -22,11 +22,11 @@ public:
     // Saves the chosen level and switch through gSecurityManager, which puts them in force.
     void apply();
 
-private:
-    // Connected explicitly to the button group (ids are the level values 0 and 1); not a slot,
-    // so that connecting the form's slots by name has nothing to look for.
+private slots:
+    // Connected explicitly to the button group (ids are the level values 0 and 1).
     void on_group_toggled(int id, bool status);
 
+private:
     Ui::IQSecurityFrame* ui;
     QButtonGroup* group;
 };
