@@ -143,9 +143,6 @@ void IQFileListWidget::removeSelected()
     if (selected.isEmpty())
         return;
     QHash<QString, int> removedObjects;
-    // The frames refresh once afterwards; one selection signal per removed row would make a
-    // large removal quadratic.
-    const bool wasBlocked = blockSignals(true);
     for (QListWidgetItem* selectedCell : selected) {
         auto* cell = static_cast<IQListWidgetItem*>(selectedCell);
         if (auto* worker = static_cast<Worker*>(workerOf(cell))) {
@@ -175,8 +172,6 @@ void IQFileListWidget::removeSelected()
             removedObjects.erase(found);
         it = objects.erase(it);
     }
-    blockSignals(wasBlocked);
-    emit itemSelectionChanged();
 }
 
 void IQFileListWidget::releaseWorker(quint64 serial)

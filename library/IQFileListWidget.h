@@ -50,7 +50,8 @@ public:
     // Removes every cell, cancels every decode and waits until the pool is idle. Emits nothing.
     void clearItems();
     // Deletes the selected cells; a decode still queued is cancelled, a running one is dropped.
-    // Emits itemSelectionChanged once at the end instead of once per removed cell.
+    // Signals stay open: itemSelectionChanged comes once per removed cell (a handler costing O(1)
+    // keeps a removal of 10,000 cells linear).
     void removeSelected();
 
     // Puts a decoded thumbnail on the cells of the object with this uuid.

@@ -94,6 +94,22 @@ QString menuText(QString text)
 IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQLibraryFrame)
 {
     ui->setupUi(this);
+    // The form does not connect slots by name: the tree buttons' on_add_album_clicked and
+    // on_remove_album_clicked have no object in it and would be reported as unmatched.
+    connect(ui->libraryTreeWidget, &QTreeWidget::currentItemChanged, this,
+            &IQLibraryFrame::on_libraryTreeWidget_currentItemChanged);
+    connect(ui->libraryTreeWidget, &QTreeWidget::itemDoubleClicked, this,
+            &IQLibraryFrame::on_libraryTreeWidget_itemDoubleClicked);
+    connect(ui->listWidget, &QListWidget::itemDoubleClicked, this,
+            &IQLibraryFrame::on_listWidget_itemDoubleClicked);
+    connect(ui->listWidget, &QListWidget::itemSelectionChanged, this,
+            &IQLibraryFrame::on_listWidget_itemSelectionChanged);
+    connect(ui->listWidget, &QWidget::customContextMenuRequested, this,
+            &IQLibraryFrame::on_listWidget_customContextMenuRequested);
+    connect(ui->favButn, &QPushButton::clicked, this, &IQLibraryFrame::on_favButn_clicked);
+    connect(ui->removeButn, &QPushButton::clicked, this, &IQLibraryFrame::on_removeButn_clicked);
+    connect(ui->exportButn, &QPushButton::clicked, this, &IQLibraryFrame::on_exportButn_clicked);
+    connect(ui->lockButn, &QPushButton::clicked, this, &IQLibraryFrame::on_lockButn_clicked);
     // Keys reach the grid when the main window switches to this frame.
     setFocusProxy(ui->listWidget);
     for (QFrame* line : {ui->libraryLine, ui->splitLine, ui->toolbarLine, ui->lockLine})

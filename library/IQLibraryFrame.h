@@ -88,7 +88,6 @@ private slots:
     void on_exportButn_clicked();
     void on_lockButn_clicked();
 
-private:
     // Context-menu and tree-button targets, connected explicitly.
     void addSelectedItemsToFavorites();
     void removeSelectedItems();
@@ -101,6 +100,8 @@ private:
     bool insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album);
     void insertSelectedItemsToAlbum();
     bool insertSelectedItemsToNewAlbum();
+
+private:
     QMenu* albumMenu(const QString& excludedName, QWidget* parent);
     void renameAlbum(QTreeWidgetItem* entry);
     void openAlbum(QListWidgetItem* item);

@@ -21,7 +21,9 @@ IQSecurityFrame::IQSecurityFrame(QWidget* parent)
 
     group->addButton(ui->lowLevelRadio, standardLevel);
     group->addButton(ui->highLevelRadio, highLevel);
-    connect(group, &QButtonGroup::idToggled, this, &IQSecurityFrame::on_group_toggled);
+    // Connected by signature: Qt 5.15 marks this form of buttonToggled deprecated in favour of
+    // idToggled, which it emits along with it.
+    connect(group, SIGNAL(buttonToggled(int, bool)), this, SLOT(on_group_toggled(int, bool)));
 
     // Checked after connecting, so the description is filled at once. A stored level other than
     // 0 or 1 shows as High; Close then stores one of the two.

@@ -23,11 +23,11 @@ public:
     // Returns false when they could not be saved; the previous settings then stay in force.
     bool apply();
 
-private:
-    // Connected explicitly to the button group (ids are the level values 0 and 1); not a slot,
-    // so that connecting the form's slots by name has nothing to look for.
+private slots:
+    // Connected explicitly to the button group (ids are the level values 0 and 1).
     void on_group_toggled(int id, bool status);
 
+private:
     Ui::IQSecurityFrame* ui;
     QButtonGroup* group;
 };

@@ -26,6 +26,13 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
     : IQImageFrame(parent), ui(new Ui::IQFullViewFrame)
 {
     ui->setupUi(this);
+    // The form does not connect slots by name: on_item_read_finished has no object in it (it
+    // answers decode workers) and would be reported as unmatched.
+    connect(ui->fileListWidget, &QListWidget::currentRowChanged, this,
+            &IQFullViewFrame::on_fileListWidget_currentRowChanged);
+    connect(ui->backButn, &QPushButton::clicked, this, &IQFullViewFrame::on_backButn_clicked);
+    connect(ui->lockButn, &QPushButton::clicked, this, &IQFullViewFrame::on_lockButn_clicked);
+    connect(ui->exportButn, &QPushButton::clicked, this, &IQFullViewFrame::on_exportButn_clicked);
     // Keys reach the photo view when the main window switches to this frame.
     setFocusProxy(ui->graphicsView);
 

@@ -34,11 +34,10 @@ private slots:
     void on_backButn_clicked();
     void on_lockButn_clicked();
     void on_exportButn_clicked();
+    // A decoded photo arrived (only ever the current row's).
+    void on_item_read_finished(QImage image);
 
 private:
-    // A decoded photo arrived (only ever the current row's). Not a slot: its name would make the
-    // form's by-name connector look for a widget called "item".
-    void on_item_read_finished(QImage image);
     void showItem(const std::shared_ptr<IQBaseImageItem>& object);
     bool confirmPassword();
     void moveToRow(int row);

@@ -72,12 +72,11 @@ void IQImageFrame::setImage(const QImage& image)
     setSliderRange();
     fitInView();
     setSliderValue(fitScale);
-    emit zoomChanged();
 }
 
 void IQImageFrame::zoomIn()
 {
-    if (!hasPhoto())
+    if (!controller)
         return;
     mode = Custom;
     double next = zoomInFactor * scale;
@@ -91,7 +90,7 @@ void IQImageFrame::zoomIn()
 
 void IQImageFrame::zoomOut()
 {
-    if (!hasPhoto())
+    if (!controller)
         return;
     mode = Custom;
     double next = zoomOutFactor * scale;
@@ -105,7 +104,7 @@ void IQImageFrame::zoomOut()
 
 void IQImageFrame::zoomFit()
 {
-    if (!hasPhoto())
+    if (!controller)
         return;
     mode = Fit;
     fitInView();
@@ -117,11 +116,10 @@ void IQImageFrame::zoomFit()
 
 void IQImageFrame::zoomActual()
 {
-    if (!hasPhoto())
+    if (!controller)
         return;
     mode = Actual;
     zoomTo(1.0);
-    emit zoomChanged();
 }
 
 void IQImageFrame::updateZoomActions()
@@ -200,7 +198,10 @@ void IQImageFrame::setSliderRange()
 {
     if (!slider)
         return;
-    // The range moves silently: the caller decides the zoom mode and sets the value itself.
+    // The range moves silently: the caller decides the zoom mode and sets the value itself. Open,
+    // a minimum raised past the value would come back as a slider move, and a move to 1.0 means
+    // Actual: a photo that fits the view (shown after a zoomed one, or once the window grows)
+    // would leave the fit mode and no longer refit when the window shrinks.
     const QSignalBlocker blocker(slider.data());
     slider->setMinimum(fitScale);
     slider->setMaximum(1.0);

@@ -16,9 +16,13 @@ class QGraphicsView;
 // from the View-menu commands or from a zoom slider. The view and the slider belong to the
 // subclass; the frame only steers them.
 //
-// zoomChanged() is emitted whenever the zoom mode or the presence of a photo may have changed,
-// i.e. whenever updateZoomActions() could give another answer: after every zoom command, every
-// slider move, every setImage() and every resize that forces the fit mode.
+// zoomChanged() is emitted after Zoom In, Zoom Out and Fit In, after every slider move and after
+// a resize that forces the fit mode. setImage() and Actual Size emit nothing: their callers set
+// the actions themselves (the viewer after each photo, the main window after each command).
+//
+// Without a photo the commands still set their mode (the scale stays 1.0, so nothing grows) and
+// updateZoomActions() disables all four actions; without a view (no setDisplayView yet) they do
+// nothing at all.
 class IQImageFrame : public QFrame
 {
     Q_OBJECT

@@ -1,7 +1,5 @@
 #include "viewer/QDoubleSlider.h"
 
-#include <QSignalBlocker>
-
 QDoubleSlider::QDoubleSlider(QWidget* parent) : QSlider(parent)
 {
     connect(this, &QAbstractSlider::valueChanged, this,
@@ -51,9 +49,11 @@ void QDoubleSlider::setValue(int value)
 
 void QDoubleSlider::setValue(double Value, bool BlockSignals)
 {
-    // The blocker restores whatever blocking state the caller had set before.
-    const QSignalBlocker blocker(BlockSignals ? this : nullptr);
+    if (BlockSignals)
+        blockSignals(true);
     QSlider::setValue(toInt(Value));
     if (!BlockSignals)
         emit valueChanged(Value);
+    // Open afterwards whatever the state before, so no move can leave the slider mute.
+    blockSignals(false);
 }

@@ -29,7 +29,8 @@ signals:
 public slots:
     // Reports an int value as a double; it does not move the slider.
     void setValue(int value);
-    // Moves the slider; with BlockSignals nothing at all is emitted.
+    // Moves the slider; with BlockSignals nothing at all is emitted. Either way the slider's
+    // signals are open afterwards, also when someone had blocked them before.
     void setValue(double Value, bool BlockSignals = false);
 
 private:

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -202,7 +203,9 @@ void TestFileListWidget::removingCancelsQueuedAndDropsRunningDecodes()
     // Row 11 waits in the queue: removing it takes its worker back before it ever runs.
     QPointer<IQItemThumbnailThread> queued = workerOf(list.item(11));
     list.item(11)->setSelected(true);
+    QSignalSpy selectionChanged(&list, &QListWidget::itemSelectionChanged);
     list.removeSelected();
+    QCOMPARE(selectionChanged.count(), 1);
     QVERIFY(queued.isNull());
     QCOMPARE(list.count(), 11);
     QVERIFY(!list.objects.contains(items.at(11)));
@@ -222,6 +225,17 @@ void TestFileListWidget::removingCancelsQueuedAndDropsRunningDecodes()
     QCOMPARE(testItem(items.at(0))->calls.load(), 1);
     for (int row = 0; row < list.count(); ++row)
         QCOMPARE(static_cast<IQListWidgetItem*>(list.item(row))->object, items.at(row + 1));
+
+    // As in the library: a range of three goes, and the selection shrinks cell by cell.
+    list.setSelectionMode(QAbstractItemView::ContiguousSelection);
+    list.selectionModel()->select(
+        QItemSelection(list.model()->index(2, 0), list.model()->index(4, 0)),
+        QItemSelectionModel::Select);
+    selectionChanged.clear();
+    list.removeSelected();
+    QCOMPARE(selectionChanged.count(), 3);
+    QCOMPARE(list.count(), 7);
+    QCOMPARE(list.objects, items.mid(1, 2) + items.mid(6, 5));
 }
 
 void TestFileListWidget::namesAndToolTips_data()

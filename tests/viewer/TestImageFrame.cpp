@@ -16,6 +16,20 @@ namespace {
 
 using Mode = IQImageFrame::ZoomMode;
 
+// A 0 x 0 size gives a null image.
+QImage photo(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    return image;
+}
+
+QSize sizeOf(const QString& text)
+{
+    const QStringList parts = text.split('x');
+    return QSize(parts.value(0).toInt(), parts.value(1).toInt());
+}
+
 // A frame whose view fills it, as the viewer's form does, with its slider and the four actions.
 struct Viewer
 {
@@ -45,15 +59,15 @@ struct Viewer
         slider->setSliderPosition(int(value * QDoubleSlider::factor));
     }
 
-    // Runs space-separated commands: in, out, fit, actual, slider:VALUE or slider:min, each
-    // optionally repeated as name*count. Returns how many commands ran.
-    int run(const QString& commands)
+    // Runs space-separated commands: in, out, fit, actual, slider:VALUE, slider:min or
+    // show:WIDTHxHEIGHT (setImage with a photo of that size), each optionally repeated as
+    // name*count.
+    void run(const QString& commands)
     {
-        int count = 0;
         for (const QString& word : commands.split(' ', Qt::SkipEmptyParts)) {
             const QStringList parts = word.split('*');
             const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-            for (int i = 0; i < times; ++i, ++count) {
+            for (int i = 0; i < times; ++i) {
                 const QString& command = parts[0];
                 if (command == "in")
                     frame.zoomIn();
@@ -67,11 +81,12 @@ struct Viewer
                     slider->setSliderPosition(slider->QSlider::minimum());
                 else if (command.startsWith("slider:"))
                     dragSliderTo(command.mid(7).toDouble());
+                else if (command.startsWith("show:"))
+                    frame.setImage(photo(sizeOf(command.mid(5))));
                 else
                     qFatal("unknown command %s", qPrintable(command));
             }
         }
-        return count;
     }
 
     // Enabled state of Fit In, Actual Size, Zoom In, Zoom Out as four '0'/'1' characters.
@@ -84,13 +99,6 @@ struct Viewer
         return states;
     }
 };
-
-QImage photo(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(90, 140, 200));
-    return image;
-}
 
 } // namespace
 
@@ -140,34 +148,58 @@ void TestImageFrame::zoomCommands_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("actions"); // Fit In, Actual Size, Zoom In, Zoom Out
+    QTest::addColumn<int>("zoomChanges");
 
-    // The view is 1000 x 600, so a 4000 x 3000 photo fits at 0.199.
+    // The view is 1000 x 600, so a 4000 x 3000 photo fits at 0.199. Showing a photo and Actual
+    // Size emit no zoomChanged; every other command and every slider move emits one.
     const QSize large(4000, 3000);
-    QTest::newRow("shown") << large << "" << int(Mode::Fit) << 0.199 << "0110";
-    QTest::newRow("zoom in") << large << "in" << int(Mode::Custom) << 0.2388 << "1111";
+    QTest::newRow("shown") << large << "" << int(Mode::Fit) << 0.199 << "0110" << 0;
+    QTest::newRow("zoom in") << large << "in" << int(Mode::Custom) << 0.2388 << "1111" << 1;
     QTest::newRow("zoom in 8 times")
         << large << "in*8" << int(Mode::Custom)
-        << 0.199 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 << "1111";
-    QTest::newRow("zoom in to the top") << large << "in*9" << int(Mode::Max) << 1.0 << "1101";
-    QTest::newRow("zoom in past the top") << large << "in*12" << int(Mode::Max) << 1.0 << "1101";
+        << 0.199 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 << "1111" << 8;
+    QTest::newRow("zoom in to the top") << large << "in*9" << int(Mode::Max) << 1.0 << "1101" << 9;
+    QTest::newRow("zoom in past the top")
+        << large << "in*12" << int(Mode::Max) << 1.0 << "1101" << 12;
     QTest::newRow("actual size at the top")
-        << large << "in*9 actual" << int(Mode::Actual) << 1.0 << "1011";
-    QTest::newRow("zoom in from actual") << large << "actual in" << int(Mode::Max) << 1.0 << "1101";
-    QTest::newRow("zoom out") << large << "slider:0.25 out" << int(Mode::Custom) << 0.2 << "1111";
+        << large << "in*9 actual" << int(Mode::Actual) << 1.0 << "1011" << 9;
+    QTest::newRow("zoom in from actual")
+        << large << "actual in" << int(Mode::Max) << 1.0 << "1101" << 1;
+    QTest::newRow("zoom out") << large << "slider:0.25 out" << int(Mode::Custom) << 0.2 << "1111"
+                              << 2;
     QTest::newRow("zoom out clamps to fit")
-        << large << "slider:0.25 out out" << int(Mode::Fit) << 0.199 << "0110";
-    QTest::newRow("fit in") << large << "in in fit" << int(Mode::Fit) << 0.199 << "0110";
+        << large << "slider:0.25 out out" << int(Mode::Fit) << 0.199 << "0110" << 3;
+    QTest::newRow("fit in") << large << "in in fit" << int(Mode::Fit) << 0.199 << "0110" << 3;
     QTest::newRow("slider in between")
-        << large << "slider:0.5" << int(Mode::Custom) << 0.5 << "1111";
-    QTest::newRow("slider at 1.0") << large << "slider:1.0" << int(Mode::Actual) << 1.0 << "1011";
+        << large << "slider:0.5" << int(Mode::Custom) << 0.5 << "1111" << 1;
+    QTest::newRow("slider at 1.0")
+        << large << "slider:1.0" << int(Mode::Actual) << 1.0 << "1011" << 1;
     QTest::newRow("slider at its left end")
-        << large << "in in slider:min" << int(Mode::Fit) << 0.199 << "0110";
+        << large << "in in slider:min" << int(Mode::Fit) << 0.199 << "0110" << 3;
 
     const QSize small(800, 500);
-    QTest::newRow("small shown") << small << "" << int(Mode::Fit) << 1.0 << "0110";
-    QTest::newRow("small zoom in") << small << "in" << int(Mode::Max) << 1.0 << "1101";
-    QTest::newRow("small zoom in, out") << small << "in out" << int(Mode::Fit) << 1.0 << "0110";
-    QTest::newRow("small actual size") << small << "actual" << int(Mode::Actual) << 1.0 << "1011";
+    QTest::newRow("small shown") << small << "" << int(Mode::Fit) << 1.0 << "0110" << 0;
+    QTest::newRow("small zoom in") << small << "in" << int(Mode::Max) << 1.0 << "1101" << 1;
+    QTest::newRow("small zoom in, out")
+        << small << "in out" << int(Mode::Fit) << 1.0 << "0110" << 2;
+    QTest::newRow("small actual size")
+        << small << "actual" << int(Mode::Actual) << 1.0 << "1011" << 0;
+    // The slider's minimum jumps from 0.199 to 1.0 past its value; the photo that fits is still
+    // shown in Fit mode, not taken for a slider move to 1.0 (Actual).
+    QTest::newRow("small after a zoomed large photo")
+        << small << "show:4000x3000 slider:0.5 show:800x500" << int(Mode::Fit) << 1.0 << "0110"
+        << 1;
+
+    // Without a photo the commands set their mode; the scale stays 1.0 and the actions stay off.
+    const QSize none(0, 0);
+    QTest::newRow("no photo") << none << "" << int(Mode::Fit) << 1.0 << "0000" << 0;
+    QTest::newRow("no photo, zoom in") << none << "in" << int(Mode::Max) << 1.0 << "0000" << 1;
+    QTest::newRow("no photo, zoom in, out")
+        << none << "in out" << int(Mode::Fit) << 1.0 << "0000" << 2;
+    QTest::newRow("no photo, actual size")
+        << none << "actual" << int(Mode::Actual) << 1.0 << "0000" << 0;
+    QTest::newRow("no photo, actual size, fit in")
+        << none << "actual fit" << int(Mode::Fit) << 1.0 << "0000" << 1;
 }
 
 void TestImageFrame::zoomCommands()
@@ -177,21 +209,21 @@ void TestImageFrame::zoomCommands()
     QFETCH(int, mode);
     QFETCH(double, scale);
     QFETCH(QString, actions);
+    QFETCH(int, zoomChanges);
 
     Viewer viewer(QSize(1000, 600));
     QCOMPARE(viewer.view->size(), QSize(1000, 600));
     QSignalSpy zoomChanged(&viewer.frame, &IQImageFrame::zoomChanged);
     viewer.frame.setImage(photo(photoSize));
-    QCOMPARE(zoomChanged.count(), 1);
+    QCOMPARE(zoomChanged.count(), 0);
 
-    const int ran = viewer.run(commands);
+    viewer.run(commands);
     QCOMPARE(int(viewer.frame.zoomMode()), mode);
     // The slider's left end lies up to 0.0001 below the fit scale.
     QVERIFY2(qAbs(viewer.frame.zoomScale() - scale) < 1e-4,
              qPrintable(QString::number(viewer.frame.zoomScale(), 'g', 10)));
     QCOMPARE(viewer.actionStates(), actions);
-    // Every command, slider moves included, tells the window to refresh its actions.
-    QCOMPARE(zoomChanged.count(), 1 + ran);
+    QCOMPARE(zoomChanged.count(), zoomChanges);
 
     // The slider shows the scale (truncated to its resolution) and the photo is shown at it,
     // never larger than its own pixels.
@@ -229,6 +261,11 @@ void TestImageFrame::resizing_data()
         << "slider:0.5" << QSize(500, 300) << int(Mode::Custom) << 0.5 << 0.099;
     QTest::newRow("max, photo fits now: kept")
         << "in*9" << QSize(5000, 4000) << int(Mode::Max) << 1.0 << 1.0;
+    // The slider's minimum reaches 1.0: still the fit mode, so a later shrink refits.
+    QTest::newRow("fit, enlarged until the photo fits: refits")
+        << "" << QSize(5000, 4000) << int(Mode::Fit) << 1.0 << 1.0;
+    QTest::newRow("custom, enlarged until the photo fits: refits")
+        << "slider:0.5" << QSize(5000, 4000) << int(Mode::Fit) << 1.0 << 1.0;
 }
 
 void TestImageFrame::resizing()
@@ -265,7 +302,7 @@ void TestImageFrame::nullImageClearsTheView()
     QSignalSpy zoomChanged(&viewer.frame, &IQImageFrame::zoomChanged);
 
     viewer.frame.setImage(QImage());
-    QCOMPARE(zoomChanged.count(), 1);
+    QCOMPARE(zoomChanged.count(), 0);
     QVERIFY(viewer.frame.image() && viewer.frame.image()->isNull());
     QCOMPARE(int(viewer.frame.zoomMode()), int(Mode::Fit));
     QCOMPARE(viewer.frame.zoomScale(), 1.0);
@@ -275,11 +312,12 @@ void TestImageFrame::nullImageClearsTheView()
     QVERIFY(viewer.frame.displayController()->currentPixmap().isNull());
     QCOMPARE(viewer.actionStates(), QStringLiteral("0000"));
 
-    // Commands and slider moves without a photo change nothing.
-    viewer.run("in out actual fit slider:0.5");
+    // A slider move without a photo is ignored.
+    viewer.slider->setRange(0.1, 1.0);
+    viewer.dragSliderTo(0.5);
     QCOMPARE(int(viewer.frame.zoomMode()), int(Mode::Fit));
     QCOMPARE(viewer.frame.zoomScale(), 1.0);
-    QCOMPARE(viewer.actionStates(), QStringLiteral("0000"));
+    QCOMPARE(zoomChanged.count(), 0);
 }
 
 void TestImageFrame::withoutDisplayViewNothingHappens()
