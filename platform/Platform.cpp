@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
+#include <QStringList>
 #include <QThread>
 
 #include <cerrno>
@@ -55,10 +57,33 @@ QByteArray machineIdentifierText()
 
 bool makeOwnerOnlyDirectory(const QString& path)
 {
-    if (path.isEmpty() || !QDir().mkpath(path))
+    if (path.isEmpty())
         return false;
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+    const QString target = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    // The missing levels, outermost first. Each is closed to others as soon as it exists: the
+    // levels above the data directory would otherwise show (under the umask's usual 0755) that
+    // it exists and what its folders are called.
+    QStringList missing;
+    for (QString level = target; !QFileInfo::exists(level) && !QFileInfo(level).isSymLink();) {
+        missing.prepend(level);
+        const QString parent = QFileInfo(level).path();
+        if (parent == level)
+            break;
+        level = parent;
+    }
+    for (const QString& level : missing) {
+        const QByteArray native = QFile::encodeName(level);
+        if (::mkdir(native.constData(), S_IRWXU) == 0) {
+            // mkdir applies the umask, which may even take the owner's own bits.
+            ::chmod(native.constData(), S_IRWXU);
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
+    if (!QFileInfo(target).isDir())
+        return false;
+    return QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner);
 }
 
 bool makeOwnerOnlyFile(const QString& path)

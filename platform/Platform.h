@@ -16,7 +16,8 @@ QString currentUserName();
 QByteArray machineIdentifierText();
 
 // Creates path with all missing parents and restricts the final directory to its owner (0700).
-// Returns true when the directory exists afterwards.
+// Every level it makes is 0700 too, whatever the umask; levels that already existed keep their
+// permissions. Returns true when the directory exists afterwards.
 bool makeOwnerOnlyDirectory(const QString& path);
 
 // Restricts an existing file to read and write by its owner (0600).

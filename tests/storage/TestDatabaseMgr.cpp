@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <sys/stat.h>
+
 // The manager is a process singleton on the default connection: the first test sees it being
 // made, and init() empties the tables so every later test starts from an empty catalogue.
 
@@ -280,10 +282,12 @@ int TestDatabaseMgr::makeAlbum(const QString& name)
 void TestDatabaseMgr::initTestCase()
 {
     QVERIFY(vault.isValid());
-    // Several missing levels above the data directory: the manager must make them all.
+    // Several missing levels above the data directory: the manager must make them all, and
+    // closed to others although the usual umask would leave them readable by everyone.
     dataHome = QDir::homePath() + QStringLiteral("/fresh/data/home");
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
-    QVERIFY(!QDir(dataHome).exists());
+    QVERIFY(!QDir(QDir::homePath() + QStringLiteral("/fresh")).exists());
+    ::umask(022);
 }
 
 void TestDatabaseMgr::init()
@@ -316,6 +320,8 @@ void TestDatabaseMgr::firstUseCreatesTheCatalogue()
     // Owner-only directory and file: the catalogue lists every private photo.
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QCOMPARE(modeOf(directory), ownerOnly | QFileDevice::ExeOwner);
+    for (QString level = directory; level != QDir::homePath(); level = QFileInfo(level).path())
+        QVERIFY2(modeOf(level) == (ownerOnly | QFileDevice::ExeOwner), qPrintable(level));
     QVERIFY(QFileInfo(cataloguePath()).isFile());
     QCOMPARE(modeOf(cataloguePath()), ownerOnly);
 
