@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstdio> // renameat2
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -107,6 +108,43 @@ NewFileResult createNewFile(const QString& path, QFile& file)
         return NewFileResult::Failed;
     }
     return NewFileResult::Created;
+}
+
+bool syncToDisk(QFile& file)
+{
+    if (!file.flush())
+        return false;
+    int rc = -1;
+    do {
+        rc = ::fsync(file.handle());
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+MoveResult moveToNewName(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return MoveResult::Moved;
+    if (errno == EEXIST)
+        return MoveResult::Taken;
+    // Some file systems (network ones mostly) know no RENAME_NOREPLACE; link() never replaces
+    // either, and the first name then goes.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return MoveResult::Failed;
+    if (::link(source.constData(), target.constData()) == 0) {
+        if (::unlink(source.constData()) == 0)
+            return MoveResult::Moved;
+        ::unlink(target.constData()); // the link just made, nobody else's
+        return MoveResult::Failed;
+    }
+    if (errno == EEXIST)
+        return MoveResult::Taken;
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS)
+        return MoveResult::Unsupported;
+    return MoveResult::Failed;
 }
 
 namespace {

@@ -35,6 +35,23 @@ enum class NewFileResult
 // already there can be overwritten. Permissions 0666 less the umask.
 NewFileResult createNewFile(const QString& path, QFile& file);
 
+// Writes what the system still holds of an open file to the disk, so that a rename that follows
+// can never put a name on a file whose bytes were lost with the power.
+bool syncToDisk(QFile& file);
+
+enum class MoveResult
+{
+    Moved,       // from now has the name to
+    Taken,       // something already has the name to; from is left as it was
+    Unsupported, // the file system can neither rename without replacing nor link; from is kept
+    Failed,      // another failure; from is left as it was
+};
+
+// Gives the file from the name to, in the same directory, only when nothing has that name yet:
+// an existing file, directory or symbolic link at to is never replaced, not even one that appears
+// during the call.
+MoveResult moveToNewName(const QString& from, const QString& to);
+
 // An exclusive advisory lock on a file, from tryLock until unlock or destruction. The kernel
 // drops it when the holding process ends, however it ends, so what the file holds never decides
 // who owns it. Two FileLock objects on the same file conflict in one process as across processes.
