@@ -348,9 +348,19 @@ void TestDatabaseMgr::firstUseCreatesTheCatalogue()
                  QStringLiteral("CREATE TABLE ") + name + QLatin1Char(' ') +
                      QLatin1String(table.columns));
     }
-    QCOMPARE(
-        scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'")).toInt(),
-        0);
+    // The album links are indexed by photo and by album and photo.
+    QStringList indexes;
+    QSqlQuery query(QSqlDatabase::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT tbl_name || ': ' || sql FROM sqlite_master WHERE "
+                                      "type = 'index' ORDER BY name")));
+    while (query.next())
+        indexes.append(query.value(0).toString());
+    QCOMPARE(indexes, QStringList({QStringLiteral("encrypted_album_file_entity: CREATE INDEX "
+                                                  "encrypted_album_file_entity_albumId_fileId ON "
+                                                  "encrypted_album_file_entity (albumId, fileId)"),
+                                   QStringLiteral("encrypted_album_file_entity: CREATE INDEX "
+                                                  "encrypted_album_file_entity_fileId ON "
+                                                  "encrypted_album_file_entity (fileId)")}));
 
     QVERIFY(manager->albums().isEmpty());
     QVERIFY(manager->allFiles().isEmpty());
