@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "ChmodFailure.h"
 #include "VaultFixtures.h"
 #include "security/IQCipher.h"
 #include "storage/IQEncryptedAlbum.h"
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <sys/stat.h>
 
@@ -75,6 +77,8 @@ private slots:
     void damagedVaultFilesGiveNullImages();
     void decompressionBombsAreRefused();
     void failedStoreLeavesNothing();
+    void failedPermissionsLeaveNoVaultFile();
+    void storedSizeIsWhatWasRead();
     void albumThumbnailIsTheAlbumIcon();
 
 private:
@@ -356,6 +360,44 @@ void TestEncryptedFile::failedStoreLeavesNothing()
     QVERIFY(!IQEncryptedFile::create(sourcePath(QStringLiteral("c.png")), &result));
     QCOMPARE(result, IQEncryptedFile::StoreResult::VaultUnwritable);
     QCOMPARE(vaultFiles(), QStringList());
+}
+
+void TestEncryptedFile::failedPermissionsLeaveNoVaultFile()
+{
+    const QString source = sourcePath(QStringLiteral("d.png"));
+    QVERIFY(writeFile(source, encode(twoToneImage(QSize(16, 16)), "png")));
+    const QString target = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFO")) +
+                           QLatin1Char('/') + QUuid::createUuid().toString() +
+                           QStringLiteral(".TFO");
+    IQEncryptedFile::StoreResult result = IQEncryptedFile::StoreResult::Stored;
+    {
+        // A vault file that cannot be made owner-only is not written at all.
+        ChmodFailure failure;
+        QVERIFY(!IQEncryptedFile::create(source, &result));
+        QCOMPARE(result, IQEncryptedFile::StoreResult::VaultUnwritable);
+        QCOMPARE(IQEncryptedFile::encryptFile(source, target),
+                 IQEncryptedFile::StoreResult::VaultUnwritable);
+        QVERIFY(ChmodFailure::refusals() > 0);
+    }
+    QCOMPARE(vaultFiles(), QStringList());
+}
+
+void TestEncryptedFile::storedSizeIsWhatWasRead()
+{
+    // The kernel gives its own files a size of 0 whatever they hold: like a file that grew
+    // between the look at its size and the read.
+    const QString source = QStringLiteral("/proc/self/cmdline");
+    if (!QFileInfo(source).isFile() || QFileInfo(source).size() != 0)
+        QSKIP("no file whose size differs from what it holds");
+    const QByteArray bytes = readFile(source);
+    QVERIFY(!bytes.isEmpty());
+
+    const auto photo = IQEncryptedFile::create(source);
+    QVERIFY(photo);
+    QCOMPARE(photo->fileSize, qint64(bytes.size()));
+    const QByteArray stored = IQEncryptedFile::decryptFile(photo->filePath);
+    QVERIFY(IQEncryptedFile::matchesSourceSize(stored.size(), photo->fileSize));
+    QCOMPARE(stored.left(bytes.size()), bytes);
 }
 
 void TestEncryptedFile::albumThumbnailIsTheAlbumIcon()
