@@ -8,6 +8,7 @@
 #include "storage/IQImageFileItem.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,7 @@ void TestEncryptedFile::thumbnailsFitTheBox_data()
     QTest::newRow("60x30 png, scaled up") << QSize(60, 30) << QByteArray("png") << QSize(120, 60);
     QTest::newRow("60x30 jpeg, scaled up") << QSize(60, 30) << QByteArray("jpeg") << QSize(120, 60);
     QTest::newRow("1x1000 png") << QSize(1, 1000) << QByteArray("png") << QSize(1, 120);
+    QTest::newRow("60x30 ico") << QSize(60, 30) << QByteArray("ico") << QSize(120, 60);
 }
 
 void TestEncryptedFile::thumbnailsFitTheBox()
@@ -205,6 +207,7 @@ void TestEncryptedFile::thumbnailsFitTheBox()
     const auto photo = IQEncryptedFile::create(path);
     QVERIFY(photo);
     QCOMPARE(photo->fileUTI, QString::fromLatin1(format));
+    QCOMPARE(photo->fileUTI, QString::fromLatin1(QImageReader::imageFormat(path)));
     const QImage thumbnail = photo->thumbnail(500, 500);
     QCOMPARE(thumbnail.size(), expected);
     // Smoothly scaled from the picture itself: red above, blue below.
