@@ -1,7 +1,11 @@
 #include "app/IQFileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QSettings>
+#include <QTemporaryFile>
 
 namespace {
 const QString pngFilter = QStringLiteral("PNG image (*.png)");
@@ -22,6 +26,39 @@ QString aliasPattern(const QString& format)
         return QStringLiteral("*.jpg");
     return QString();
 }
+// QFileDialog keeps the folders it visited, its history and its layout in the user's shared
+// Qt settings (~/.config/QtProject.conf, readable by everyone) when it is destroyed, and reads
+// them back when it is made. While one of these dialogs lives, Qt's user settings are looked for
+// below a plain file, where no folder can ever be made: the dialog finds nothing to read and
+// can write nothing, so no folder photos came from or went to is recorded outside the program.
+class NoDialogHistory
+{
+public:
+    NoDialogHistory()
+    {
+        // Where Qt's user settings lie now, to be put back afterwards.
+        userPath = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("QtProject"))
+                                 .fileName())
+                       .path();
+        QString plainFile = blocker.open() ? blocker.fileName() : QString();
+        if (plainFile.isEmpty())
+            plainFile = QCoreApplication::applicationFilePath();
+        if (!plainFile.isEmpty())
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, plainFile);
+    }
+    ~NoDialogHistory()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userPath);
+    }
+    NoDialogHistory(const NoDialogHistory&) = delete;
+    NoDialogHistory& operator=(const NoDialogHistory&) = delete;
+
+private:
+    QTemporaryFile blocker;
+    QString userPath;
+};
+
 } // namespace
 
 QString buildImageNameFilter(const QList<QByteArray>& formats)
@@ -48,6 +85,7 @@ int getOpenImageFiles(QWidget* parent, QStringList& files, const QString& startD
                       QFileDialog::FileMode mode)
 {
     const QString filter = buildImageNameFilter(QImageReader::supportedImageFormats());
+    const NoDialogHistory noHistory;
     QFileDialog dialog(parent, QObject::tr("Open File"), QString(), filter);
     if (!startDir.isEmpty())
         dialog.setDirectory(startDir);
@@ -64,6 +102,7 @@ int getOpenImageFiles(QWidget* parent, QStringList& files, const QString& startD
 
 int getExistingFolder(QWidget* parent, QString& folder, const QString& startDir)
 {
+    const NoDialogHistory noHistory;
     QFileDialog dialog(parent, QString(), QString(), QString());
     if (!startDir.isEmpty())
         dialog.setDirectory(startDir);
@@ -79,6 +118,7 @@ int getExistingFolder(QWidget* parent, QString& folder, const QString& startDir)
 int getSaveImageFile(QWidget* parent, QString& file, const QString& startDir,
                      const QString& selectedFilter)
 {
+    const NoDialogHistory noHistory;
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(),
                        QStringList{pngFilter, jpegFilter, bmpFilter}.join(QLatin1String(";;")));
     if (!startDir.isEmpty())

@@ -8,7 +8,7 @@
 
 // The three dialogs through which photos come in and go out. Each runs a modal QFileDialog and
 // returns its result code (QDialog::Accepted when accepted); the out-parameter is written only on
-// acceptance.
+// acceptance. None of them leaves Qt's own record of visited folders (QtProject.conf) behind.
 
 int getOpenImageFiles(QWidget* parent, QStringList& files, const QString& startDir,
                       QFileDialog::FileMode mode);
