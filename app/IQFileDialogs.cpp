@@ -5,12 +5,23 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryFile>
 
 namespace {
 const QString pngFilter = QStringLiteral("PNG image (*.png)");
 const QString jpegFilter = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
 const QString bmpFilter = QStringLiteral("Windows BMP image (*.bmp)");
+
+// The extensions of a save filter, the one added to a typed name first.
+QStringList filterSuffixes(const QString& filter)
+{
+    if (filter == bmpFilter)
+        return {QStringLiteral("bmp")};
+    if (filter == jpegFilter)
+        return {QStringLiteral("jpg"), QStringLiteral("jpeg")};
+    return {QStringLiteral("png")};
+}
 
 bool isSkippedFormat(const QString& format)
 {
@@ -116,7 +127,7 @@ int getExistingFolder(QWidget* parent, QString& folder, const QString& startDir)
 }
 
 int getSaveImageFile(QWidget* parent, QString& file, const QString& startDir,
-                     const QString& selectedFilter)
+                     const QString& selectedFilter, const QString& suggestedName)
 {
     const NoDialogHistory noHistory;
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(),
@@ -125,23 +136,42 @@ int getSaveImageFile(QWidget* parent, QString& file, const QString& startDir,
         dialog.setDirectory(startDir);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectNameFilter(selectedFilter.isEmpty() ? pngFilter : selectedFilter);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     // The suffix follows the chosen filter, also when the user switches filters in the dialog.
-    auto suffixFor = [](const QString& filter) {
-        if (filter == bmpFilter)
-            return QStringLiteral("bmp");
-        if (filter == jpegFilter)
-            return QStringLiteral("jpg");
-        return QStringLiteral("png");
-    };
-    dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter()));
+    dialog.setDefaultSuffix(filterSuffixes(dialog.selectedNameFilter()).first());
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, suffixFor](const QString& filter) {
-                         dialog.setDefaultSuffix(suffixFor(filter));
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(filterSuffixes(filter).first());
                      });
     const int result = dialog.exec();
     if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         file = dialog.selectedFiles().first();
     return result;
+}
+
+QString saveImageFilterFor(const QString& format)
+{
+    const QString lower = format.toLower();
+    if (lower == QLatin1String("jpeg") || lower == QLatin1String("jpg"))
+        return jpegFilter;
+    if (lower == QLatin1String("png"))
+        return pngFilter;
+    if (lower == QLatin1String("bmp"))
+        return bmpFilter;
+    return QString();
+}
+
+QString saveImageFileName(const QString& displayName, const QString& filter)
+{
+    if (displayName.isEmpty())
+        return QString();
+    const QStringList suffixes = filterSuffixes(filter.isEmpty() ? pngFilter : filter);
+    const int dot = displayName.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0 && suffixes.contains(displayName.mid(dot + 1).toLower()))
+        return displayName;
+    const QString base = dot > 0 ? displayName.left(dot) : displayName;
+    return base + QLatin1Char('.') + suffixes.first();
 }
 
 QString numberedFileName(const QString& fileName, int counter)

@@ -23,6 +23,8 @@ private slots:
     void uniqueFilePath();
     void imageNameFilter_data();
     void imageNameFilter();
+    void saveDialogSuggestions_data();
+    void saveDialogSuggestions();
     void settingsFallBackToPictures();
     void settingsRememberFolders();
     void dialogsKeepNoFolderHistory_data();
@@ -83,6 +85,43 @@ void TestFileDialogs::imageNameFilter()
     QFETCH(QList<QByteArray>, formats);
     QFETCH(QString, expected);
     QCOMPARE(buildImageNameFilter(formats), expected);
+}
+
+void TestFileDialogs::saveDialogSuggestions_data()
+{
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    const QString png = QStringLiteral("PNG image (*.png)");
+    const QString jpeg = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
+    const QString bmp = QStringLiteral("Windows BMP image (*.bmp)");
+    QTest::newRow("jpeg stays jpeg") << "holiday.jpg"
+                                     << "jpeg" << jpeg << "holiday.jpg";
+    QTest::newRow("long extension, any case") << "holiday.JPEG"
+                                              << "jpeg" << jpeg << "holiday.JPEG";
+    QTest::newRow("png") << "scan.png"
+                         << "png" << png << "scan.png";
+    QTest::newRow("bmp") << "old.bmp"
+                         << "bmp" << bmp << "old.bmp";
+    QTest::newRow("content decides") << "photo.png"
+                                     << "jpeg" << jpeg << "photo.jpg";
+    QTest::newRow("no extension") << "IMG_0001"
+                                  << "jpeg" << jpeg << "IMG_0001.jpg";
+    QTest::newRow("format not offered") << "anim.gif"
+                                        << "gif" << QString() << "anim.png";
+    QTest::newRow("no format") << "notes.txt" << QString() << QString() << "notes.png";
+    QTest::newRow("no name") << QString() << "jpeg" << jpeg << QString();
+}
+
+void TestFileDialogs::saveDialogSuggestions()
+{
+    QFETCH(QString, displayName);
+    QFETCH(QString, format);
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
+    QCOMPARE(saveImageFilterFor(format), filter);
+    QCOMPARE(saveImageFileName(displayName, filter), name);
 }
 
 void TestFileDialogs::settingsFallBackToPictures()
