@@ -49,6 +49,10 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
     ui->fileListWidget->setWrapping(false);
     ui->fileListWidget->setMaximumHeight(80);
     ui->fileListWidget->hideNames = 1;
+    // Lies over the view; the view keeps the mouse and the keys.
+    ui->messageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->messageLabel->setText(tr("IDS_CANNOT_SHOW"));
+    ui->messageLabel->hide();
     exportPool.setMaxThreadCount(1);
 
     setZoomSlider(ui->zoomSlider);
@@ -112,11 +116,13 @@ void IQFullViewFrame::showItem(const std::shared_ptr<IQBaseImageItem>& object)
     });
     QThreadPool::globalInstance()->start(worker, 0);
     ui->nameLabel->setText(object->displayName());
+    ui->messageLabel->hide();
 }
 
 void IQFullViewFrame::on_item_read_finished(QImage image)
 {
     setImage(image);
+    ui->messageLabel->setVisible(image.isNull());
     ui->sizeLabel->setText(image.isNull()
                                ? QString()
                                : QString::asprintf("%d x %d ", image.width(), image.height()) +
@@ -132,6 +138,7 @@ void IQFullViewFrame::on_backButn_clicked()
     exportPool.waitForDone();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     setImage(QImage());
+    ui->messageLabel->hide();
     ui->fileListWidget->clearItems();
     emit browserFinished(this);
 }

@@ -13,7 +13,8 @@ class IQFullViewFrame;
 
 // The full-size viewer: one photo with zoom, its name and pixel size, and under it a one-row
 // strip of the photos it was opened with. Only the photo of the current row is ever shown: a
-// decode that finishes after the user moved on (or went back) is dropped.
+// decode that finishes after the user moved on (or went back) is dropped. An entry that gives no
+// picture (not a picture at all, damaged, too large) shows a message in place of the picture.
 //
 // Export re-encodes the photo shown into a file named in the save dialog, which suggests the
 // photo's own name and format. The file is encoded and written on a thread of the frame's own

@@ -86,6 +86,8 @@ private slots:
     void exportSuggestsThePhotosNameAndFormat();
     void exportOnAFullDiskKeepsTheFileItReplaces();
     void backTellsTheFailureOfAnExportStillRunning();
+    void entriesThatAreNoPicturesSayWhy_data();
+    void entriesThatAreNoPicturesSayWhy();
 
 private:
     template <typename T>
@@ -400,6 +402,52 @@ void TestFullViewFrame::backTellsTheFailureOfAnExportStillRunning()
     QVERIFY(failure.answered());
     QVERIFY2(tellsCannotWrite(failure.lastText, target), qPrintable(failure.lastText));
     QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestFullViewFrame::entriesThatAreNoPicturesSayWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("inVault");
+    QTest::newRow("text file in the vault")
+        << "notes.txt" << QByteArray("Shopping list\n- film\n- batteries\n") << true;
+    QTest::newRow("damaged picture")
+        << "damaged.png" << (QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, 'x')) << false;
+    QTest::newRow("picture too large to open")
+        << "huge.png" << fixtures::blackPng(16000, 16000) << true;
+}
+
+void TestFullViewFrame::entriesThatAreNoPicturesSayWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, inVault);
+    const QString path = QDir::currentPath() + QLatin1Char('/') + name;
+    QVERIFY(fixtures::writeFile(path, bytes));
+    std::shared_ptr<IQBaseImageItem> entry;
+    if (inVault)
+        entry = IQEncryptedFile::create(path);
+    else
+        entry = std::make_shared<IQImageFileItem>(path);
+    QVERIFY(entry);
+
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(IQItemList{entry, photos(1).first()}, 0);
+    auto* message = child<QLabel>(frame, "messageLabel");
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->text(), QCoreApplication::translate("IQFullViewFrame", "IDS_CANNOT_SHOW"));
+    QCOMPARE(child<QLabel>(frame, "nameLabel")->text(), name);
+    QVERIFY(frame.image()->isNull());
+    QCOMPARE(child<QLabel>(frame, "sizeLabel")->text(), QString());
+    // It stands where the picture would be.
+    QCOMPARE(message->geometry(), child<QGraphicsView>(frame, "graphicsView")->geometry());
+
+    // A picture next to it shows as usual, without the message.
+    child<IQFileListWidget>(frame, "fileListWidget")->setCurrentRow(1);
+    QTRY_VERIFY(!frame.image()->isNull());
+    QVERIFY(!message->isVisible());
 }
 
 LUMENCACHE_TEST_MAIN(TestFullViewFrame)
