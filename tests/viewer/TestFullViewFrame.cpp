@@ -96,11 +96,17 @@ private:
         return frame.findChild<T*>(QLatin1String(name));
     }
     QList<std::shared_ptr<IQBaseImageItem>> photos(int count);
+
+    std::unique_ptr<QTemporaryDir> saveFolder;
 };
 
 void TestFullViewFrame::init()
 {
     gSecurityManager->securityLevel = 0;
+    // The save dialog starts in an empty folder: a file there of the suggested name would be
+    // selected in the dialog's list, whatever name a test types.
+    saveFolder = std::make_unique<QTemporaryDir>();
+    gAppSettings->setLastSaveDir(saveFolder->path());
 }
 
 QList<std::shared_ptr<IQBaseImageItem>> TestFullViewFrame::photos(int count)
@@ -278,9 +284,6 @@ void TestFullViewFrame::exportSuggestsThePhotosNameAndFormat()
     const auto photo = IQEncryptedFile::create(source);
     QVERIFY(photo);
     QCOMPARE(photo->fileUTI, QStringLiteral("jpeg"));
-    QTemporaryDir folder;
-    gAppSettings->setLastSaveDir(folder.path());
-
     IQFullViewFrame frame;
     frame.resize(900, 600);
     frame.show();
@@ -303,7 +306,7 @@ void TestFullViewFrame::exportSuggestsThePhotosNameAndFormat()
     QVERIFY(driver.answered());
     QCOMPARE(suggested, QStringLiteral("holiday.jpg"));
     QCOMPARE(filter, QStringLiteral("JPEG Image (*.jpeg *.jpg)"));
-    const QString written = folder.filePath(QStringLiteral("holiday.jpg"));
+    const QString written = saveFolder->filePath(QStringLiteral("holiday.jpg"));
     QTRY_VERIFY(QFileInfo::exists(written));
     QCOMPARE(QImageReader::imageFormat(written), QByteArray("jpeg"));
     QCOMPARE(QImageReader(written).size(), QSize(64, 48));
