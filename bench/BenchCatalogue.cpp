@@ -1,13 +1,18 @@
-// Time of one import of 10,000 photos into the catalogue (insertFiles, one transaction) and of
-// reading them back (allFiles), in a throw-away data directory.
+// Time of one import of 10,000 photos into the catalogue (insertFiles, one transaction), of
+// reading them back (allFiles), and of putting them in two albums and deleting them again
+// (addFilesToAlbum, deleteFiles) once without and once with the album links' indexes, in a
+// throw-away data directory.
 
 #include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -34,6 +39,35 @@ IQEncryptedFileList makePhotos()
         files.append(std::move(file));
     }
     return files;
+}
+
+struct AlbumFigures
+{
+    qint64 addMs = 0;
+    qint64 deleteMs = 0;
+    bool ok = false;
+};
+
+// Imports the photos anew, puts every one in two albums and deletes them all again.
+AlbumFigures addToAlbumsAndDelete(IQDatabaseMgr* catalogue, int round)
+{
+    AlbumFigures figures;
+    const IQEncryptedFileList files = makePhotos();
+    const QString first = QStringLiteral("first %1").arg(round);
+    const QString second = QStringLiteral("second %1").arg(round);
+    if (!catalogue->insertFiles(files) || !catalogue->insertAlbum(first) ||
+        !catalogue->insertAlbum(second))
+        return figures;
+    QElapsedTimer timer;
+    timer.start();
+    const bool added = catalogue->addFilesToAlbum(files, catalogue->albumByName(first)->id) &&
+                       catalogue->addFilesToAlbum(files, catalogue->albumByName(second)->id);
+    figures.addMs = timer.elapsed();
+    timer.restart();
+    const bool deleted = catalogue->deleteFiles(files);
+    figures.deleteMs = timer.elapsed();
+    figures.ok = added && deleted && catalogue->allFiles().isEmpty();
+    return figures;
 }
 
 } // namespace
@@ -63,5 +97,26 @@ int main(int argc, char** argv)
     std::printf("  insertFiles: %6lld ms (%s)\n", static_cast<long long>(insertMs),
                 inserted ? "committed" : "FAILED");
     std::printf("  allFiles:    %6lld ms (%d rows)\n", static_cast<long long>(readMs), back.size());
-    return inserted && back.size() == photoCount ? 0 : 1;
+    bool ok = inserted && back.size() == photoCount && catalogue->deleteFiles(back);
+
+    // The same catalogue as an older version left it, without the indexes, then as opened now.
+    QSqlDatabase database = QSqlDatabase::database();
+    QSqlQuery drop(database);
+    ok = ok &&
+         drop.exec(QStringLiteral("DROP INDEX IF EXISTS encrypted_album_file_entity_fileId")) &&
+         drop.exec(
+             QStringLiteral("DROP INDEX IF EXISTS encrypted_album_file_entity_albumId_fileId"));
+    const AlbumFigures plain = addToAlbumsAndDelete(catalogue, 1);
+    ok = ok && IQDatabaseMgr::createTables(database);
+    const AlbumFigures indexed = addToAlbumsAndDelete(catalogue, 2);
+
+    std::printf("every photo in two albums (%d links), then all photos deleted\n", 2 * photoCount);
+    for (const auto& [label, figures] :
+         {std::make_pair("without indexes", plain), std::make_pair("with indexes", indexed)}) {
+        std::printf("  %-16s addFilesToAlbum x2: %6lld ms, deleteFiles: %6lld ms (%s)\n", label,
+                    static_cast<long long>(figures.addMs), static_cast<long long>(figures.deleteMs),
+                    figures.ok ? "ok" : "FAILED");
+        ok = ok && figures.ok;
+    }
+    return ok ? 0 : 1;
 }

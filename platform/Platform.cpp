@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
+#include <QStringList>
 #include <QThread>
 
 #include <cerrno>
+#include <cstdio> // renameat2
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -55,10 +58,33 @@ QByteArray machineIdentifierText()
 
 bool makeOwnerOnlyDirectory(const QString& path)
 {
-    if (path.isEmpty() || !QDir().mkpath(path))
+    if (path.isEmpty())
         return false;
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+    const QString target = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    // The missing levels, outermost first. Each is closed to others as soon as it exists: the
+    // levels above the data directory would otherwise show (under the umask's usual 0755) that
+    // it exists and what its folders are called.
+    QStringList missing;
+    for (QString level = target; !QFileInfo::exists(level) && !QFileInfo(level).isSymLink();) {
+        missing.prepend(level);
+        const QString parent = QFileInfo(level).path();
+        if (parent == level)
+            break;
+        level = parent;
+    }
+    for (const QString& level : missing) {
+        const QByteArray native = QFile::encodeName(level);
+        if (::mkdir(native.constData(), S_IRWXU) == 0) {
+            // mkdir applies the umask, which may even take the owner's own bits.
+            ::chmod(native.constData(), S_IRWXU);
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
+    if (!QFileInfo(target).isDir())
+        return false;
+    return QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner);
 }
 
 bool makeOwnerOnlyFile(const QString& path)
@@ -82,6 +108,43 @@ NewFileResult createNewFile(const QString& path, QFile& file)
         return NewFileResult::Failed;
     }
     return NewFileResult::Created;
+}
+
+bool syncToDisk(QFile& file)
+{
+    if (!file.flush())
+        return false;
+    int rc = -1;
+    do {
+        rc = ::fsync(file.handle());
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+MoveResult moveToNewName(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return MoveResult::Moved;
+    if (errno == EEXIST)
+        return MoveResult::Taken;
+    // Some file systems (network ones mostly) know no RENAME_NOREPLACE; link() never replaces
+    // either, and the first name then goes.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return MoveResult::Failed;
+    if (::link(source.constData(), target.constData()) == 0) {
+        if (::unlink(source.constData()) == 0)
+            return MoveResult::Moved;
+        ::unlink(target.constData()); // the link just made, nobody else's
+        return MoveResult::Failed;
+    }
+    if (errno == EEXIST)
+        return MoveResult::Taken;
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS)
+        return MoveResult::Unsupported;
+    return MoveResult::Failed;
 }
 
 namespace {

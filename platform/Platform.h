@@ -16,7 +16,8 @@ QString currentUserName();
 QByteArray machineIdentifierText();
 
 // Creates path with all missing parents and restricts the final directory to its owner (0700).
-// Returns true when the directory exists afterwards.
+// Every level it makes is 0700 too, whatever the umask; levels that already existed keep their
+// permissions. Returns true when the directory exists afterwards.
 bool makeOwnerOnlyDirectory(const QString& path);
 
 // Restricts an existing file to read and write by its owner (0600).
@@ -33,6 +34,23 @@ enum class NewFileResult
 // link and never opens an existing file (O_CREAT | O_EXCL | O_NOFOLLOW), so nothing that is
 // already there can be overwritten. Permissions 0666 less the umask.
 NewFileResult createNewFile(const QString& path, QFile& file);
+
+// Writes what the system still holds of an open file to the disk, so that a rename that follows
+// can never put a name on a file whose bytes were lost with the power.
+bool syncToDisk(QFile& file);
+
+enum class MoveResult
+{
+    Moved,       // from now has the name to
+    Taken,       // something already has the name to; from is left as it was
+    Unsupported, // the file system can neither rename without replacing nor link; from is kept
+    Failed,      // another failure; from is left as it was
+};
+
+// Gives the file from the name to, in the same directory, only when nothing has that name yet:
+// an existing file, directory or symbolic link at to is never replaced, not even one that appears
+// during the call.
+MoveResult moveToNewName(const QString& from, const QString& to);
 
 // An exclusive advisory lock on a file, from tryLock until unlock or destruction. The kernel
 // drops it when the holding process ends, however it ends, so what the file holds never decides

@@ -34,6 +34,14 @@ const char* const createAlbumTable =
     "VARCHAR(256),albumCreationDate INTEGER, albumPassword VARCHAR(256))";
 const char* const createLinkTable = "CREATE table encrypted_album_file_entity (id INTEGER PRIMARY "
                                     "KEY AUTOINCREMENT, albumId INTEGER,fileId INTEGER)";
+// Deleting photos looks their links up by photo, album views and album changes by album and
+// photo; without these every such statement reads the whole link table.
+const char* const createLinkIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS encrypted_album_file_entity_fileId ON "
+    "encrypted_album_file_entity (fileId)",
+    "CREATE INDEX IF NOT EXISTS encrypted_album_file_entity_albumId_fileId ON "
+    "encrypted_album_file_entity (albumId, fileId)",
+};
 
 // Dates are stored as unsigned 32-bit seconds since 1970 (UTC); out of range is 0xFFFFFFFF.
 qint64 storedSeconds(const QDateTime& date)
@@ -138,6 +146,13 @@ bool IQDatabaseMgr::createTables(QSqlDatabase& db)
             qDebug() << "catalogue: cannot create" << table.name << query.lastError().text();
             created = false;
         }
+    }
+    // Only a speed-up: a catalogue that cannot take them (read-only, or a link table of another
+    // layout) is still used as it is.
+    for (const char* statement : createLinkIndexes) {
+        QSqlQuery query(db);
+        if (!query.exec(QLatin1String(statement)))
+            qDebug() << "catalogue: cannot index the album links" << query.lastError().text();
     }
     return created;
 }

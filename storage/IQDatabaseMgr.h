@@ -72,7 +72,8 @@ public:
     // removed or were not inside the vault.
     IQEncryptedFileList lastDamagedFiles() const { return damagedFiles; }
 
-    // Creates the three tables that db lacks; false when a statement failed.
+    // Creates the three tables that db lacks, and the album links' indexes when they are
+    // missing; false when a table could not be made (a missing index only costs speed).
     static bool createTables(QSqlDatabase& db);
     static QString fileName();
     // Whether a failure of SQLite means the file is not a healthy database (rather than busy,

@@ -38,43 +38,55 @@ QString vaultRoot()
     return data.isEmpty() ? QString() : QDir(data + QStringLiteral("/vault")).path();
 }
 
-// Reads the whole regular file at path. Room for the cipher's padding is reserved up front, so
-// encrypting the buffer in place never copies it.
+// Reads the regular file at path to its end. Its size is only a first guess: a file that is
+// written to meanwhile gives what was read, which is what gets stored and described. Room for
+// the cipher's padding is reserved up front, so encrypting the buffer in place rarely copies it.
 IQEncryptedFile::StoreResult readSource(const QString& path, QByteArray& data)
 {
     using Result = IQEncryptedFile::StoreResult;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return Result::SourceUnreadable;
-    const qint64 size = file.size();
-    if (size > maxSourceBytes)
+    const qint64 guess = file.size();
+    if (guess > maxSourceBytes)
         return Result::SourceTooLarge;
     data = QByteArray();
-    data.reserve(int(aesPaddedLength(size)));
-    data.resize(int(size));
-    for (qint64 done = 0; done < size;) {
-        const qint64 chunk = file.read(data.data() + done, size - done);
-        if (chunk <= 0)
+    data.reserve(int(aesPaddedLength(guess)));
+    data.resize(int(guess));
+    qint64 done = 0;
+    for (;;) {
+        if (done == data.size()) {
+            // Grown since it was looked at (or a file whose size says nothing, as in /proc).
+            const qint64 room =
+                std::min<qint64>(std::max<qint64>(done, 64 * 1024), maxSourceBytes + 1 - done);
+            if (room <= 0)
+                return Result::SourceTooLarge;
+            data.resize(int(done + room));
+        }
+        const qint64 chunk = file.read(data.data() + done, data.size() - done);
+        if (chunk < 0)
             return Result::SourceUnreadable;
+        if (chunk == 0)
+            break;
         done += chunk;
     }
+    data.resize(int(done));
     return Result::Stored;
 }
 
-// Writes bytes to path through a temporary file renamed into place once complete.
+// Writes bytes to path through a temporary file renamed into place once complete. The file is
+// made owner-only before it gets its name: there is nothing left to fail once it has one.
 bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
-    if (!file.commit())
-        return false;
-    return makeOwnerOnlyFile(path);
+    return file.commit();
 }
 
 // Encrypts plain in place and writes it to path.
@@ -145,22 +157,26 @@ std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, 
     auto photo = std::make_shared<IQEncryptedFile>();
     const QFileInfo info(source);
     photo->fileModificationDate = info.lastModified();
-    photo->fileSize = info.size();
     photo->fileDisplayName = info.fileName();
     photo->fileRating = 0;
     QByteArray format;
-    const StoreResult stored = storeInVault(source, photo->filePath, photo->fileThumbnail, &format);
+    qint64 size = 0;
+    const StoreResult stored =
+        storeInVault(source, photo->filePath, photo->fileThumbnail, &format, &size);
     if (result)
         *result = stored;
     if (stored != StoreResult::Stored)
         return nullptr;
+    // The length of what was stored, not of what the file seemed to hold before it was read:
+    // reading checks the one against the other.
+    photo->fileSize = size;
     photo->fileUTI = QString::fromUtf8(format.constData());
     return photo;
 }
 
 IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source, QString& filePath,
                                                            QString& fileThumbnail,
-                                                           QByteArray* format)
+                                                           QByteArray* format, qint64* size)
 {
     filePath.clear();
     fileThumbnail.clear();
@@ -168,6 +184,8 @@ IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source
     const StoreResult read = readSource(source, data);
     if (read != StoreResult::Stored)
         return read;
+    if (size)
+        *size = data.size();
 
     // The thumbnail is decoded from the bytes already in memory, before they are encrypted.
     QImage small;

@@ -11,6 +11,8 @@ namespace {
 
 // The number of names tried before a photo is given up as unwritable.
 constexpr int maxCounter = 100000;
+// Hidden names of unfinished files tried; only files left by earlier kills can take them.
+constexpr int maxPartCounter = 1000;
 
 bool isUnusableCharacter(QChar c)
 {
@@ -27,6 +29,15 @@ QString cutToBytes(QString text, int maxBytes)
             text.chop(1);
     }
     return text;
+}
+
+// Exactly the source's bytes (the cipher's zero padding stays behind), on the disk before the
+// file gets its name.
+bool writeAndClose(QFile& file, const QByteArray& bytes, qint64 size)
+{
+    const bool written = file.write(bytes.constData(), size) == size && syncToDisk(file);
+    file.close();
+    return written;
 }
 
 } // namespace
@@ -71,24 +82,67 @@ QString IQExportThread::exportPhoto(const IQEncryptedFile& photo) const
         return tr("IDS_EXPORT_DAMAGED");
 
     const QString name = safeFileName(photo.fileDisplayName, photo.fileUTI);
+    // Written whole under a hidden name first and only then given its own: an export cut short
+    // (killed, crashed, out of space) never leaves a partial photo that looks like the real one.
+    QFile part;
+    const QString partPath = createPartFile(name, part);
+    if (partPath.isEmpty())
+        return tr("IDS_EXPORT_UNWRITABLE");
+    if (!writeAndClose(part, bytes, photo.fileSize)) {
+        QFile::remove(partPath);
+        return tr("IDS_EXPORT_UNWRITABLE");
+    }
     for (int counter = 0; counter < maxCounter; ++counter) {
+        const QString target = directory + QLatin1Char('/') + numberedFileName(name, counter);
+        const MoveResult moved = moveToNewName(partPath, target);
+        if (moved == MoveResult::Taken)
+            continue;
+        if (moved == MoveResult::Moved)
+            return QString();
+        QFile::remove(partPath);
+        // A file system that cannot name a file without risking to replace another one gets
+        // the file written in place, as it never replaces anything either.
+        if (moved == MoveResult::Unsupported && writeInPlace(name, counter, bytes, photo.fileSize))
+            return QString();
+        return tr("IDS_EXPORT_UNWRITABLE");
+    }
+    QFile::remove(partPath);
+    return tr("IDS_EXPORT_UNWRITABLE");
+}
+
+QString IQExportThread::createPartFile(const QString& name, QFile& file) const
+{
+    // Hidden, and with an ending no viewer takes for a picture; short enough for any counter.
+    const QString partName = QLatin1Char('.') + cutToBytes(name, maxFileNameBytes - 32) +
+                             QStringLiteral(".lumencache-part");
+    for (int counter = 0; counter < maxPartCounter; ++counter) {
+        const QString path = directory + QLatin1Char('/') + numberedFileName(partName, counter);
+        const NewFileResult created = createNewFile(path, file);
+        if (created == NewFileResult::Created)
+            return path;
+        if (created == NewFileResult::Failed)
+            break;
+    }
+    return QString();
+}
+
+bool IQExportThread::writeInPlace(const QString& name, int firstCounter, const QByteArray& bytes,
+                                  qint64 size) const
+{
+    for (int counter = firstCounter; counter < maxCounter; ++counter) {
         const QString target = directory + QLatin1Char('/') + numberedFileName(name, counter);
         QFile file;
         const NewFileResult created = createNewFile(target, file);
         if (created == NewFileResult::Taken)
             continue;
         if (created == NewFileResult::Failed)
-            break;
-        // Exactly the source's bytes: the cipher's zero padding stays behind.
-        const bool written =
-            file.write(bytes.constData(), photo.fileSize) == photo.fileSize && file.flush();
-        file.close();
-        if (written)
-            return QString();
+            return false;
+        if (writeAndClose(file, bytes, size))
+            return true;
         QFile::remove(target);
-        break;
+        return false;
     }
-    return tr("IDS_EXPORT_UNWRITABLE");
+    return false;
 }
 
 QString IQExportThread::safeFileName(const QString& displayName, const QString& fallbackSuffix)

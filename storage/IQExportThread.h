@@ -2,6 +2,7 @@
 
 #include "storage/IQItemLists.h"
 
+#include <QByteArray>
 #include <QRunnable>
 #include <QString>
 #include <QThread>
@@ -12,9 +13,13 @@
 // Each exported file is byte-identical to the imported source. Files are only ever created
 // inside directory: the display name is reduced to a plain file name, and a name that is taken
 // (by a file, a directory or a symbolic link) moves on to name_1.ext, name_2.ext, ... Nothing is
-// ever overwritten. Signals: exportBegin once, then for every photo in order either exporting
-// alone (written) or exportFailed followed by exporting, then exportFinished with the photos
-// written, in list order.
+// ever overwritten. Each file is written under a hidden name (".NAME.lumencache-part") and
+// renamed only once complete and on the disk, so no file under a photo's name is ever partial;
+// a failed write removes its hidden file, and only a killed export can leave one behind. Signals:
+// exportBegin once, then for every photo in order either exporting alone (written) or exportFailed
+// followed by exporting, then exportFinished with the photos written, in list order.
+class QFile;
+
 class IQExportThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -42,6 +47,12 @@ signals:
 private:
     // Writes one photo; returns an empty text on success, else the reason it failed.
     QString exportPhoto(const IQEncryptedFile& photo) const;
+    // Creates the hidden file a photo named name is written to before it gets its own name, and
+    // opens it in file; empty when none could be made.
+    QString createPartFile(const QString& name, QFile& file) const;
+    // Writes the photo straight under the first free name from firstCounter on.
+    bool writeInPlace(const QString& name, int firstCounter, const QByteArray& bytes,
+                      qint64 size) const;
 
     QList<std::shared_ptr<IQEncryptedFile>> files;
     QString directory;

@@ -6,20 +6,30 @@
 #include "library/IQListWidgetItem.h"
 #include "security/IQPasswordPrompt.h"
 #include "storage/IQBaseImageItem.h"
+#include "storage/IQEncryptedFile.h"
+#include "storage/IQExportThread.h"
+#include "storage/IQImageExportThread.h"
 #include "storage/IQItemThread.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QThreadPool>
+#include <QTimer>
 
 namespace {
 const char* const lineStyle = "background-color: black;";
 const char* const lockStyle =
     "QPushButton{background-color: skyblue;}QPushButton:pressed{background-color: gray;}";
+
+// The picture format of a photo: as the vault recorded it, else as its name says.
+QString formatOf(IQBaseImageItem& item)
+{
+    if (auto* photo = dynamic_cast<IQEncryptedFile*>(&item); photo && !photo->fileUTI.isEmpty())
+        return photo->fileUTI;
+    return QFileInfo(item.displayName()).suffix();
+}
 } // namespace
 
 IQFullViewFrame::IQFullViewFrame(QWidget* parent)
@@ -46,6 +56,11 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
     ui->fileListWidget->setWrapping(false);
     ui->fileListWidget->setMaximumHeight(80);
     ui->fileListWidget->hideNames = 1;
+    // Lies over the view; the view keeps the mouse and the keys.
+    ui->messageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->messageLabel->setText(tr("IDS_CANNOT_SHOW"));
+    ui->messageLabel->hide();
+    exportPool.setMaxThreadCount(1);
 
     setZoomSlider(ui->zoomSlider);
     setDisplayView(ui->graphicsView);
@@ -72,6 +87,7 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
 
 IQFullViewFrame::~IQFullViewFrame()
 {
+    exportPool.waitForDone();
     delete ui;
 }
 
@@ -107,11 +123,13 @@ void IQFullViewFrame::showItem(const std::shared_ptr<IQBaseImageItem>& object)
     });
     QThreadPool::globalInstance()->start(worker, 0);
     ui->nameLabel->setText(object->displayName());
+    ui->messageLabel->hide();
 }
 
 void IQFullViewFrame::on_item_read_finished(QImage image)
 {
     setImage(image);
+    ui->messageLabel->setVisible(image.isNull());
     ui->sizeLabel->setText(image.isNull()
                                ? QString()
                                : QString::asprintf("%d x %d ", image.width(), image.height()) +
@@ -123,7 +141,11 @@ void IQFullViewFrame::on_backButn_clicked()
 {
     // A decode still running belongs to the photo being left; its result must not show later.
     ++latestRequest;
+    // An export still running reports here, before the library hides the frame.
+    exportPool.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     setImage(QImage());
+    ui->messageLabel->hide();
     ui->fileListWidget->clearItems();
     emit browserFinished(this);
 }
@@ -142,17 +164,49 @@ void IQFullViewFrame::on_exportButn_clicked()
 {
     if (!confirmPassword())
         return;
-    QString path;
-    if (getSaveImageFile(this, path, gAppSettings->lastSaveDir(), QString()) != QDialog::Accepted)
-        return;
-
-    QImageWriter writer(path);
-    const QImage* shown = image();
-    if (!writer.write(shown ? *shown : QImage())) {
-        QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
-                                 QObject::tr("Cannot write %1: %2")
-                                     .arg(QDir::toNativeSeparators(path), writer.errorString()),
-                                 QMessageBox::Ok);
+    QString filter;
+    QString suggested;
+    if (auto* item = dynamic_cast<IQListWidgetItem*>(ui->fileListWidget->currentItem());
+        item && item->object) {
+        filter = saveImageFilterFor(formatOf(*item->object));
+        // A name from the catalogue is not trusted to stay inside the chosen folder.
+        suggested = saveImageFileName(
+            IQExportThread::safeFileName(item->object->displayName(), QString()), filter);
     }
+    QString path;
+    if (getSaveImageFile(this, path, gAppSettings->lastSaveDir(), filter, suggested) !=
+        QDialog::Accepted)
+        return;
     gAppSettings->setLastSaveDir(QFileInfo(path).dir().path());
+
+    const QImage* shown = image();
+    auto* worker = new IQImageExportThread(shown ? *shown : QImage(), path);
+    connect(worker, &IQImageExportThread::exportFinished, this, &IQFullViewFrame::onExportFinished);
+    exportPool.start(worker);
+}
+
+void IQFullViewFrame::onExportFinished(const QString& path, const QString& error)
+{
+    if (error.isEmpty())
+        return;
+    pendingFailures.append(
+        QObject::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), error));
+    // A hidden frame is locked away or left: the path is told only where the user can see it.
+    if (isVisible())
+        showExportFailures();
+}
+
+void IQFullViewFrame::showEvent(QShowEvent* event)
+{
+    IQImageFrame::showEvent(event);
+    if (!pendingFailures.isEmpty())
+        QTimer::singleShot(0, this, &IQFullViewFrame::showExportFailures);
+}
+
+void IQFullViewFrame::showExportFailures()
+{
+    while (!pendingFailures.isEmpty() && isVisible()) {
+        QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
+                                 pendingFailures.takeFirst(), QMessageBox::Ok);
+    }
 }

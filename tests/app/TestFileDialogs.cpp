@@ -1,9 +1,14 @@
+#include "support/ModalDriver.h"
 #include "support/TestMain.h"
 
 #include "app/IQAppSettings.h"
 #include "app/IQFileDialogs.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,8 +21,12 @@ class TestFileDialogs : public QObject
 private slots:
     void imageNameFilter_data();
     void imageNameFilter();
+    void saveDialogSuggestions_data();
+    void saveDialogSuggestions();
     void settingsFallBackToPictures();
     void settingsRememberFolders();
+    void dialogsKeepNoFolderHistory_data();
+    void dialogsKeepNoFolderHistory();
 };
 
 void TestFileDialogs::imageNameFilter_data()
@@ -40,6 +49,43 @@ void TestFileDialogs::imageNameFilter()
     QFETCH(QList<QByteArray>, formats);
     QFETCH(QString, expected);
     QCOMPARE(buildImageNameFilter(formats), expected);
+}
+
+void TestFileDialogs::saveDialogSuggestions_data()
+{
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    const QString png = QStringLiteral("PNG image (*.png)");
+    const QString jpeg = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
+    const QString bmp = QStringLiteral("Windows BMP image (*.bmp)");
+    QTest::newRow("jpeg stays jpeg") << "holiday.jpg"
+                                     << "jpeg" << jpeg << "holiday.jpg";
+    QTest::newRow("long extension, any case") << "holiday.JPEG"
+                                              << "jpeg" << jpeg << "holiday.JPEG";
+    QTest::newRow("png") << "scan.png"
+                         << "png" << png << "scan.png";
+    QTest::newRow("bmp") << "old.bmp"
+                         << "bmp" << bmp << "old.bmp";
+    QTest::newRow("content decides") << "photo.png"
+                                     << "jpeg" << jpeg << "photo.jpg";
+    QTest::newRow("no extension") << "IMG_0001"
+                                  << "jpeg" << jpeg << "IMG_0001.jpg";
+    QTest::newRow("format not offered") << "anim.gif"
+                                        << "gif" << QString() << "anim.png";
+    QTest::newRow("no format") << "notes.txt" << QString() << QString() << "notes.png";
+    QTest::newRow("no name") << QString() << "jpeg" << jpeg << QString();
+}
+
+void TestFileDialogs::saveDialogSuggestions()
+{
+    QFETCH(QString, displayName);
+    QFETCH(QString, format);
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
+    QCOMPARE(saveImageFilterFor(format), filter);
+    QCOMPARE(saveImageFileName(displayName, filter), name);
 }
 
 void TestFileDialogs::settingsFallBackToPictures()
@@ -71,6 +117,78 @@ void TestFileDialogs::settingsRememberFolders()
 
     QSettings raw(QStringLiteral("remember.ini"), QSettings::IniFormat);
     QCOMPARE(raw.value(QStringLiteral("app/lastOpenDir")).toString(), openFolder.path());
+}
+
+void TestFileDialogs::dialogsKeepNoFolderHistory_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accept");
+    for (const char* kind : {"open", "folder", "save"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, accepted").arg(QLatin1String(kind))))
+            << QString::fromLatin1(kind) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, cancelled").arg(QLatin1String(kind))))
+            << QString::fromLatin1(kind) << false;
+    }
+}
+
+void TestFileDialogs::dialogsKeepNoFolderHistory()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accept);
+    // A folder name that can be looked for in every file afterwards.
+    const QString folder = QDir::homePath() + QStringLiteral("/private-photos-7f3a9c");
+    const QString visited = folder + QStringLiteral("/trip-2024-b81e");
+    QVERIFY(QDir().mkpath(visited));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(visited + QStringLiteral("/beach.png")));
+
+    ModalDriver driver;
+    driver.armFor<QFileDialog>([&](QWidget* modal) {
+        auto* dialog = static_cast<QFileDialog*>(modal);
+        // Moving into the subfolder gives the dialog a history to keep.
+        dialog->setDirectory(visited);
+        if (kind != QLatin1String("folder"))
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(kind == QLatin1String("open") ? QStringLiteral("beach.png")
+                                                        : QStringLiteral("copy.png"));
+        if (accept)
+            static_cast<QDialog*>(dialog)->accept();
+        else
+            dialog->reject();
+    });
+    int result = QDialog::Rejected;
+    QStringList files;
+    QString path;
+    if (kind == QLatin1String("open"))
+        result = getOpenImageFiles(nullptr, files, folder, QFileDialog::ExistingFiles);
+    else if (kind == QLatin1String("folder"))
+        result = getExistingFolder(nullptr, path, folder);
+    else
+        result = getSaveImageFile(nullptr, path, folder, QString());
+    QVERIFY(driver.answered());
+    QCOMPARE(result, accept ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(files.size() + int(!path.isEmpty()), accept ? 1 : 0);
+
+    // Qt's own record of the dialog is nowhere, and no file names either folder.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY(!QFileInfo::exists(config + QStringLiteral("/QtProject.conf")));
+    // Other settings of the user's are where they were.
+    QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"))
+                 .fileName(),
+             config + QStringLiteral("/QtProject.conf"));
+    QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (file.startsWith(folder + QLatin1Char('/')))
+            continue;
+        QFile opened(file);
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        const QByteArray content = opened.readAll();
+        QVERIFY2(!content.contains("private-photos-7f3a9c") && !content.contains("trip-2024-b81e"),
+                 qPrintable(file));
+    }
 }
 
 LUMENCACHE_TEST_MAIN(TestFileDialogs)

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <sys/stat.h>
+
 // The manager is a process singleton on the default connection: the first test sees it being
 // made, and init() empties the tables so every later test starts from an empty catalogue.
 
@@ -220,10 +222,12 @@ int TestDatabaseMgr::makeAlbum(const QString& name)
 void TestDatabaseMgr::initTestCase()
 {
     QVERIFY(vault.isValid());
-    // Several missing levels above the data directory: the manager must make them all.
+    // Several missing levels above the data directory: the manager must make them all, and
+    // closed to others although the usual umask would leave them readable by everyone.
     dataHome = QDir::homePath() + QStringLiteral("/fresh/data/home");
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
-    QVERIFY(!QDir(dataHome).exists());
+    QVERIFY(!QDir(QDir::homePath() + QStringLiteral("/fresh")).exists());
+    ::umask(022);
 }
 
 void TestDatabaseMgr::init()
@@ -256,6 +260,8 @@ void TestDatabaseMgr::firstUseCreatesTheCatalogue()
     // Owner-only directory and file: the catalogue lists every private photo.
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QCOMPARE(modeOf(directory), ownerOnly | QFileDevice::ExeOwner);
+    for (QString level = directory; level != QDir::homePath(); level = QFileInfo(level).path())
+        QVERIFY2(modeOf(level) == (ownerOnly | QFileDevice::ExeOwner), qPrintable(level));
     QVERIFY(QFileInfo(cataloguePath()).isFile());
     QCOMPARE(modeOf(cataloguePath()), ownerOnly);
 
@@ -282,9 +288,19 @@ void TestDatabaseMgr::firstUseCreatesTheCatalogue()
                  QStringLiteral("CREATE TABLE ") + name + QLatin1Char(' ') +
                      QLatin1String(table.columns));
     }
-    QCOMPARE(
-        scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'")).toInt(),
-        0);
+    // The album links are indexed by photo and by album and photo.
+    QStringList indexes;
+    QSqlQuery query(QSqlDatabase::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT tbl_name || ': ' || sql FROM sqlite_master WHERE "
+                                      "type = 'index' ORDER BY name")));
+    while (query.next())
+        indexes.append(query.value(0).toString());
+    QCOMPARE(indexes, QStringList({QStringLiteral("encrypted_album_file_entity: CREATE INDEX "
+                                                  "encrypted_album_file_entity_albumId_fileId ON "
+                                                  "encrypted_album_file_entity (albumId, fileId)"),
+                                   QStringLiteral("encrypted_album_file_entity: CREATE INDEX "
+                                                  "encrypted_album_file_entity_fileId ON "
+                                                  "encrypted_album_file_entity (fileId)")}));
 
     QVERIFY(manager->albums().isEmpty());
     QVERIFY(manager->allFiles().isEmpty());

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "ChmodFailure.h"
 #include "VaultFixtures.h"
 #include "security/IQCipher.h"
 #include "storage/IQEncryptedAlbum.h"
@@ -7,9 +8,11 @@
 #include "storage/IQImageFileItem.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <sys/stat.h>
 
@@ -57,6 +60,8 @@ private slots:
     void damagedVaultFilesGiveNullImages();
     void decompressionBombsAreRefused();
     void failedStoreLeavesNothing();
+    void failedPermissionsLeaveNoVaultFile();
+    void storedSizeIsWhatWasRead();
     void albumThumbnailIsTheAlbumIcon();
 
 private:
@@ -170,6 +175,7 @@ void TestEncryptedFile::thumbnailsFitTheBox_data()
     QTest::newRow("60x30 png, scaled up") << QSize(60, 30) << QByteArray("png") << QSize(120, 60);
     QTest::newRow("60x30 jpeg, scaled up") << QSize(60, 30) << QByteArray("jpeg") << QSize(120, 60);
     QTest::newRow("1x1000 png") << QSize(1, 1000) << QByteArray("png") << QSize(1, 120);
+    QTest::newRow("60x30 ico") << QSize(60, 30) << QByteArray("ico") << QSize(120, 60);
 }
 
 void TestEncryptedFile::thumbnailsFitTheBox()
@@ -183,6 +189,7 @@ void TestEncryptedFile::thumbnailsFitTheBox()
     const auto photo = IQEncryptedFile::create(path);
     QVERIFY(photo);
     QCOMPARE(photo->fileUTI, QString::fromLatin1(format));
+    QCOMPARE(photo->fileUTI, QString::fromLatin1(QImageReader::imageFormat(path)));
     const QImage thumbnail = photo->thumbnail(500, 500);
     QCOMPARE(thumbnail.size(), expected);
     // Smoothly scaled from the picture itself: red above, blue below.
@@ -362,6 +369,44 @@ void TestEncryptedFile::failedStoreLeavesNothing()
     QVERIFY(!IQEncryptedFile::create(sourcePath(QStringLiteral("c.png")), &result));
     QCOMPARE(result, IQEncryptedFile::StoreResult::VaultUnwritable);
     QCOMPARE(vaultFiles(), QStringList());
+}
+
+void TestEncryptedFile::failedPermissionsLeaveNoVaultFile()
+{
+    const QString source = sourcePath(QStringLiteral("d.png"));
+    QVERIFY(writeFile(source, encode(twoToneImage(QSize(16, 16)), "png")));
+    const QString target = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFO")) +
+                           QLatin1Char('/') + QUuid::createUuid().toString() +
+                           QStringLiteral(".TFO");
+    IQEncryptedFile::StoreResult result = IQEncryptedFile::StoreResult::Stored;
+    {
+        // A vault file that cannot be made owner-only is not written at all.
+        ChmodFailure failure;
+        QVERIFY(!IQEncryptedFile::create(source, &result));
+        QCOMPARE(result, IQEncryptedFile::StoreResult::VaultUnwritable);
+        QCOMPARE(IQEncryptedFile::encryptFile(source, target),
+                 IQEncryptedFile::StoreResult::VaultUnwritable);
+        QVERIFY(ChmodFailure::refusals() > 0);
+    }
+    QCOMPARE(vaultFiles(), QStringList());
+}
+
+void TestEncryptedFile::storedSizeIsWhatWasRead()
+{
+    // The kernel gives its own files a size of 0 whatever they hold: like a file that grew
+    // between the look at its size and the read.
+    const QString source = QStringLiteral("/proc/self/cmdline");
+    if (!QFileInfo(source).isFile() || QFileInfo(source).size() != 0)
+        QSKIP("no file whose size differs from what it holds");
+    const QByteArray bytes = readFile(source);
+    QVERIFY(!bytes.isEmpty());
+
+    const auto photo = IQEncryptedFile::create(source);
+    QVERIFY(photo);
+    QCOMPARE(photo->fileSize, qint64(bytes.size()));
+    const QByteArray stored = IQEncryptedFile::decryptFile(photo->filePath);
+    QVERIFY(IQEncryptedFile::matchesSourceSize(stored.size(), photo->fileSize));
+    QCOMPARE(stored.left(bytes.size()), bytes);
 }
 
 void TestEncryptedFile::albumThumbnailIsTheAlbumIcon()

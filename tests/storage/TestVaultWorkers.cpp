@@ -9,12 +9,15 @@
 #include "storage/IQItemThumbnailThread.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace fixtures;
@@ -68,6 +71,8 @@ private slots:
     void exportIsByteIdentical();
     void exportNeverOverwrites();
     void exportReportsFailures();
+    void exportCutShortLeavesNoPartialPhoto_data();
+    void exportCutShortLeavesNoPartialPhoto();
     void exportNamesStayInsideTheFolder_data();
     void exportNamesStayInsideTheFolder();
     void safeFileNames_data();
@@ -272,8 +277,9 @@ void TestVaultWorkers::exportNeverOverwrites()
     QVERIFY(!QFileInfo::exists(dangling));
     QCOMPARE(readFile(target.filePath(QStringLiteral("photo_3.png"))), bytes);
     QCOMPARE(readFile(target.filePath(QStringLiteral("photo_4.png"))), bytes);
+    // Hidden ones included: no unfinished file stays behind.
     QCOMPARE(QDir(target.path())
-                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
                  .size(),
              5);
 }
@@ -322,6 +328,63 @@ void TestVaultWorkers::exportReportsFailures()
     QCOMPARE(unwritable->size(), 1);
     delete unwritable;
     QVERIFY(exported.isEmpty());
+}
+
+void TestVaultWorkers::exportCutShortLeavesNoPartialPhoto_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("disk full") << false;
+    QTest::newRow("killed while writing") << true;
+}
+
+void TestVaultWorkers::exportCutShortLeavesNoPartialPhoto()
+{
+    QFETCH(bool, killed);
+    // Files may grow to a quarter of the photo: its write stops in the middle.
+    constexpr qint64 limit = 64 * 1024;
+    const QByteArray bytes = patternBytes(int(4 * limit));
+    const IQEncryptedFileList photos = import({source(QStringLiteral("photo.jpg"), bytes)});
+    QCOMPARE(photos.size(), 1);
+    const IQEncryptedFile& photo = *photos.first();
+    QTemporaryDir target;
+
+    if (killed) {
+        QProcess helper;
+        helper.setProcessChannelMode(QProcess::ForwardedChannels);
+        helper.start(QStringLiteral(LUMENCACHE_EXPORT_KILL_HELPER),
+                     {QCoreApplication::applicationName(), photo.filePath,
+                      QString::number(photo.fileSize), photo.fileDisplayName, target.path(),
+                      QString::number(limit)});
+        QVERIFY(helper.waitForFinished(int(workerTimeout)));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+    } else {
+        rlimit saved = {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = rlim_t(limit);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        QSignalSpy* failed = nullptr;
+        exportTo(photos, target.path(), &failed);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        QCOMPARE(failed->size(), 1);
+        delete failed;
+    }
+
+    // Nothing under a name a photo could have...
+    const QDir folder(target.path());
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
+    QCOMPARE(folder.entryList(all), QStringList());
+    const QStringList hidden = folder.entryList(all | QDir::Hidden);
+    if (killed) {
+        // ... and the kill really came in the middle: the unfinished file is cut at the limit.
+        QCOMPARE(hidden, QStringList(QStringLiteral(".photo.jpg.lumencache-part")));
+        QCOMPARE(QFileInfo(folder.filePath(hidden.first())).size(), limit);
+    } else {
+        // ... and a failed write takes its unfinished file away again.
+        QCOMPARE(hidden, QStringList());
+    }
 }
 
 void TestVaultWorkers::exportNamesStayInsideTheFolder_data()

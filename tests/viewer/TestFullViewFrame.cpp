@@ -6,7 +6,9 @@
 #include "platform/Platform.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecurityManager.h"
+#include "storage/IQEncryptedFile.h"
 #include "storage/IQImageFileItem.h"
+#include "storage/VaultFixtures.h"
 #include "viewer/IQFullViewFrame.h"
 
 #include <QFileDialog>
@@ -15,11 +17,17 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -51,6 +59,16 @@ QString writePhoto(const QString& name, const QSize& size, const QColor& colour)
     return path;
 }
 
+// Whether text is the export failure for path, with a reason.
+bool tellsCannotWrite(const QString& text, const QString& path)
+{
+    const QString reason = QStringLiteral("REASON");
+    const QString told =
+        QObject::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    const QString before = told.left(told.indexOf(reason));
+    return text.startsWith(before) && text.size() > before.size();
+}
+
 } // namespace
 
 class TestFullViewFrame : public QObject
@@ -65,6 +83,11 @@ private slots:
     void backClearsStripAndView();
     void exportWritesThePhotoShown();
     void exportAtHighLevelAsksFirst();
+    void exportSuggestsThePhotosNameAndFormat();
+    void exportOnAFullDiskKeepsTheFileItReplaces();
+    void backTellsTheFailureOfAnExportStillRunning();
+    void entriesThatAreNoPicturesSayWhy_data();
+    void entriesThatAreNoPicturesSayWhy();
 
 private:
     template <typename T>
@@ -73,11 +96,17 @@ private:
         return frame.findChild<T*>(QLatin1String(name));
     }
     QList<std::shared_ptr<IQBaseImageItem>> photos(int count);
+
+    std::unique_ptr<QTemporaryDir> saveFolder;
 };
 
 void TestFullViewFrame::init()
 {
     gSecurityManager->securityLevel = 0;
+    // The save dialog starts in an empty folder: a file there of the suggested name would be
+    // selected in the dialog's list, whatever name a test types.
+    saveFolder = std::make_unique<QTemporaryDir>();
+    gAppSettings->setLastSaveDir(saveFolder->path());
 }
 
 QList<std::shared_ptr<IQBaseImageItem>> TestFullViewFrame::photos(int count)
@@ -216,9 +245,13 @@ void TestFullViewFrame::exportWritesThePhotoShown()
     });
     child<QPushButton>(frame, "exportButn")->click();
     QVERIFY(driver.answered());
-    QCOMPARE(preselected, QStringLiteral("PNG image (*.png)"));
-    QCOMPARE(QImageReader(target).size(), QSize(20, 60));
+    // The photo's own format is offered; the typed name decides.
+    QCOMPARE(preselected, QStringLiteral("JPEG Image (*.jpeg *.jpg)"));
     QCOMPARE(gAppSettings->lastSaveDir(), QFileInfo(target).path());
+    // Written off the interface thread, and only ever complete under its name.
+    QTRY_VERIFY(QFileInfo::exists(target));
+    QCOMPARE(QImageReader(target).size(), QSize(20, 60));
+    QCOMPARE(QImageReader::imageFormat(target), QByteArray("png"));
 }
 
 void TestFullViewFrame::exportAtHighLevelAsksFirst()
@@ -250,6 +283,184 @@ void TestFullViewFrame::exportAtHighLevelAsksFirst()
     QVERIFY(warning.answered());
     QCOMPARE(warning.lastText, IQFullViewFrame::tr("IDS_PASSWORD_INCORRECT"));
     QVERIFY(!saveDialog.answered());
+}
+
+void TestFullViewFrame::exportSuggestsThePhotosNameAndFormat()
+{
+    // A JPEG of the vault: the dialog suggests its name with the JPEG filter, and it stays JPEG.
+    const QString source = QDir::currentPath() + QStringLiteral("/holiday.jpg");
+    QVERIFY(QImage(writePhoto(QStringLiteral("holiday.png"), QSize(64, 48), Qt::blue))
+                .save(source, "JPEG"));
+    const auto photo = IQEncryptedFile::create(source);
+    QVERIFY(photo);
+    QCOMPARE(photo->fileUTI, QStringLiteral("jpeg"));
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(IQItemList{photo}, 0);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+    ModalDriver driver;
+    QString suggested;
+    QString filter;
+    driver.armFor<QFileDialog>([&](QWidget* modal) {
+        auto* dialog = static_cast<QFileDialog*>(modal);
+        suggested = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        filter = dialog->selectedNameFilter();
+        // Accepting without a name would leave the dialog open.
+        if (suggested.isEmpty())
+            dialog->reject();
+        else
+            static_cast<QDialog*>(dialog)->accept();
+    });
+    child<QPushButton>(frame, "exportButn")->click();
+    QVERIFY(driver.answered());
+    QCOMPARE(suggested, QStringLiteral("holiday.jpg"));
+    QCOMPARE(filter, QStringLiteral("JPEG Image (*.jpeg *.jpg)"));
+    const QString written = saveFolder->filePath(QStringLiteral("holiday.jpg"));
+    QTRY_VERIFY(QFileInfo::exists(written));
+    QCOMPARE(QImageReader::imageFormat(written), QByteArray("jpeg"));
+    QCOMPARE(QImageReader(written).size(), QSize(64, 48));
+}
+
+void TestFullViewFrame::exportOnAFullDiskKeepsTheFileItReplaces()
+{
+    // Noise does not compress: its PNG is far larger than files may grow below.
+    QImage noise(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = 0xff000000u | (QRandomGenerator::global()->generate() & 0xffffffu);
+    }
+    const QString picture = QDir::currentPath() + QStringLiteral("/noise.bmp");
+    QVERIFY(noise.save(picture, "BMP"));
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("keep.png"));
+    const QByteArray before = fixtures::encode(noise.copy(0, 0, 16, 16), "png");
+    QVERIFY(fixtures::writeFile(target, before));
+
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(IQItemList{std::make_shared<IQImageFileItem>(picture)}, 0);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+
+    // The dialog asks before replacing; the failure is told when it is known.
+    ModalDriver dialog;
+    dialog.armFor<QFileDialog>([&](QWidget* modal) {
+        modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    ModalDriver boxes;
+    QStringList texts;
+    ModalDriver::Answer answer = [&](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
+        texts.append(box->text());
+        if (QAbstractButton* replace = box->button(QMessageBox::Yes)) {
+            replace->click();
+            boxes.armFor<QMessageBox>(answer);
+        } else {
+            box->button(QMessageBox::Ok)->click();
+        }
+    };
+    boxes.armFor<QMessageBox>(answer);
+
+    // Files may grow to 64 KiB: the new file stops part-way, as on a full disk.
+    rlimit saved = {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    child<QPushButton>(frame, "exportButn")->click();
+    QTRY_COMPARE(boxes.answers(), 2);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(dialog.answered());
+    QVERIFY2(tellsCannotWrite(texts.last(), target), qPrintable(texts.last()));
+    QCOMPARE(fixtures::readFile(target), before);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList(QStringLiteral("keep.png")));
+}
+
+void TestFullViewFrame::backTellsTheFailureOfAnExportStillRunning()
+{
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(photos(1), 0);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+    // A plain file where the folder should be: the write fails.
+    QTemporaryDir folder;
+    const QString notAFolder = folder.filePath(QStringLiteral("plain"));
+    QVERIFY(fixtures::writeFile(notAFolder, "plain"));
+    const QString target = notAFolder + QStringLiteral("/photo.png");
+
+    ModalDriver dialog;
+    dialog.armFor<QFileDialog>([&](QWidget* modal) {
+        modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    child<QPushButton>(frame, "exportButn")->click();
+    QVERIFY(dialog.answered());
+
+    // Back right away: the failure is told before the frame makes way for the library.
+    ModalDriver failure;
+    failure.armMessageBox();
+    QSignalSpy back(&frame, &IQFullViewFrame::browserFinished);
+    connect(&frame, &IQFullViewFrame::browserFinished, this, [&] { QVERIFY(failure.answered()); });
+    child<QPushButton>(frame, "backButn")->click();
+    QCOMPARE(back.count(), 1);
+    QVERIFY(failure.answered());
+    QVERIFY2(tellsCannotWrite(failure.lastText, target), qPrintable(failure.lastText));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestFullViewFrame::entriesThatAreNoPicturesSayWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("inVault");
+    QTest::newRow("text file in the vault")
+        << "notes.txt" << QByteArray("Shopping list\n- film\n- batteries\n") << true;
+    QTest::newRow("damaged picture")
+        << "damaged.png" << (QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, 'x')) << false;
+    QTest::newRow("picture too large to open")
+        << "huge.png" << fixtures::blackPng(16000, 16000) << true;
+}
+
+void TestFullViewFrame::entriesThatAreNoPicturesSayWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, inVault);
+    const QString path = QDir::currentPath() + QLatin1Char('/') + name;
+    QVERIFY(fixtures::writeFile(path, bytes));
+    std::shared_ptr<IQBaseImageItem> entry;
+    if (inVault)
+        entry = IQEncryptedFile::create(path);
+    else
+        entry = std::make_shared<IQImageFileItem>(path);
+    QVERIFY(entry);
+
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(IQItemList{entry, photos(1).first()}, 0);
+    auto* message = child<QLabel>(frame, "messageLabel");
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->text(), QCoreApplication::translate("IQFullViewFrame", "IDS_CANNOT_SHOW"));
+    QCOMPARE(child<QLabel>(frame, "nameLabel")->text(), name);
+    QVERIFY(frame.image()->isNull());
+    QCOMPARE(child<QLabel>(frame, "sizeLabel")->text(), QString());
+    // It stands where the picture would be.
+    QCOMPARE(message->geometry(), child<QGraphicsView>(frame, "graphicsView")->geometry());
+
+    // A picture next to it shows as usual, without the message.
+    child<IQFileListWidget>(frame, "fileListWidget")->setCurrentRow(1);
+    QTRY_VERIFY(!frame.image()->isNull());
+    QVERIFY(!message->isVisible());
 }
 
 LUMENCACHE_TEST_MAIN(TestFullViewFrame)

@@ -1,0 +1,46 @@
+#include "storage/IQImageExportThread.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+IQImageExportThread::IQImageExportThread(const QImage& image, const QString& path)
+    : image(image), path(path)
+{
+}
+
+IQImageExportThread::~IQImageExportThread() = default;
+
+void IQImageExportThread::run()
+{
+    emit exportFinished(path, writeImageFile(image, path));
+}
+
+QString IQImageExportThread::writeImageFile(const QImage& image, const QString& path)
+{
+    // A writer given the file name would choose the format from its suffix, but it also empties
+    // an existing file before it even knows whether it can write that format.
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    // Refused before any file is touched: an empty picture, a format nobody writes.
+    QBuffer probe;
+    QImageWriter check(&probe, format);
+    if (image.isNull() || !check.canWrite()) {
+        check.write(image);
+        return check.errorString();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, format);
+    if (!writer.write(image)) {
+        // A failed write of the file is the better reason ("No space left on device").
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
