@@ -226,6 +226,11 @@ void TestMainWindow::libraryImportsMenuChoiceAndDrops()
         box->accept();
     };
     driver.arm(answer);
+    // A drop goes where the drag entered, as on the desktop: without the enter, Qt would hand it
+    // to whatever window took the last drag (one of an earlier test).
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &drop);
     QTRY_VERIFY_WITH_TIMEOUT(!notification.isEmpty(), 30000);
