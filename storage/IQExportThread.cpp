@@ -31,6 +31,8 @@ QString cutToBytes(QString text, int maxBytes)
 
 } // namespace
 
+std::function<void(IQExportThread*, int)> IQExportThread::beforeWrite;
+
 IQExportThread::IQExportThread(const QList<std::shared_ptr<IQEncryptedFile>>& files,
                                const QString& directory)
     : files(files), directory(directory)
@@ -43,22 +45,35 @@ void IQExportThread::run()
 {
     emit exportBegin(files.size());
     IQEncryptedFileList exported;
-    for (int i = 0; i < files.size(); ++i) {
-        const std::shared_ptr<IQEncryptedFile>& photo = files.at(i);
-        const QString failure = exportPhoto(*photo);
+    int reported = 0;
+    for (; reported < files.size() && !isCancelled(); ++reported) {
+        const std::shared_ptr<IQEncryptedFile>& photo = files.at(reported);
+        QString target;
+        const QString failure = exportPhoto(reported, target);
+        if (isCancelled()) {
+            // The photo in flight is not exported, so no file of it may stay.
+            if (failure.isEmpty())
+                QFile::remove(target);
+            break;
+        }
         if (failure.isEmpty())
             exported.append(photo);
         else
             emit exportFailed(photo->displayName(), failure);
-        emit exporting(i, photo->displayName());
+        emit exporting(reported, photo->displayName());
     }
-    // Leaves the progress display a moment on its last value.
-    QThread::msleep(200);
+    if (reported < files.size()) {
+        emit exportCancelled(files.size() - reported);
+    } else {
+        // Leaves the progress display a moment on its last value.
+        QThread::msleep(200);
+    }
     emit exportFinished(exported);
 }
 
-QString IQExportThread::exportPhoto(const IQEncryptedFile& photo) const
+QString IQExportThread::exportPhoto(int index, QString& target)
 {
+    const IQEncryptedFile& photo = *files.at(index);
     // A catalogue row that names anything outside the vault is damage, never followed.
     if (!IQEncryptedFile::isVaultFile(photo.filePath, QStringLiteral("TFO")))
         return tr("IDS_EXPORT_DAMAGED");
@@ -72,13 +87,15 @@ QString IQExportThread::exportPhoto(const IQEncryptedFile& photo) const
 
     const QString name = safeFileName(photo.fileDisplayName, photo.fileUTI);
     for (int counter = 0; counter < maxCounter; ++counter) {
-        const QString target = directory + QLatin1Char('/') + numberedFileName(name, counter);
+        target = directory + QLatin1Char('/') + numberedFileName(name, counter);
         QFile file;
         const NewFileResult created = createNewFile(target, file);
         if (created == NewFileResult::Taken)
             continue;
         if (created == NewFileResult::Failed)
             break;
+        if (beforeWrite)
+            beforeWrite(this, index);
         // Exactly the source's bytes: the cipher's zero padding stays behind.
         const bool written =
             file.write(bytes.constData(), photo.fileSize) == photo.fileSize && file.flush();
