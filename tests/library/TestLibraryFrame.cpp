@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 #include "library/IQFileListWidget.h"
+#include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
 #include "library/IQListWidgetItem.h"
 #include "platform/Platform.h"
@@ -10,6 +11,8 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQExportThread.h"
+#include "storage/IQImportThread.h"
 #include "storage/IQItemThumbnailThread.h"
 
 #include <QApplication>
@@ -20,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -97,8 +99,8 @@ private:
         if (pending.isEmpty())
             return;
         driver.arm([this](QWidget* modal) {
-            if (auto* progress = qobject_cast<QProgressDialog*>(modal))
-                progressMaximum = progress->maximum();
+            if (auto* progress = qobject_cast<IQJobProgressDialog*>(modal))
+                progressMaximum = progress->count();
             if (pending.first()(modal)) {
                 seen << QString::fromLatin1(modal->metaObject()->className());
                 pending.removeFirst();
