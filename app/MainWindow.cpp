@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -74,7 +75,8 @@ void MainWindow::buildMenus()
     fileMenu->addSeparator();
     settingsAction = fileMenu->addAction(tr("IDS_SETTINGS"), this, &MainWindow::settings);
     fileMenu->addSeparator();
-    fileMenu->addAction(tr("E&xit"), this, &QWidget::close, QKeySequence(tr("Ctrl+Q")));
+    quitAction =
+        fileMenu->addAction(tr("E&xit"), this, &QWidget::close, QKeySequence(tr("Ctrl+Q")));
 
     QMenu* viewMenu = menuBar()->addMenu(tr("IDS_VIEW"));
     actualSizeAction = viewMenu->addAction(tr("IDS_MENU_ACTUALSIZE"), this, &MainWindow::zoomActual,
@@ -144,6 +146,8 @@ IQLibraryFrame* MainWindow::libraryFrame()
         addFrame(library);
         connect(library, &IQLibraryFrame::browserItems, this, &MainWindow::browserItems);
         connect(library, &IQLibraryFrame::lock, this, &MainWindow::lock);
+        // The progress dialog of a job blocks the window, not these two.
+        library->setProgressActions({lockAction, quitAction});
     }
     return library;
 }
@@ -344,4 +348,13 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         gSecurityManager->lockOnMinimize == 1)
         lockWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (library && !library->mayClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

@@ -20,7 +20,8 @@ class MainWindow;
 
 // The program's only top-level window. Exactly one of four frames fills it at a time: first-run
 // set-up, unlock, library or viewer. Each frame is made on first use by its accessor, the single
-// place where it is created and wired, and lives as long as the window.
+// place where it is created and wired, and lives as long as the window. The window closes only
+// when no library job runs or the user agreed to stop it, and then only after it has ended.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // During an import or export, asks whether to stop it first (the library decides).
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void import();
@@ -90,6 +93,7 @@ private:
     QAction* importAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* lockAction = nullptr;
+    QAction* quitAction = nullptr;
     IQLoginFrame* login = nullptr;
     IQWelcomeFrame* welcome = nullptr;
     IQLibraryFrame* library = nullptr;

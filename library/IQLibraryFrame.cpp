@@ -4,6 +4,7 @@
 #include "app/IQAppSettings.h"
 #include "app/IQFileDialogs.h"
 #include "library/IQFileListWidget.h"
+#include "library/IQJobProgressDialog.h"
 #include "library/IQListWidgetItem.h"
 #include "security/IQPasswordPrompt.h"
 #include "storage/IQDatabaseMgr.h"
@@ -14,17 +15,18 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QTimer>
@@ -42,7 +44,6 @@ const QString listSheet = QStringLiteral(
     "#444444 }QListWidget::item:selected{border-width:2px; color:skyblue; }");
 const QString albumIcon = QStringLiteral(":/qlc/icon/icon_album.png");
 const QString addAlbumButtonName = QStringLiteral("_album_Button");
-constexpr int progressWidth = 160;
 // Tree rows are as tall as their row widgets, which the tree places without padding.
 constexpr int rowHeight = 24;
 
@@ -129,7 +130,18 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     buildTree();
 }
 
-IQLibraryFrame::~IQLibraryFrame() = default;
+IQLibraryFrame::~IQLibraryFrame()
+{
+    // A job must not outlive the frame that catalogues its results. Stopped here, it removes
+    // what it stored unreported; what it reported but nothing catalogued is still listed in the
+    // vault journal, and the next start removes it.
+    const QList<QPointer<QThread>> workers{importWorker.data(), exportWorker.data()};
+    cancelJob();
+    for (const QPointer<QThread>& worker : workers) {
+        if (worker)
+            worker->wait();
+    }
+}
 
 void IQLibraryFrame::buildToolbar()
 {
@@ -551,7 +563,7 @@ bool IQLibraryFrame::confirmPassword()
 
 void IQLibraryFrame::on_exportButn_clicked()
 {
-    if (importWorker || exportWorker)
+    if (jobRunning())
         return;
     if (!confirmPassword())
         return;
@@ -561,13 +573,19 @@ void IQLibraryFrame::on_exportButn_clicked()
         return;
     gAppSettings->setLastSaveDir(folder);
 
+    const IQEncryptedFileList photos = selectedPhotos();
+    QStringList names;
+    for (const auto& photo : photos)
+        names.append(photo->displayName());
     exportFailures.clear();
-    exportWorker = new IQExportThread(selectedPhotos(), folder);
-    connect(exportWorker, &IQExportThread::exportBegin, this, &IQLibraryFrame::showExportProgress);
+    jobLeftOut = 0;
+    exportWorker = new IQExportThread(photos, folder);
     connect(exportWorker, &IQExportThread::exporting, this, &IQLibraryFrame::updateProgress);
     connect(exportWorker, &IQExportThread::exportFailed, this, &IQLibraryFrame::onExportFailed);
+    connect(exportWorker, &IQExportThread::exportCancelled, this, &IQLibraryFrame::onJobCancelled);
     connect(exportWorker, &IQExportThread::exportFinished, this, &IQLibraryFrame::onExportFinished);
-    connect(exportWorker, &QThread::finished, exportWorker, &QObject::deleteLater);
+    watchJobThread(exportWorker);
+    showProgress(tr("IDS_EXPORT"), names);
     exportWorker->start(QThread::InheritPriority);
 }
 
@@ -584,64 +602,189 @@ void IQLibraryFrame::importPhotos()
 
 void IQLibraryFrame::importFiles(const QStringList& paths)
 {
-    if (importWorker || exportWorker)
+    if (jobRunning())
         return;
     importFailures.clear();
+    jobLeftOut = 0;
     importWorker = new IQImportThread(paths);
-    connect(importWorker, &IQImportThread::importBegin, this, &IQLibraryFrame::showImportProgress);
     connect(importWorker, &IQImportThread::importing, this, &IQLibraryFrame::updateProgress);
     connect(importWorker, &IQImportThread::importFailed, this, &IQLibraryFrame::onImportFailed);
+    connect(importWorker, &IQImportThread::importCancelled, this, &IQLibraryFrame::onJobCancelled);
     connect(importWorker, &IQImportThread::importFinished, this, &IQLibraryFrame::onImportFinished);
-    connect(importWorker, &QThread::finished, importWorker, &QObject::deleteLater);
+    watchJobThread(importWorker);
+    showProgress(tr("IDS_IMPORTING"), paths);
     importWorker->start(QThread::InheritPriority);
 }
 
-void IQLibraryFrame::showImportProgress(int count)
+void IQLibraryFrame::watchJobThread(QThread* worker)
 {
-    showProgress(tr("IDS_IMPORTING"), count);
+    // Normally the finished handler has ended the job already; this keeps a job that ended any
+    // other way from blocking every later one. Only while it is still the current job: the
+    // thread ends just after its last signal, and a new job may have begun in between.
+    connect(worker, &QThread::finished, this, [this, worker] {
+        if (worker == static_cast<QThread*>(importWorker.data()) ||
+            worker == static_cast<QThread*>(exportWorker.data()))
+            endJob();
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
 }
 
-void IQLibraryFrame::showExportProgress(int count)
+bool IQLibraryFrame::shownInWindow() const
 {
-    showProgress(tr("IDS_EXPORT"), count);
+    // Whether the frame is hidden (locked) within its window; the window itself may be unshown
+    // or minimised.
+    return isVisibleTo(window());
 }
 
-void IQLibraryFrame::showProgress(const QString& label, int count)
+bool IQLibraryFrame::jobRunning() const
 {
-    auto* dialog = new QProgressDialog(label, QString(), 0, count, this);
+    return importWorker || exportWorker;
+}
+
+void IQLibraryFrame::setProgressActions(const QList<QAction*>& actions)
+{
+    progressActions = actions;
+}
+
+void IQLibraryFrame::showProgress(const QString& label, const QStringList& names)
+{
+    auto* dialog = new IQJobProgressDialog(label, names, this);
     progressDialog = dialog;
-    dialog->reset();
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setCancelButton(nullptr);
-    dialog->setMinimumDuration(5);
-    dialog->setMinimumWidth(progressWidth);
-    dialog->setMaximumWidth(progressWidth);
-    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    dialog->setWindowTitle(QGuiApplication::applicationDisplayName());
-    // The later progress and finished signals are handled inside this modal loop; the finished
-    // handler closes the dialog, which ends it.
-    dialog->exec();
+    dialog->addActions(progressActions);
+    connect(dialog, &IQJobProgressDialog::cancelRequested, this, &IQLibraryFrame::cancelJob);
+    // Not exec(): the dialog comes and goes with the frame while the job runs, and the job's
+    // signals arrive through the ordinary event loop.
+    if (shownInWindow())
+        dialog->show();
 }
 
-void IQLibraryFrame::updateProgress(int index, const QString& text)
+void IQLibraryFrame::updateProgress(int index)
 {
-    if (!progressDialog)
-        return;
-    // Paths are long and the dialog is narrow: the middle of the text gives way.
-    const int room = progressWidth - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    progressDialog->setLabelText(
-        QFontMetrics(progressDialog->font()).elidedText(text, Qt::ElideMiddle, room));
-    progressDialog->setValue(index);
+    if (progressDialog)
+        progressDialog->setDone(index + 1);
 }
 
 void IQLibraryFrame::closeProgress()
 {
     if (!progressDialog)
         return;
-    QProgressDialog* dialog = progressDialog;
+    IQJobProgressDialog* dialog = progressDialog;
     progressDialog = nullptr;
-    dialog->close();
+    dialog->finish();
     dialog->deleteLater();
+}
+
+void IQLibraryFrame::cancelJob()
+{
+    if (importWorker)
+        importWorker->cancel();
+    if (exportWorker)
+        exportWorker->cancel();
+    if (progressDialog)
+        progressDialog->setStopping();
+}
+
+void IQLibraryFrame::onJobCancelled(int count)
+{
+    jobLeftOut = count;
+}
+
+void IQLibraryFrame::endJob()
+{
+    importWorker = nullptr;
+    exportWorker = nullptr;
+    closeProgress();
+    if (closeWait)
+        closeWait->quit();
+}
+
+bool IQLibraryFrame::mayClose()
+{
+    if (!jobRunning())
+        return true;
+    // A second close while one waits for its job changes nothing.
+    if (closeWait)
+        return false;
+
+    // The question names no file, so it may stand over the unlock frame too. It is not put on
+    // the progress dialog: that goes when the job ends, possibly while the question is up.
+    holdReports = true;
+    const QString question =
+        importWorker ? tr("IDS_STOP_IMPORT_QUESTION") : tr("IDS_STOP_EXPORT_QUESTION");
+    const bool stop = QMessageBox::question(window(), QGuiApplication::applicationDisplayName(),
+                                            question, QMessageBox::Yes | QMessageBox::No,
+                                            QMessageBox::No) == QMessageBox::Yes;
+    if (!stop) {
+        holdReports = false;
+        showPendingReports();
+        return false;
+    }
+    if (jobRunning()) {
+        QPointer<QThread> worker = importWorker ? static_cast<QThread*>(importWorker)
+                                                : static_cast<QThread*>(exportWorker);
+        cancelJob();
+        // The window stays responsive, but takes no input while the job winds down.
+        QEventLoop loop;
+        closeWait = &loop;
+        if (jobRunning())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        closeWait = nullptr;
+        // The finished handler has run; only the last instructions of the thread may be left.
+        if (worker)
+            worker->wait();
+    }
+    // The user is leaving: reports of the stopped job are not shown.
+    pendingReports.clear();
+    holdReports = false;
+    return true;
+}
+
+void IQLibraryFrame::report(QMessageBox::Icon icon, const QString& text)
+{
+    pendingReports.append({icon, text});
+    showPendingReports();
+}
+
+void IQLibraryFrame::showPendingReports()
+{
+    // reportBox: one report at a time, even when a show of the frame calls in again.
+    while (!pendingReports.isEmpty() && shownInWindow() && !holdReports && !reportBox) {
+        const Report next = pendingReports.first();
+        QMessageBox box(next.icon, QGuiApplication::applicationDisplayName(), next.text,
+                        QMessageBox::Ok, this);
+        reportBox = &box;
+        reportInterrupted = false;
+        box.exec();
+        reportBox = nullptr;
+        // A report that the lock took away is shown again after the unlock.
+        if (!reportInterrupted)
+            pendingReports.removeFirst();
+    }
+}
+
+void IQLibraryFrame::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (progressDialog)
+        progressDialog->show();
+    // After the show has completed, not inside it.
+    QMetaObject::invokeMethod(this, &IQLibraryFrame::showPendingReports, Qt::QueuedConnection);
+}
+
+void IQLibraryFrame::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // Progress and reports belong to the library: what it hides, they must not show.
+    if (progressDialog)
+        progressDialog->hide();
+    if (reportBox) {
+        reportInterrupted = true;
+        reportBox->done(QMessageBox::Ok);
+    }
 }
 
 void IQLibraryFrame::onImportFailed(const QString& file, const QString& reason)
@@ -651,25 +794,31 @@ void IQLibraryFrame::onImportFailed(const QString& file, const QString& reason)
 
 void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> files)
 {
-    closeProgress();
-    importWorker = nullptr;
     const QList<QPair<QString, QString>> failures = importFailures;
     importFailures.clear();
+    const int leftOut = jobLeftOut;
+    jobLeftOut = 0;
 
     // insertFiles gives the photos their catalogue ids, so they can be used at once.
     IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    if (!catalogue->insertFiles(files)) {
+    const bool catalogued = catalogue->insertFiles(files);
+    if (!catalogued) {
         // Without rows the stored copies would belong to nothing: the import did not happen.
         for (const auto& photo : qAsConst(files))
             IQEncryptedFile::removeVaultFiles(*photo);
-        QString report = tr("IDS_IMPORT_NOT_CATALOGUED").arg(files.size()) +
-                         QStringLiteral("\n\n") + catalogue->lastErrorText();
+    }
+    // Catalogued (or given up) before the job counts as ended: a close waiting for it goes on
+    // only then.
+    endJob();
+    if (!catalogued) {
+        QString text = tr("IDS_IMPORT_NOT_CATALOGUED").arg(files.size()) + QStringLiteral("\n\n") +
+                       catalogue->lastErrorText();
         if (!failures.isEmpty()) {
-            report += QStringLiteral("\n\n") +
-                      failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
+            text += QStringLiteral("\n\n") +
+                    failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
         }
-        warn(report);
         reloadFromCatalogue();
+        report(QMessageBox::Warning, text);
         return;
     }
     if (currentType() == PhotosEntry)
@@ -677,15 +826,18 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     // The count line is right while the message is up.
     on_listWidget_itemSelectionChanged();
 
-    const QString notification = tr("IDS_FINISH_NOTIFICATION").arg(files.size());
+    QString notification = tr("IDS_FINISH_NOTIFICATION").arg(files.size());
+    if (leftOut > 0)
+        notification += QStringLiteral("\n\n") + tr("IDS_IMPORT_CANCELLED").arg(leftOut);
     if (failures.isEmpty()) {
-        QMessageBox::information(this, QGuiApplication::applicationDisplayName(), notification,
-                                 QMessageBox::Ok);
+        report(QMessageBox::Information, notification);
     } else {
         // One message for the whole import: what came in, then what did not and why.
-        const QString report =
+        const QString failed =
             failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
-        warn(files.isEmpty() ? report : notification + QStringLiteral("\n\n") + report);
+        report(QMessageBox::Warning, files.isEmpty() && leftOut == 0
+                                         ? failed
+                                         : notification + QStringLiteral("\n\n") + failed);
     }
 }
 
@@ -696,13 +848,23 @@ void IQLibraryFrame::onExportFailed(const QString& displayName, const QString& r
 
 void IQLibraryFrame::onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> files)
 {
-    Q_UNUSED(files)
-    closeProgress();
-    exportWorker = nullptr;
     const QList<QPair<QString, QString>> failures = exportFailures;
     exportFailures.clear();
-    if (!failures.isEmpty())
-        warn(failureReport(tr("IDS_EXPORT_FAILED_MESSAGE").arg(failures.size()), failures));
+    const int leftOut = jobLeftOut;
+    jobLeftOut = 0;
+    endJob();
+
+    // A complete export is silent; a cancelled one says how far it came.
+    QString text;
+    if (leftOut > 0)
+        text = tr("IDS_EXPORT_CANCELLED").arg(files.size()).arg(leftOut);
+    if (!failures.isEmpty()) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\n\n");
+        text += failureReport(tr("IDS_EXPORT_FAILED_MESSAGE").arg(failures.size()), failures);
+    }
+    if (!text.isEmpty())
+        report(failures.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, text);
 }
 
 QString IQLibraryFrame::failureReport(const QString& header,

@@ -3,6 +3,7 @@
 #include "storage/IQItemLists.h"
 
 #include <QFrame>
+#include <QMessageBox>
 #include <QPair>
 #include <QPointer>
 #include <QStringList>
@@ -12,10 +13,13 @@
 class IQEncryptedAlbum;
 class IQExportThread;
 class IQImportThread;
+class IQJobProgressDialog;
+class QAction;
+class QEventLoop;
 class QListWidgetItem;
 class QMenu;
-class QProgressDialog;
 class QPushButton;
+class QThread;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -31,8 +35,15 @@ class IQLibraryFrame;
 // - Tree entries carry their kind as item type (PhotosEntry ... AlbumEntry); an album entry holds
 //   the album's name under role 257 and its id under role 258, and its row widget holds the name
 //   as label text and as the object name of its remove button: the three are kept equal.
-// - Import and export run in their worker threads behind a window-modal progress dialog without
-//   cancel button; at most one of them runs at a time (a request while one runs is ignored).
+// - Import and export run in their worker threads behind a window-modal progress dialog whose
+//   Cancel button is the only way to close it; at most one job runs at a time (a request while
+//   one runs is ignored), and the worker pointers are cleared however a job ends. Cancel stops
+//   after the photo in flight: an import catalogues and reports the photos stored before it, an
+//   export keeps the files finished before it; nothing of the photo in flight stays.
+// - While the frame is hidden (locked) its progress dialog is hidden too and the job goes on;
+//   the reports at the end of jobs (they may name files) wait until the frame is shown again.
+// - mayClose() is asked before the window closes: during a job the user chooses between going
+//   on and stopping it, and a stopped job has ended (and its photos are catalogued) on return.
 // - After an import only the photos that really entered the vault are catalogued and counted;
 //   sources that failed are listed, with their reasons, in the same closing message. An export
 //   that could not write some photos names them; a complete export is silent.
@@ -67,6 +78,16 @@ public:
     // Imports the given files without asking.
     void importFiles(const QStringList& paths);
 
+    // Whether an import or an export is running.
+    bool jobRunning() const;
+    // Whether the window may close now. With a job running it asks whether to stop it: No (the
+    // default) keeps the job running and gives false; Yes cancels it and returns true only once
+    // it has ended and what it finished is catalogued. Events keep flowing meanwhile.
+    bool mayClose();
+    // Actions of the window that stay at hand while a progress dialog is up (its shortcuts
+    // reach them from the dialog).
+    void setProgressActions(const QList<QAction*>& actions);
+
     // "header" followed by one line per failure ("name: reason"), at most maxListedFailures of
     // them, then "and N more" for the rest.
     static QString failureReport(const QString& header,
@@ -75,6 +96,10 @@ public:
 signals:
     void browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list, int index);
     void lock(QFrame* frame);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private slots:
     void on_libraryTreeWidget_currentItemChanged(QTreeWidgetItem* current,
@@ -119,15 +144,24 @@ private:
 
     // Import and export.
     bool confirmPassword();
-    void showImportProgress(int count);
-    void showExportProgress(int count);
-    void showProgress(const QString& label, int count);
-    void updateProgress(int index, const QString& text);
+    // Ends the job when its thread ends, and deletes the worker then.
+    void watchJobThread(QThread* worker);
+    void showProgress(const QString& label, const QStringList& names);
+    void updateProgress(int index);
     void closeProgress();
+    void cancelJob();
+    void onJobCancelled(int count);
+    // Clears the worker pointers; the one place a job is over for the frame.
+    void endJob();
     void onImportFailed(const QString& file, const QString& reason);
     void onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
     void onExportFailed(const QString& displayName, const QString& reason);
     void onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
+    // Gives the report of a job's end now, or once the frame is shown (and no close question
+    // is up).
+    void report(QMessageBox::Icon icon, const QString& text);
+    void showPendingReports();
+    bool shownInWindow() const;
 
     void buildToolbar();
     void buildTree();
@@ -153,11 +187,27 @@ private:
     QTreeWidgetItem* photosEntry = nullptr;
     QTreeWidgetItem* favoritesEntry = nullptr;
     QTreeWidgetItem* albumsEntry = nullptr;
-    QPointer<QProgressDialog> progressDialog;
-    IQImportThread* importWorker = nullptr;
-    IQExportThread* exportWorker = nullptr;
+    QPointer<IQJobProgressDialog> progressDialog;
+    QPointer<IQImportThread> importWorker;
+    QPointer<IQExportThread> exportWorker;
+    QList<QAction*> progressActions;
     QList<QPair<QString, QString>> importFailures;
     QList<QPair<QString, QString>> exportFailures;
+    // Sources or photos the last cancel left out.
+    int jobLeftOut = 0;
+    struct Report
+    {
+        QMessageBox::Icon icon;
+        QString text;
+    };
+    QList<Report> pendingReports;
+    // The report box on screen, and whether hiding the frame took it away unread.
+    QPointer<QMessageBox> reportBox;
+    bool reportInterrupted = false;
+    // Reports wait while the window asks whether to stop a job, and while it stops one to close.
+    bool holdReports = false;
+    // Runs while mayClose waits for a stopped job to end.
+    QEventLoop* closeWait = nullptr;
 
     friend class TestLibraryFrame;
 };

@@ -50,26 +50,41 @@ IQExportThread::IQExportThread(const QList<std::shared_ptr<IQEncryptedFile>>& fi
 
 IQExportThread::~IQExportThread() = default;
 
+std::function<void(IQExportThread*, int)> IQExportThread::beforeWrite;
+
 void IQExportThread::run()
 {
     emit exportBegin(files.size());
     IQEncryptedFileList exported;
-    for (int i = 0; i < files.size(); ++i) {
-        const std::shared_ptr<IQEncryptedFile>& photo = files.at(i);
-        const QString failure = exportPhoto(*photo);
+    int reported = 0;
+    for (; reported < files.size() && !isCancelled(); ++reported) {
+        const std::shared_ptr<IQEncryptedFile>& photo = files.at(reported);
+        QString target;
+        const QString failure = exportPhoto(reported, target);
+        if (isCancelled()) {
+            // The photo in flight is not exported, so no file of it may stay.
+            if (failure.isEmpty())
+                QFile::remove(target);
+            break;
+        }
         if (failure.isEmpty())
             exported.append(photo);
         else
             emit exportFailed(photo->displayName(), failure);
-        emit exporting(i, photo->displayName());
+        emit exporting(reported, photo->displayName());
     }
-    // Leaves the progress display a moment on its last value.
-    QThread::msleep(200);
+    if (reported < files.size()) {
+        emit exportCancelled(files.size() - reported);
+    } else {
+        // Leaves the progress display a moment on its last value.
+        QThread::msleep(200);
+    }
     emit exportFinished(exported);
 }
 
-QString IQExportThread::exportPhoto(const IQEncryptedFile& photo) const
+QString IQExportThread::exportPhoto(int index, QString& target)
 {
+    const IQEncryptedFile& photo = *files.at(index);
     // A catalogue row that names anything outside the vault is damage, never followed.
     if (!IQEncryptedFile::isVaultFile(photo.filePath, QStringLiteral("TFO")))
         return tr("IDS_EXPORT_DAMAGED");
@@ -88,12 +103,14 @@ QString IQExportThread::exportPhoto(const IQEncryptedFile& photo) const
     const QString partPath = createPartFile(name, part);
     if (partPath.isEmpty())
         return tr("IDS_EXPORT_UNWRITABLE");
+    if (beforeWrite)
+        beforeWrite(this, index);
     if (!writeAndClose(part, bytes, photo.fileSize)) {
         QFile::remove(partPath);
         return tr("IDS_EXPORT_UNWRITABLE");
     }
     for (int counter = 0; counter < maxCounter; ++counter) {
-        const QString target = directory + QLatin1Char('/') + numberedFileName(name, counter);
+        target = directory + QLatin1Char('/') + numberedFileName(name, counter);
         const MoveResult moved = moveToNewName(partPath, target);
         if (moved == MoveResult::Taken)
             continue;
@@ -102,7 +119,8 @@ QString IQExportThread::exportPhoto(const IQEncryptedFile& photo) const
         QFile::remove(partPath);
         // A file system that cannot name a file without risking to replace another one gets
         // the file written in place, as it never replaces anything either.
-        if (moved == MoveResult::Unsupported && writeInPlace(name, counter, bytes, photo.fileSize))
+        if (moved == MoveResult::Unsupported &&
+            writeInPlace(name, counter, bytes, photo.fileSize, target))
             return QString();
         return tr("IDS_EXPORT_UNWRITABLE");
     }
@@ -127,10 +145,10 @@ QString IQExportThread::createPartFile(const QString& name, QFile& file) const
 }
 
 bool IQExportThread::writeInPlace(const QString& name, int firstCounter, const QByteArray& bytes,
-                                  qint64 size) const
+                                  qint64 size, QString& target) const
 {
     for (int counter = firstCounter; counter < maxCounter; ++counter) {
-        const QString target = directory + QLatin1Char('/') + numberedFileName(name, counter);
+        target = directory + QLatin1Char('/') + numberedFileName(name, counter);
         QFile file;
         const NewFileResult created = createNewFile(target, file);
         if (created == NewFileResult::Taken)

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+#include <functional>
+
 // Decrypts photos of the vault into plain files in a chosen directory, off the interface thread.
 // Started once with QThread::start; the creator deletes it (finished -> deleteLater).
 //
@@ -18,6 +21,11 @@
 // a failed write removes its hidden file, and only a killed export can leave one behind. Signals:
 // exportBegin once, then for every photo in order either exporting alone (written) or exportFailed
 // followed by exporting, then exportFinished with the photos written, in list order.
+//
+// cancel() may be called from any thread. The export then ends with the photo in flight: its
+// file is removed again (even if it was written whole, since it was never reported), the files
+// of the photos reported through exporting stay, exportCancelled tells how many photos were left
+// out and exportFinished delivers the photos written before the cancel.
 class QFile;
 
 class IQExportThread : public QThread, public QRunnable
@@ -29,6 +37,14 @@ public:
     ~IQExportThread() override;
 
     void run() override;
+
+    // Asks the export to stop after the photo in flight; safe from any thread, at any time.
+    void cancel() { cancelled.store(true); }
+    bool isCancelled() const { return cancelled.load(); }
+
+    // Tests only: runs on the worker thread while the file of the photo at index is created but
+    // still empty, so a test can hold a write in flight. Set it while no export runs.
+    static std::function<void(IQExportThread* worker, int index)> beforeWrite;
 
     // displayName as a plain file name of at most maxFileNameBytes UTF-8 bytes: the part after
     // the last separator, control characters replaced, surrounding spaces trimmed; "photo"
@@ -42,18 +58,22 @@ signals:
     void exportBegin(int count);
     void exporting(int index, QString file);
     void exportFailed(QString displayName, QString reason);
+    // Emitted just before exportFinished when a cancel left count photos out.
+    void exportCancelled(int count);
     void exportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
 
 private:
-    // Writes one photo; returns an empty text on success, else the reason it failed.
-    QString exportPhoto(const IQEncryptedFile& photo) const;
+    // Writes the photo at index into target; returns an empty text on success, else the reason
+    // it failed (and no file is left).
+    QString exportPhoto(int index, QString& target);
     // Creates the hidden file a photo named name is written to before it gets its own name, and
     // opens it in file; empty when none could be made.
     QString createPartFile(const QString& name, QFile& file) const;
     // Writes the photo straight under the first free name from firstCounter on.
-    bool writeInPlace(const QString& name, int firstCounter, const QByteArray& bytes,
-                      qint64 size) const;
+    bool writeInPlace(const QString& name, int firstCounter, const QByteArray& bytes, qint64 size,
+                      QString& target) const;
 
     QList<std::shared_ptr<IQEncryptedFile>> files;
     QString directory;
+    std::atomic<bool> cancelled{false};
 };

@@ -2,10 +2,8 @@
 
 #include "storage/IQEncryptedFile.h"
 
-#include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <vector>
 
@@ -20,9 +18,19 @@ struct Outcome
 
 } // namespace
 
+std::function<void(IQImportThread*, int)> IQImportThread::beforeStore;
+
 IQImportThread::IQImportThread(const QStringList& files) : files(files) {}
 
 IQImportThread::~IQImportThread() = default;
+
+void IQImportThread::cancel()
+{
+    cancelled.store(true);
+    // Under the mutex, so a wait that has just found nothing to do cannot miss the wake-up.
+    QMutexLocker locker(&mutex);
+    stored.wakeAll();
+}
 
 void IQImportThread::run()
 {
@@ -32,15 +40,17 @@ void IQImportThread::run()
     // Every source is one job on a private pool as wide as the machine; this thread only waits
     // for the jobs in source order and reports them, so the signals keep that order.
     std::vector<Outcome> outcomes(static_cast<size_t>(count));
-    QMutex mutex;
-    QWaitCondition stored;
     QThreadPool pool;
     pool.setMaxThreadCount(QThread::idealThreadCount());
     for (int i = 0; i < count; ++i) {
         const QString source = files.at(i);
-        pool.start(QRunnable::create([source, i, &outcomes, &mutex, &stored] {
+        pool.start(QRunnable::create([this, source, i, &outcomes] {
             Outcome outcome;
-            outcome.photo = IQEncryptedFile::create(source, &outcome.result);
+            if (!isCancelled()) {
+                if (beforeStore)
+                    beforeStore(this, i);
+                outcome.photo = IQEncryptedFile::create(source, &outcome.result);
+            }
             outcome.done = true;
             QMutexLocker locker(&mutex);
             outcomes[size_t(i)] = std::move(outcome);
@@ -49,12 +59,17 @@ void IQImportThread::run()
     }
 
     IQEncryptedFileList photos;
-    for (int i = 0; i < count; ++i) {
+    int reported = 0;
+    for (; reported < count; ++reported) {
+        const int i = reported;
         Outcome outcome;
         {
             QMutexLocker locker(&mutex);
-            while (!outcomes[size_t(i)].done)
+            while (!outcomes[size_t(i)].done && !isCancelled())
                 stored.wait(&mutex);
+            // The cancel point: what was reported stays, this source and the rest do not.
+            if (isCancelled())
+                break;
             outcome = std::move(outcomes[size_t(i)]);
         }
         if (outcome.photo) {
@@ -74,9 +89,20 @@ void IQImportThread::run()
         }
         emit importing(i, files.at(i));
     }
+    // Stores not begun at a cancel never begin; those in flight finish and are removed below.
     pool.waitForDone();
 
-    // Leaves the progress display a moment on its last value.
-    QThread::msleep(200);
+    if (reported < count) {
+        for (int i = reported; i < count; ++i) {
+            // Removal also forgets the names in the journal; should it fail, the journal keeps
+            // them and the next start removes the files.
+            if (const auto& photo = outcomes[size_t(i)].photo)
+                IQEncryptedFile::removeVaultFiles(*photo);
+        }
+        emit importCancelled(count - reported);
+    } else {
+        // Leaves the progress display a moment on its last value.
+        QThread::msleep(200);
+    }
     emit importFinished(photos);
 }

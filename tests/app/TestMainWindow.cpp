@@ -1,10 +1,18 @@
 #include "support/TestMain.h"
 
 #include "app/MainWindow.h"
+#include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
 #include "library/IQListWidgetItem.h"
+#include "security/IQLoginFrame.h"
+#include "security/IQSecurityManager.h"
 #include "storage/IQBaseImageItem.h"
+#include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedFile.h"
+#include "storage/IQVaultJournal.h"
+#include "support/JobHold.h"
 #include "support/ModalDriver.h"
+#include "support/VaultContents.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -16,6 +24,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QUrl>
@@ -25,6 +35,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void formAndMenus();
     void actionStatesFollowFrame_data();
     void actionStatesFollowFrame();
@@ -34,6 +46,9 @@ private slots:
     void dragEnterOnlyInLibrary();
     void dropKeepsImagesInOrder();
     void libraryImportsMenuChoiceAndDrops();
+    void closingDuringJobAsks_data();
+    void closingDuringJobAsks();
+    void lockDuringImportHidesProgressAndReport();
 
 private:
     static void setState(MainWindow& window, MainWindow::FrameState state)
@@ -41,7 +56,37 @@ private:
         window.frameState = state;
         window.updateActionStates();
     }
+    // Pictures named prefix0.png, prefix1.png, ... in folder.
+    static QStringList writePictures(const QTemporaryDir& folder, const QString& prefix, int count);
 };
+
+void TestMainWindow::initTestCase()
+{
+    // Windows closed here must not end the test run's event loops.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    gSecurityManager->securityLevel = 0;
+    gSecurityManager->lockOnMinimize = 0;
+}
+
+QStringList TestMainWindow::writePictures(const QTemporaryDir& folder, const QString& prefix,
+                                          int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 30 % 360, 180, 200));
+        paths << folder.filePath(prefix + QString::number(i) + QStringLiteral(".png"));
+        image.save(paths.last(), "PNG");
+    }
+    return paths;
+}
+
+void TestMainWindow::init()
+{
+    // Every test that imports starts from an empty library.
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(catalogue->deleteFiles(catalogue->allFiles()));
+}
 
 void TestMainWindow::formAndMenus()
 {
@@ -226,6 +271,11 @@ void TestMainWindow::libraryImportsMenuChoiceAndDrops()
         box->accept();
     };
     driver.arm(answer);
+    // A drop goes where the drag entered, as on the desktop: without the enter, Qt would hand it
+    // to whatever window took the last drag (one of an earlier test).
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &drop);
     QTRY_VERIFY_WITH_TIMEOUT(!notification.isEmpty(), 30000);
@@ -237,6 +287,185 @@ void TestMainWindow::libraryImportsMenuChoiceAndDrops()
              QStringLiteral("z.png"));
     QCOMPARE(static_cast<IQListWidgetItem*>(grid->item(1))->object->displayName(),
              QStringLiteral("y.png"));
+}
+
+void TestMainWindow::closingDuringJobAsks_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<bool>("byKey"); // Ctrl+Q in the progress dialog, or the window's close
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("import, close, Yes") << false << false << true;
+    QTest::newRow("import, Ctrl+Q, No") << false << true << false;
+    QTest::newRow("import, Ctrl+Q, Yes") << false << true << true;
+    QTest::newRow("export, close, No") << true << false << false;
+    QTest::newRow("export, Ctrl+Q, Yes") << true << true << true;
+}
+
+void TestMainWindow::closingDuringJobAsks()
+{
+    QFETCH(bool, exporting);
+    QFETCH(bool, byKey);
+    QFETCH(bool, stop);
+    const int count = 8;
+    const int held = 3;
+    QTemporaryDir folder;
+    QTemporaryDir target;
+    const QStringList paths = writePictures(folder, QStringLiteral("j"), count);
+    if (exporting) {
+        for (const QString& path : paths)
+            QVERIFY(IQDatabaseMgr::instance()->insertFiles({IQEncryptedFile::create(path)}));
+    }
+    MainWindow window;
+    window.show();
+    window.switchTo(nullptr, MainWindow::Library);
+    IQLibraryFrame* library = window.libraryFrame();
+
+    JobHold hold(held);
+    ModalDriver driver;
+    if (exporting) {
+        library->findChild<QListWidget*>(QStringLiteral("listWidget"))->selectAll();
+        driver.armFor<QFileDialog>([&](QWidget* modal) {
+            static_cast<QFileDialog*>(modal)->setDirectory(target.path());
+            static_cast<QDialog*>(modal)->accept();
+        });
+        library->findChild<QPushButton*>(QStringLiteral("exportButn"))->click();
+        QVERIFY(driver.answered());
+    } else {
+        library->importFiles(paths);
+    }
+    auto* dialog = window.findChild<IQJobProgressDialog*>();
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->doneCount(), held, 30000);
+
+    QString question;
+    bool defaultIsNo = false;
+    driver.armFor<QMessageBox>([&](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
+        question = box->text();
+        defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(stop ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    if (byKey) {
+        QApplication::setActiveWindow(dialog);
+        QTest::keyClick(dialog, Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        QCOMPARE(window.close(), stop);
+    }
+    QCOMPARE(driver.answers(), exporting ? 2 : 1);
+    QCOMPARE(question,
+             QCoreApplication::translate("IQLibraryFrame", exporting ? "IDS_STOP_EXPORT_QUESTION"
+                                                                     : "IDS_STOP_IMPORT_QUESTION"));
+    QVERIFY(defaultIsNo);
+
+    if (stop) {
+        // Closed only once the job had ended, with nothing half-done and nothing to report.
+        QVERIFY(!window.isVisible());
+        QVERIFY(!library->jobRunning());
+        QVERIFY(!QApplication::activeModalWidget());
+        if (exporting) {
+            QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{"j0.png", "j1.png", "j2.png"}));
+            for (int i = 0; i < held; ++i) {
+                QFile exported(target.filePath(QStringLiteral("j%1.png").arg(i)));
+                QFile source(paths.at(i));
+                QVERIFY(exported.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+                QCOMPARE(exported.readAll(), source.readAll());
+            }
+        } else {
+            QCOMPARE(IQDatabaseMgr::instance()->allFiles().size(), held);
+            QCOMPARE(vaultFiles(), cataloguedVaultFiles());
+            QCOMPARE(IQVaultJournal::names(), QStringList());
+        }
+        return;
+    }
+
+    // No: the window stays and the job runs to its end.
+    QVERIFY(window.isVisible());
+    QVERIFY(library->jobRunning());
+    QVERIFY(dialog->isVisible());
+    if (!exporting)
+        driver.armMessageBox();
+    hold.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!library->jobRunning(), 30000);
+    if (exporting) {
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), count);
+    } else {
+        QTRY_VERIFY(driver.answers() == 2);
+        QCOMPARE(
+            driver.lastText,
+            QCoreApplication::translate("IQLibraryFrame", "IDS_FINISH_NOTIFICATION").arg(count));
+        QCOMPARE(IQDatabaseMgr::instance()->allFiles().size(), count);
+    }
+}
+
+void TestMainWindow::lockDuringImportHidesProgressAndReport()
+{
+    QTemporaryDir folder;
+    const QStringList paths = writePictures(folder, QStringLiteral("k"), 6);
+    MainWindow window;
+    window.show();
+    window.switchTo(nullptr, MainWindow::Library);
+    IQLibraryFrame* library = window.libraryFrame();
+    JobHold hold(2);
+    library->importFiles(paths);
+    auto* dialog = window.findChild<IQJobProgressDialog*>();
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->doneCount(), 2, 30000);
+    QVERIFY(dialog->isVisible());
+
+    // Ctrl+L reaches the window from the progress dialog, which goes with the library.
+    QApplication::setActiveWindow(dialog);
+    QTest::keyClick(dialog, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(window.frameState, MainWindow::Login);
+    QVERIFY(!library->isVisible());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(library->jobRunning());
+
+    // Unlocked while the job runs: its progress is back.
+    window.wizardFinished(window.login);
+    QCOMPARE(window.frameState, MainWindow::Library);
+    QVERIFY(dialog->isVisible());
+
+    // Locked again (the library's own button), the job ends unseen: its report waits.
+    ModalDriver driver;
+    driver.armMessageBox();
+    library->findChild<QPushButton*>(QStringLiteral("lockButn"))->click();
+    QCOMPARE(window.frameState, MainWindow::Login);
+    QVERIFY(!dialog->isVisible());
+    hold.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!library->jobRunning(), 30000);
+    QCOMPARE(IQDatabaseMgr::instance()->allFiles().size(), 6);
+    QVERIFY(!driver.answered());
+
+    // Shown again with the library; a lock (here on minimising) while it is up takes it away
+    // unread, and it comes back with the library once more.
+    gSecurityManager->lockOnMinimize = 1;
+    QString shown;
+    bool leftOpen = false;
+    driver.armFor<QMessageBox>([&](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
+        shown = box->text();
+        window.setWindowState(Qt::WindowMinimized);
+        // Answered here should the lock leave it up, so that the test goes on to fail.
+        leftOpen = box->isVisible();
+        if (leftOpen)
+            box->accept();
+    });
+    window.wizardFinished(window.login);
+    QTRY_VERIFY(driver.answered());
+    gSecurityManager->lockOnMinimize = 0;
+    const QString report =
+        QCoreApplication::translate("IQLibraryFrame", "IDS_FINISH_NOTIFICATION").arg(6);
+    QCOMPARE(shown, report);
+    QVERIFY(!leftOpen);
+    QCOMPARE(window.frameState, MainWindow::Login);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    window.setWindowState(Qt::WindowNoState);
+    driver.armMessageBox();
+    window.wizardFinished(window.login);
+    QTRY_COMPARE(driver.answers(), 2);
+    QCOMPARE(driver.lastText, report);
 }
 
 LUMENCACHE_TEST_MAIN(TestMainWindow)

@@ -6,6 +6,7 @@
 #include "support/ModalDriver.h"
 
 #include "library/IQFileListWidget.h"
+#include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
 #include "library/IQListWidgetItem.h"
 #include "storage/IQDatabaseMgr.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -99,8 +99,8 @@ private:
         if (pending.isEmpty())
             return;
         driver.arm([this](QWidget* modal) {
-            if (auto* progress = qobject_cast<QProgressDialog*>(modal))
-                progressMaximum = progress->maximum();
+            if (auto* progress = qobject_cast<IQJobProgressDialog*>(modal))
+                progressMaximum = progress->count();
             if (pending.first()(modal)) {
                 seen << QString::fromLatin1(modal->metaObject()->className());
                 pending.removeFirst();

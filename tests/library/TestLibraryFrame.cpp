@@ -1,8 +1,11 @@
+#include "support/JobHold.h"
 #include "support/TestMain.h"
+#include "support/VaultContents.h"
 
 #include "LibraryFrameKit.h"
 
 #include "library/IQFileListWidget.h"
+#include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
 #include "library/IQListWidgetItem.h"
 #include "platform/Platform.h"
@@ -11,7 +14,10 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQExportThread.h"
+#include "storage/IQImportThread.h"
 #include "storage/IQItemThumbnailThread.h"
+#include "storage/IQVaultJournal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +27,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,6 +41,22 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString frameText(const char* key)
+{
+    return QCoreApplication::translate("IQLibraryFrame", key);
+}
+
+QString importedText(int count)
+{
+    return frameText("IDS_FINISH_NOTIFICATION").arg(count);
+}
+
+template <typename T>
+T* dialogChild(IQJobProgressDialog* dialog, const char* name)
+{
+    return dialog->findChild<T*>(QLatin1String(name));
 }
 
 } // namespace
@@ -74,6 +95,9 @@ private slots:
     void exportWritesTheOriginalsSilently();
     void exportNamesPhotosItCouldNotWrite();
     void exportAsksPasswordAtHighLevel();
+    void progressDialogGoesOnlyWithItsJob();
+    void cancelledImportKeepsWhatItReported();
+    void cancelledExportKeepsFinishedFiles();
     void failureReportListsTenThenCounts();
     void openingPhotosAndLocking();
     void viewSwitchWhileLoadingShowsOnlyNewThumbnails();
@@ -697,6 +721,134 @@ void TestLibraryFrame::exportAsksPasswordAtHighLevel()
     QTRY_VERIFY(script.finished());
     QCOMPARE(script.seen, (QStringList{"QInputDialog", "QFileDialog"}));
     QVERIFY(!frame.exportWorker);
+}
+
+void TestLibraryFrame::progressDialogGoesOnlyWithItsJob()
+{
+    const QString longName = QString(120, QLatin1Char('n')) + QStringLiteral(".jpg");
+    QStringList paths;
+    for (const QString& name : {QStringLiteral("p0.jpg"), QStringLiteral("p1.jpg"), longName,
+                                QStringLiteral("p3.jpg"), QStringLiteral("p4.jpg")})
+        paths << writePicture(name, Qt::red);
+    IQLibraryFrame frame;
+    show(frame);
+    JobHold hold(2);
+    frame.importFiles(paths);
+    QPointer<IQJobProgressDialog> dialog = frame.progressDialog;
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->doneCount(), 2, slow);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(!QGuiApplication::applicationDisplayName().isEmpty());
+    QCOMPARE(dialog->windowTitle(), QGuiApplication::applicationDisplayName());
+    QCOMPARE(
+        dialogChild<QLabel>(dialog, "countLabel")->text(),
+        QCoreApplication::translate("IQJobProgressDialog", "IDS_PROGRESS_COUNT").arg(3).arg(5));
+    // The file under way, by name, cut in the middle to fit.
+    QLabel* name = dialogChild<QLabel>(dialog, "nameLabel");
+    QVERIFY2(name->text().startsWith(QStringLiteral("nnn")) &&
+                 name->text().endsWith(QStringLiteral(".jpg")) &&
+                 name->text().contains(QChar(0x2026)),
+             qPrintable(name->text()));
+    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <=
+            IQJobProgressDialog::dialogWidth);
+    QCOMPARE(dialogChild<QPushButton>(dialog, "cancelButn")->text(),
+             QCoreApplication::translate("IQJobProgressDialog", "IDS_CANCEL"));
+
+    // Neither Escape nor the window's close button takes the dialog from the running job.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->close());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(frame.jobRunning());
+
+    ModalScript script;
+    script.run({script.messageBox()});
+    hold.release();
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(script.texts, QStringList{importedText(5)});
+    QVERIFY(!frame.jobRunning());
+    QTRY_VERIFY(!dialog);
+
+    // The job is over for the frame too: the next one runs.
+    script.run({script.messageBox()});
+    frame.importFiles({writePicture(QStringLiteral("late.jpg"), Qt::blue)});
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(script.texts.last(), importedText(1));
+    QCOMPARE(list(frame)->count(), 6);
+}
+
+void TestLibraryFrame::cancelledImportKeepsWhatItReported()
+{
+    // Enough sources that those not begun at the cancel outnumber the threads that store.
+    const int kept = 4;
+    const int count = kept + QThread::idealThreadCount() + 20;
+    QStringList paths;
+    QStringList keptNames;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("c%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        paths << writePicture(name, Qt::green);
+        if (i < kept)
+            keptNames << name;
+    }
+    IQLibraryFrame frame;
+    show(frame);
+    // Source kept and those after it stay in flight until the cancel: they are stored after it,
+    // and must go again.
+    JobHold hold(kept);
+    frame.importFiles(paths);
+    QTRY_COMPARE_WITH_TIMEOUT(frame.progressDialog->doneCount(), kept, slow);
+
+    ModalScript script;
+    script.run({script.messageBox()});
+    dialogChild<QPushButton>(frame.progressDialog, "cancelButn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(script.texts, QStringList{importedText(kept) + QStringLiteral("\n\n") +
+                                       frameText("IDS_IMPORT_CANCELLED").arg(count - kept)});
+    QVERIFY(!frame.jobRunning());
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), keptNames);
+    QCOMPARE(listedNames(frame), keptNames);
+    // What was reported is what the vault holds; no name is left waiting in the journal.
+    QCOMPARE(vaultFiles(), cataloguedVaultFiles());
+    QCOMPARE(IQVaultJournal::names(), QStringList());
+    // Stores not begun at the cancel never began.
+    QVERIFY2(hold.begun() < count, qPrintable(QString::number(hold.begun())));
+}
+
+void TestLibraryFrame::cancelledExportKeepsFinishedFiles()
+{
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        paths << writePicture(QStringLiteral("e%1.jpg").arg(i), QColor::fromHsv(i * 50, 200, 200));
+        IQDatabaseMgr::instance()->insertFiles({IQEncryptedFile::create(paths.last())});
+    }
+    IQLibraryFrame frame;
+    show(frame);
+    select(frame, {0, 1, 2, 3, 4, 5});
+    QTemporaryDir target;
+    JobHold hold(3);
+    QStringList whileHeld;
+    hold.whileHeld = [&](int) {
+        whileHeld = QDir(target.path()).entryList(QDir::Files | QDir::Hidden);
+    };
+    ModalScript script;
+    script.run({ModalScript::folderDialog(target.path())});
+    button(frame, "exportButn")->click();
+    QTRY_VERIFY(script.finished());
+    QTRY_COMPARE_WITH_TIMEOUT(frame.progressDialog->doneCount(), 3, slow);
+
+    script.run({script.messageBox()});
+    dialogChild<QPushButton>(frame.progressDialog, "cancelButn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(script.texts, QStringList{frameText("IDS_EXPORT_CANCELLED").arg(3).arg(3)});
+    QVERIFY(!frame.jobRunning());
+    // The file in flight had been begun, under its hidden name; it is gone, and the finished
+    // ones are whole.
+    QCOMPARE(whileHeld, (QStringList{".e3.jpg.lumencache-part", "e0.jpg", "e1.jpg", "e2.jpg"}));
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"e0.jpg", "e1.jpg", "e2.jpg"}));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(readAll(target.filePath(QStringLiteral("e%1.jpg").arg(i))), readAll(paths.at(i)));
 }
 
 void TestLibraryFrame::failureReportListsTenThenCounts()
