@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>تعذّر حفظ كلمة المرور الجديدة.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>لا يمكن أن تتكون كلمة المرور من مسافات فقط.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>كلمة المرور غير صحيحة.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>يتعذّر عرض هذا الملف: فهو ليس صورة، أو أن الصورة تالفة أو كبيرة جدًا بحيث لا يمكن فتحها. صدّر الملف من المكتبة لاستعادته تمامًا كما تم استيراده.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>تعذّرت قراءة الملف.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>جارٍ الإيقاف بعد الصورة الحالية…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>لم يتم استيراد أي صورة: تعذّرت إضافة %1 من الصور إلى الفهرس.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>لا يزال استيراد الصور جاريًا. هل تريد إيقاف الاستيراد والخروج؟ سيتم الاحتفاظ بالصور التي تم استيرادها حتى الآن.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>لا يزال تصدير الصور جاريًا. هل تريد إيقاف التصدير والخروج؟ سيتم الاحتفاظ بالملفات التي تم تصديرها حتى الآن.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>تم إلغاء الاستيراد: لم يتم استيراد %1 من الملفات.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>تم إلغاء التصدير: تم تصدير %1 من الصور، ولم يتم تصدير %2.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>تعذّر حفظ إعدادات الأمان. تظل الإعدادات السابقة سارية.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>كلمتا المرور غير متطابقتين.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>لا يمكن أن تتكون كلمة المرور من مسافات فقط.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>تعذّر حفظ كلمة المرور. يرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Den nye adgangskode kunne ikke gemmes.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>En adgangskode kan ikke kun bestå af mellemrum.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Adgangskoden er forkert.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Denne fil kan ikke vises: den er ikke et billede, eller billedet er beskadiget eller for stort til at blive åbnet. Eksportér den fra biblioteket for at få filen tilbage præcis, som den blev importeret.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Filen kunne ikke læses.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 af %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Stopper efter det aktuelle foto…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Ingen fotos blev importeret: de %1 foto(s) kunne ikke føjes til kataloget.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Der importeres stadig fotos. Vil du stoppe importen og afslutte? De fotos, der er importeret indtil nu, bevares.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Der eksporteres stadig fotos. Vil du stoppe eksporten og afslutte? De filer, der er eksporteret indtil nu, bevares.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>Importen blev annulleret: %1 fil(er) blev ikke importeret.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>Eksporten blev annulleret: %1 foto(s) blev eksporteret, %2 blev ikke.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Luk</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>Sikkerhedsindstillingerne kunne ikke gemmes. De tidligere indstillinger gælder fortsat.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Adgangskoderne stemmer ikke overens.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>En adgangskode kan ikke kun bestå af mellemrum.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Adgangskoden kunne ikke gemmes. Prøv igen.</translation>
     </message>
 </context>
 <context>

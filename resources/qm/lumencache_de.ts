@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Das neue Passwort konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Ein Passwort darf nicht nur aus Leerzeichen bestehen.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Das Passwort ist falsch.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Diese Datei kann nicht angezeigt werden: Es handelt sich nicht um ein Bild, oder das Bild ist beschädigt oder zu groß zum Öffnen. Exportieren Sie die Datei aus der Bibliothek, um sie genau so zurückzuerhalten, wie sie importiert wurde.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Wird nach dem aktuellen Foto angehalten…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Es wurde kein Foto importiert: Die %1 Foto(s) konnten nicht in den Katalog aufgenommen werden.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Es werden noch Fotos importiert. Möchten Sie den Import abbrechen und LumenCache beenden? Die bisher importierten Fotos bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Es werden noch Fotos exportiert. Möchten Sie den Export abbrechen und LumenCache beenden? Die bisher exportierten Dateien bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>Der Import wurde abgebrochen: %1 Datei(en) wurden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>Der Export wurde abgebrochen: %1 Foto(s) wurden exportiert, %2 nicht.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>Die Sicherheitseinstellungen konnten nicht gespeichert werden. Die bisherigen Einstellungen bleiben in Kraft.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Ein Passwort darf nicht nur aus Leerzeichen bestehen.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Das Passwort konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

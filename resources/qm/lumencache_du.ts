@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Het nieuwe wachtwoord kon niet worden opgeslagen.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Een wachtwoord mag niet alleen uit spaties bestaan.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Het wachtwoord is onjuist.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Dit bestand kan niet worden weergegeven: het is geen afbeelding, of de afbeelding is beschadigd of te groot om te openen. Exporteer het uit de bibliotheek om het bestand terug te krijgen precies zoals het is geïmporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Het bestand kon niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Stoppen na de huidige foto…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Er is geen foto geïmporteerd: de %1 foto(&apos;s) konden niet aan de catalogus worden toegevoegd.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Er worden nog foto&apos;s geïmporteerd. Wilt u het importeren stoppen en afsluiten? De foto&apos;s die tot nu toe zijn geïmporteerd, blijven behouden.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Er worden nog foto&apos;s geëxporteerd. Wilt u het exporteren stoppen en afsluiten? De bestanden die tot nu toe zijn geëxporteerd, blijven behouden.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>Het importeren is geannuleerd: %1 bestand(en) zijn niet geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>Het exporteren is geannuleerd: %1 foto(&apos;s) zijn geëxporteerd, %2 niet.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>De beveiligingsinstellingen konden niet worden opgeslagen. De vorige instellingen blijven van kracht.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>De wachtwoorden komen niet overeen.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Een wachtwoord mag niet alleen uit spaties bestaan.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Het wachtwoord kon niet worden opgeslagen. Probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

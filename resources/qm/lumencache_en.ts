@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>The new password could not be saved.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>A password cannot be made of blanks only.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>The password is incorrect.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>This file cannot be shown: it is not a picture, or the picture is damaged or too large to open. Export it from the library to get the file back exactly as it was imported.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>The file could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Stopping after the current photo…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>No photo was imported: the %1 photo(s) could not be added to the catalogue.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Photos are still being imported. Stop the import and quit? The photos imported so far are kept.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Photos are still being exported. Stop the export and quit? The files exported so far are kept.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>The import was cancelled: %1 file(s) were not imported.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>The export was cancelled: %1 photo(s) were exported, %2 were not.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>The security settings could not be saved. The previous settings stay in force.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Passwords do not match.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>A password cannot be made of blanks only.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>The password could not be saved. Please try again.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Le nouveau mot de passe n’a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Un mot de passe ne peut pas être composé uniquement d’espaces.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Le mot de passe est incorrect.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Ce fichier ne peut pas être affiché : il ne s’agit pas d’une image, ou l’image est endommagée ou trop volumineuse pour être ouverte. Exportez-le depuis la bibliothèque pour récupérer le fichier exactement tel qu’il a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Le fichier n’a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Arrêt après la photo en cours…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Aucune photo n’a été importée : les %1 photo(s) n’ont pas pu être ajoutées au catalogue.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Des photos sont encore en cours d’importation. Voulez-vous arrêter l’importation et quitter ? Les photos déjà importées sont conservées.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Des photos sont encore en cours d’exportation. Voulez-vous arrêter l’exportation et quitter ? Les fichiers déjà exportés sont conservés.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>L’importation a été annulée : %1 fichier(s) n’ont pas été importés.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>L’exportation a été annulée : %1 photo(s) ont été exportées, %2 ne l’ont pas été.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>Les paramètres de sécurité n’ont pas pu être enregistrés. Les paramètres précédents restent en vigueur.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Un mot de passe ne peut pas être composé uniquement d’espaces.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Le mot de passe n’a pas pu être enregistré. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>

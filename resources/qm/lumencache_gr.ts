@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του νέου κωδικού πρόσβασης.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να αποτελείται μόνο από κενά διαστήματα.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Ο κωδικός πρόσβασης είναι λανθασμένος.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Δεν είναι δυνατή η εμφάνιση αυτού του αρχείου: δεν είναι εικόνα ή η εικόνα είναι κατεστραμμένη ή πολύ μεγάλη για να ανοίξει. Εξαγάγετέ το από τη βιβλιοθήκη για να πάρετε πίσω το αρχείο ακριβώς όπως εισήχθη.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 από %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Διακοπή μετά την τρέχουσα φωτογραφία…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Δεν εισήχθη καμία φωτογραφία. Φωτογραφίες που δεν ήταν δυνατό να προστεθούν στον κατάλογο: %1.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Η εισαγωγή φωτογραφιών βρίσκεται ακόμη σε εξέλιξη. Να διακοπεί η εισαγωγή και να γίνει έξοδος; Οι φωτογραφίες που έχουν εισαχθεί μέχρι στιγμής διατηρούνται.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Η εξαγωγή φωτογραφιών βρίσκεται ακόμη σε εξέλιξη. Να διακοπεί η εξαγωγή και να γίνει έξοδος; Τα αρχεία που έχουν εξαχθεί μέχρι στιγμής διατηρούνται.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>Η εισαγωγή ακυρώθηκε. Αρχεία που δεν εισήχθησαν: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>Η εξαγωγή ακυρώθηκε. Φωτογραφίες που εξήχθησαν: %1. Φωτογραφίες που δεν εξήχθησαν: %2.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων ασφαλείας. Οι προηγούμενες ρυθμίσεις παραμένουν σε ισχύ.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Οι κωδικοί πρόσβασης δεν ταιριάζουν.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να αποτελείται μόνο από κενά διαστήματα.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του κωδικού πρόσβασης. Δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Impossibile salvare la nuova password.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Una password non può essere composta solo da spazi.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>La password non è corretta.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Impossibile visualizzare questo file: non è un&apos;immagine, oppure l&apos;immagine è danneggiata o troppo grande per essere aperta. Esportalo dalla libreria per riavere il file esattamente com&apos;era quando è stato importato.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Impossibile leggere il file.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Interruzione dopo la foto corrente…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Nessuna foto importata: impossibile aggiungere al catalogo le %1 foto.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>L&apos;importazione delle foto è ancora in corso. Vuoi interrompere l&apos;importazione e uscire? Le foto importate finora vengono conservate.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>L&apos;esportazione delle foto è ancora in corso. Vuoi interrompere l&apos;esportazione e uscire? I file esportati finora vengono conservati.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>L&apos;importazione è stata annullata. File non importati: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>L&apos;esportazione è stata annullata. Foto esportate: %1. Foto non esportate: %2.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>Impossibile salvare le impostazioni di sicurezza. Restano in vigore le impostazioni precedenti.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@ Foto recuperate dalla cassaforte nell&apos;album &quot;%3&quot;: %2. Non è stat
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Le password non corrispondono.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Una password non può essere composta solo da spazi.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Impossibile salvare la password. Riprova.</translation>
     </message>
 </context>
 <context>

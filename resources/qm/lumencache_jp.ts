@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>新しいパスワードを保存できませんでした。</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>パスワードを空白だけにすることはできません。</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>パスワードが正しくありません。</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>このファイルは表示できません。画像ではないか、画像が破損しているか、大きすぎて開けません。インポートしたときのままのファイルを取り戻すには、ライブラリからエクスポートしてください。</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>現在の写真の処理が終わったら停止します…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>写真はインポートされませんでした: %1 枚の写真をカタログに追加できませんでした。</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>写真のインポート中です。インポートを中止して終了しますか? これまでにインポートされた写真は保持されます。</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>写真のエクスポート中です。エクスポートを中止して終了しますか? これまでにエクスポートされたファイルは保持されます。</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>インポートはキャンセルされました: %1 個のファイルはインポートされていません。</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>エクスポートはキャンセルされました: %1 枚の写真をエクスポートしました。%2 枚はエクスポートされていません。</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>セキュリティ設定を保存できませんでした。以前の設定が引き続き有効です。</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>パスワードが一致しません。</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>パスワードを空白だけにすることはできません。</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>パスワードを保存できませんでした。もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Det nye passordet kunne ikke lagres.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Et passord kan ikke bestå av bare mellomrom.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Passordet er feil.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Denne filen kan ikke vises: den er ikke et bilde, eller bildet er skadet eller for stort til å åpnes. Eksporter den fra biblioteket for å få tilbake filen nøyaktig slik den ble importert.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Filen kunne ikke leses.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Stopper etter gjeldende bilde…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Ingen bilder ble importert: %1 bilde(r) kunne ikke legges til i katalogen.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Bilder blir fortsatt importert. Vil du stoppe importen og avslutte? Bildene som er importert så langt, beholdes.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Bilder blir fortsatt eksportert. Vil du stoppe eksporten og avslutte? Filene som er eksportert så langt, beholdes.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>Importen ble avbrutt: %1 fil(er) ble ikke importert.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>Eksporten ble avbrutt: %1 bilde(r) ble eksportert, %2 ble ikke eksportert.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>Sikkerhetsinnstillingene kunne ikke lagres. De forrige innstillingene gjelder fortsatt.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Passordene samsvarer ikke.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Et passord kan ikke bestå av bare mellomrom.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Passordet kunne ikke lagres. Prøv igjen.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Não foi possível salvar a nova senha.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Uma senha não pode ser composta apenas por espaços.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>A senha está incorreta.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Não é possível exibir este arquivo: ele não é uma imagem, ou a imagem está danificada ou é grande demais para ser aberta. Exporte-o da biblioteca para recuperar o arquivo exatamente como foi importado.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Parando após a foto atual…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Nenhuma foto foi importada: não foi possível adicionar as %1 foto(s) ao catálogo.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Ainda há fotos sendo importadas. Deseja parar a importação e sair? As fotos importadas até agora são mantidas.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Ainda há fotos sendo exportadas. Deseja parar a exportação e sair? Os arquivos exportados até agora são mantidos.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>A importação foi cancelada: %1 arquivo(s) não foram importados.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>A exportação foi cancelada: %1 foto(s) foram exportadas, %2 não.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>Não foi possível salvar as configurações de segurança. As configurações anteriores continuam em vigor.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>As senhas não coincidem.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Uma senha não pode ser composta apenas por espaços.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Não foi possível salvar a senha. Tente novamente.</translation>
     </message>
 </context>
 <context>

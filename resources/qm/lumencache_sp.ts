@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>No se pudo guardar la nueva contraseña.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Una contraseña no puede estar formada solo por espacios.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>La contraseña no es correcta.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Este archivo no se puede mostrar: no es una imagen, o la imagen está dañada o es demasiado grande para abrirla. Expórtelo desde la biblioteca para recuperar el archivo exactamente como se importó.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>No se pudo leer el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Deteniendo después de la foto actual…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>No se importó ninguna foto: no se pudieron añadir las %1 foto(s) al catálogo.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Todavía se están importando fotos. ¿Desea detener la importación y salir? Las fotos importadas hasta ahora se conservan.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Todavía se están exportando fotos. ¿Desea detener la exportación y salir? Los archivos exportados hasta ahora se conservan.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>Se canceló la importación: no se importaron %1 archivo(s).</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>Se canceló la exportación: se exportaron %1 foto(s) y %2 no.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>No se pudo guardar la configuración de seguridad. Se mantiene la configuración anterior.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@ Se recuperaron %2 foto(s) de la bóveda en el álbum &quot;%3&quot;. No se pudie
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Las contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Una contraseña no puede estar formada solo por espacios.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>No se pudo guardar la contraseña. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Det nya lösenordet kunde inte sparas.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Ett lösenord får inte bestå av enbart blanksteg.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Lösenordet är felaktigt.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Den här filen kan inte visas: den är inte en bild, eller så är bilden skadad eller för stor för att öppnas. Exportera den från biblioteket för att få tillbaka filen exakt som den importerades.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Filen kunde inte läsas.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Stoppar efter den aktuella bilden…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Inga bilder importerades: %1 bild(er) kunde inte läggas till i katalogen.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Bilder importeras fortfarande. Vill du stoppa importen och avsluta? De bilder som har importerats hittills behålls.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Bilder exporteras fortfarande. Vill du stoppa exporten och avsluta? De filer som har exporterats hittills behålls.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>Importen avbröts: %1 fil(er) importerades inte.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>Exporten avbröts: %1 bild(er) exporterades, %2 exporterades inte.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>Säkerhetsinställningarna kunde inte sparas. De tidigare inställningarna gäller fortfarande.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Lösenorden matchar inte.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Ett lösenord får inte bestå av enbart blanksteg.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Lösenordet kunde inte sparas. Försök igen.</translation>
     </message>
 </context>
 <context>

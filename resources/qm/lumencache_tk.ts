@@ -43,6 +43,10 @@
         <source>IDS_PASSWORD_SAVE_FAILED</source>
         <translation>Yeni parola kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Parola yalnızca boşluklardan oluşamaz.</translation>
+    </message>
 </context>
 <context>
     <name>IQDatabaseMgr</name>
@@ -108,6 +112,10 @@
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Parola yanlış.</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_SHOW</source>
+        <translation>Bu dosya gösterilemiyor: dosya bir resim değil ya da resim hasarlı veya açılamayacak kadar büyük. Dosyayı tam olarak içe aktarıldığı haliyle geri almak için arşivden dışa aktarın.</translation>
+    </message>
 </context>
 <context>
     <name>IQImportThread</name>
@@ -122,6 +130,21 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Dosya okunamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>IQJobProgressDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS_COUNT</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>IDS_STOPPING</source>
+        <translation>Geçerli fotoğraftan sonra durduruluyor…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,22 @@
         <source>IDS_IMPORT_NOT_CATALOGUED</source>
         <translation>Hiçbir fotoğraf içe aktarılmadı: %1 fotoğraf kataloğa eklenemedi.</translation>
     </message>
+    <message>
+        <source>IDS_STOP_IMPORT_QUESTION</source>
+        <translation>Fotoğraflar hâlâ içe aktarılıyor. İçe aktarma durdurulup uygulamadan çıkılsın mı? Şimdiye kadar içe aktarılan fotoğraflar korunur.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_EXPORT_QUESTION</source>
+        <translation>Fotoğraflar hâlâ dışa aktarılıyor. Dışa aktarma durdurulup uygulamadan çıkılsın mı? Şimdiye kadar dışa aktarılan dosyalar korunur.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_CANCELLED</source>
+        <translation>İçe aktarma iptal edildi: %1 dosya içe aktarılmadı.</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CANCELLED</source>
+        <translation>Dışa aktarma iptal edildi: %1 fotoğraf dışa aktarıldı, %2 fotoğraf dışa aktarılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -350,6 +389,10 @@
     <message>
         <source>IDS_CLOSE</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>IDS_SECURITY_SAVE_FAILED</source>
+        <translation>Güvenlik ayarları kaydedilemedi. Önceki ayarlar geçerliliğini koruyor.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,14 @@
     <message>
         <source>IDS_PASSWORD_NOTMATCH</source>
         <translation>Parolalar eşleşmiyor.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_BLANK</source>
+        <translation>Parola yalnızca boşluklardan oluşamaz.</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_SAVE_FAILED</source>
+        <translation>Parola kaydedilemedi. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
