@@ -6,7 +6,7 @@
 #include "library/IQListWidgetItem.h"
 #include "security/IQPasswordPrompt.h"
 #include "storage/IQBaseImageItem.h"
-#include "storage/IQItemThread.h"
+#include "viewer/IQPhotoLoader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QThreadPool>
+#include <QWindow>
 
 namespace {
 const char* const lineStyle = "background-color: black;";
@@ -23,9 +23,11 @@ const char* const lockStyle =
 } // namespace
 
 IQFullViewFrame::IQFullViewFrame(QWidget* parent)
-    : IQImageFrame(parent), ui(new Ui::IQFullViewFrame)
+    : IQImageFrame(parent), ui(new Ui::IQFullViewFrame), loader(new IQPhotoLoader(this))
 {
     ui->setupUi(this);
+    connect(loader, &IQPhotoLoader::loaded, this, &IQFullViewFrame::on_item_read_finished);
+    connect(this, &IQImageFrame::sharperImageWanted, loader, &IQPhotoLoader::requestFull);
     // The form does not connect slots by name: on_item_read_finished has no object in it (it
     // answers decode workers) and would be reported as unmatched.
     connect(ui->fileListWidget, &QListWidget::currentRowChanged, this,
@@ -99,30 +101,45 @@ void IQFullViewFrame::on_fileListWidget_currentRowChanged(int currentRow)
 
 void IQFullViewFrame::showItem(const std::shared_ptr<IQBaseImageItem>& object)
 {
-    const quint64 request = ++latestRequest;
-    auto* worker = new IQItemThread(object);
-    connect(worker, &IQItemThread::readFinished, this, [this, request](const QImage& image) {
-        if (request == latestRequest)
-            on_item_read_finished(image);
-    });
-    QThreadPool::globalInstance()->start(worker, 0);
     ui->nameLabel->setText(object->displayName());
+    loader->request(object, decodeBox());
 }
 
-void IQFullViewFrame::on_item_read_finished(QImage image)
+QSize IQFullViewFrame::decodeBox() const
 {
-    setImage(image);
-    ui->sizeLabel->setText(image.isNull()
-                               ? QString()
-                               : QString::asprintf("%d x %d ", image.width(), image.height()) +
-                                     tr("IDS_PIX"));
+    // The view's own size may be stale while the frame is being switched in; the window bounds
+    // it. A larger window later asks for the whole photo through the zoom's sharpness check.
+    const qreal ratio = window()->devicePixelRatioF();
+    return window()->size() * ratio;
+}
+
+void IQFullViewFrame::on_item_read_finished(QImage image, QSize fullSize, bool full)
+{
+    if (full) {
+        setSharperImage(image);
+        return;
+    }
+    setImage(image, fullSize);
+    ui->sizeLabel->setText(
+        image.isNull()
+            ? QString()
+            : QString::asprintf("%d x %d ", fullSize.width(), fullSize.height()) + tr("IDS_PIX"));
     updateZoomActions();
+
+    // The neighbours are decoded ahead, the next one first, so paging on shows them at once.
+    QList<std::shared_ptr<IQBaseImageItem>> neighbours;
+    const int row = ui->fileListWidget->currentRow();
+    for (int next : {row + 1, row - 1}) {
+        if (auto* item = dynamic_cast<IQListWidgetItem*>(ui->fileListWidget->item(next)))
+            neighbours << item->object;
+    }
+    loader->prefetch(neighbours, decodeBox());
 }
 
 void IQFullViewFrame::on_backButn_clicked()
 {
     // A decode still running belongs to the photo being left; its result must not show later.
-    ++latestRequest;
+    loader->clear();
     setImage(QImage());
     ui->fileListWidget->clearItems();
     emit browserFinished(this);
