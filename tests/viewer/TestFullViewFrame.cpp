@@ -186,6 +186,9 @@ void TestFullViewFrame::pagingQuicklyDecodesOnlyTheLatest()
     IQFullViewFrame frame;
     frame.resize(900, 600);
     frame.show();
+    // Keys reach the frame's shortcuts only in the active window.
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
     frame.openItems(list, 0);
     QTRY_COMPARE(items[0]->started.loadAcquire(), 1);
     QWidget* view = child<QGraphicsView>(frame, "graphicsView");
@@ -224,6 +227,9 @@ void TestFullViewFrame::prefetchedNeighbourShowsWithoutDecode()
     IQFullViewFrame frame;
     frame.resize(900, 600);
     frame.show();
+    // Keys reach the frame's shortcuts only in the active window.
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
     frame.openItems(list, 1);
     QTRY_VERIFY(frame.image() && !frame.image()->isNull());
     // Once the photo shows, both neighbours are decoded ahead, and nothing further.
