@@ -10,3 +10,12 @@ QImage IQBaseImageItem::image()
 {
     return QImage();
 }
+
+QImage IQBaseImageItem::viewImage(const QSize& box, QSize* fullSize)
+{
+    Q_UNUSED(box)
+    const QImage full = image();
+    if (fullSize)
+        *fullSize = full.isNull() ? QSize() : full.size();
+    return full;
+}

@@ -16,6 +16,10 @@ public:
     virtual QString displayName() = 0;
     // A null image unless the kind of item has a full image.
     virtual QImage image();
+    // The image for a view of box: fitted into box when the kind of item can decode it smaller
+    // (a photo larger than box), otherwise the full image. fullSize, when given, receives the
+    // full image's size (invalid when nothing was decoded).
+    virtual QImage viewImage(const QSize& box, QSize* fullSize);
 
     // Run-time identity (a braced uuid), never stored; matches a decoded thumbnail to its entry.
     QString uuid;

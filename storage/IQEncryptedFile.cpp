@@ -135,6 +135,15 @@ QImage IQEncryptedFile::image()
     return decodeImage(filePath, fileUTI, fileSize);
 }
 
+QImage IQEncryptedFile::viewImage(const QSize& box, QSize* fullSize)
+{
+    if (fullSize)
+        *fullSize = QSize();
+    if (!isVaultFile(filePath, QStringLiteral("TFO")))
+        return QImage();
+    return decodeImage(filePath, fileUTI, fileSize, box, fullSize);
+}
+
 QString IQEncryptedFile::vaultPath()
 {
     const QString data = appDataDirectory();
@@ -358,8 +367,11 @@ QImage IQEncryptedFile::fileTypeIcon(const QString& name, const QByteArray& cont
     return thumbnail;
 }
 
-QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize)
+QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize,
+                                    const QSize& box, QSize* fullSize)
 {
+    if (fullSize)
+        *fullSize = QSize();
     bool ok = false;
     QByteArray bytes = decryptFile(path, &ok);
     if (!ok || (expectedSize >= 0 && !matchesSourceSize(bytes.size(), expectedSize)))
@@ -368,5 +380,5 @@ QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, 
         bytes.truncate(int(expectedSize));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readUprightImage(&buffer, format.toUtf8());
+    return readUprightImage(&buffer, format.toUtf8(), box, fullSize);
 }

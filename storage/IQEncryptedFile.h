@@ -40,6 +40,8 @@ public:
     // The full photo, upright; null when it cannot be decoded, is too large to decode safely or
     // its stored file does not match fileSize.
     QImage image() override;
+    // The photo fitted into box (JPEG decodes at that size directly), with the same checks.
+    QImage viewImage(const QSize& box, QSize* fullSize) override;
 
     // DATA/vault, made (with DATA) when missing.
     static QString vaultPath();
@@ -92,7 +94,9 @@ public:
 
     // Decrypts a stored file and decodes it as an image of format (empty: detected), upright.
     // expectedSize >= 0 rejects a stored file that does not match that source size.
-    QImage decodeImage(const QString& path, const QString& format, qint64 expectedSize = -1);
+    // A valid box and fullSize decode as readUprightImage does with them.
+    QImage decodeImage(const QString& path, const QString& format, qint64 expectedSize = -1,
+                       const QSize& box = QSize(), QSize* fullSize = nullptr);
 
     int id = 0;
     QDateTime fileModificationDate;

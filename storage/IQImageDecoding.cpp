@@ -136,42 +136,13 @@ qint64 scaledDecodePixels(const QByteArray& format, const QSize& stored, const Q
     return pixelCount(stored) / (qint64(denominator) * denominator);
 }
 
-} // namespace
-
-bool isDecodableSize(const QSize& size)
+// Decodes the reader's first image, upright, fitted into box when it is larger (or always, with
+// enlarge). stored is the size of the stored pixels, before the orientation is applied. Formats
+// that can decode at a reduced size (JPEG) do so, so the whole picture never exists in memory.
+QImage readFittedImage(QImageReader& reader, const QByteArray& format, const QSize& stored,
+                       const QSize& box, bool enlarge)
 {
-    return !size.isEmpty() && pixelCount(size) <= maxDecodablePixels;
-}
-
-QImage readUprightImage(QIODevice* device, const QByteArray& format)
-{
-    // A name no reader knows would make the reader detect the format from the content while
-    // still answering with that name, and the size check would go by the wrong format.
-    const bool known =
-        format.isEmpty() || QImageReader::supportedImageFormats().contains(format.toLower());
-    const qint64 start = device->pos();
-    QImageReader reader(device, known ? format : QByteArray());
-    QByteArray recognised;
-    QSize claimed;
-    if (!prepare(reader, start, &recognised, &claimed))
-        return QImage();
-    return readFirstImage(reader, pixelCount(claimed));
-}
-
-QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat)
-{
-    const qint64 start = device->pos();
-    QImageReader reader(device);
-    QByteArray format;
-    QSize stored;
-    const bool decodable = prepare(reader, start, &format, &stored);
-    if (detectedFormat)
-        *detectedFormat = format;
-    if (!decodable)
-        return QImage();
-
-    // The size is that of the stored pixels, before the orientation is applied, so a quarter
-    // turn swaps the box's sides.
+    // A quarter turn swaps the box's sides against the stored pixels.
     const QSize storedBox = (reader.transformation() & QImageIOHandler::TransformationRotate90)
                                 ? box.transposed()
                                 : box;
@@ -187,10 +158,62 @@ QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detec
     const QImage picture = readFirstImage(reader, decodedPixels);
     if (picture.isNull())
         return picture;
+    if (!enlarge && picture.width() <= box.width() && picture.height() <= box.height())
+        return picture;
     const QSize fitted = picture.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     if (picture.size() == fitted)
         return picture;
     return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+bool isDecodableSize(const QSize& size)
+{
+    return !size.isEmpty() && pixelCount(size) <= maxDecodablePixels;
+}
+
+QImage readUprightImage(QIODevice* device, const QByteArray& format, const QSize& box,
+                        QSize* uprightSize)
+{
+    if (uprightSize)
+        *uprightSize = QSize();
+    // A name no reader knows would make the reader detect the format from the content while
+    // still answering with that name, and the size check would go by the wrong format.
+    const bool known =
+        format.isEmpty() || QImageReader::supportedImageFormats().contains(format.toLower());
+    const qint64 start = device->pos();
+    QImageReader reader(device, known ? format : QByteArray());
+    QByteArray recognised;
+    QSize claimed;
+    if (!prepare(reader, start, &recognised, &claimed))
+        return QImage();
+    if (!box.isValid()) {
+        const QImage picture = readFirstImage(reader, pixelCount(claimed));
+        if (uprightSize)
+            *uprightSize = picture.size();
+        return picture;
+    }
+    const QImage picture = readFittedImage(reader, recognised, claimed, box, false);
+    if (uprightSize && !picture.isNull())
+        *uprightSize = (reader.transformation() & QImageIOHandler::TransformationRotate90)
+                           ? claimed.transposed()
+                           : claimed;
+    return picture;
+}
+
+QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat)
+{
+    const qint64 start = device->pos();
+    QImageReader reader(device);
+    QByteArray format;
+    QSize stored;
+    const bool decodable = prepare(reader, start, &format, &stored);
+    if (detectedFormat)
+        *detectedFormat = format;
+    if (!decodable)
+        return QImage();
+    return readFittedImage(reader, format, stored, box, true);
 }
 
 QImage readJpegImage(const QByteArray& bytes)

@@ -22,8 +22,12 @@ constexpr qint64 maxDecodablePixels = 200LL * 1000 * 1000;
 // True when size is known, not empty and small enough to decode.
 bool isDecodableSize(const QSize& size);
 
-// The whole picture in device, upright. format may be empty (detected from the content).
-QImage readUprightImage(QIODevice* device, const QByteArray& format);
+// The picture in device, upright. format may be empty (detected from the content). With a valid
+// box, a picture larger than box is decoded fitted into it (aspect kept; JPEG decodes at the
+// reduced size directly) and uprightSize, when given, receives the whole picture's upright size;
+// without one the whole picture is decoded. uprightSize is invalid when nothing was decoded.
+QImage readUprightImage(QIODevice* device, const QByteArray& format, const QSize& box = QSize(),
+                        QSize* uprightSize = nullptr);
 
 // The picture in device scaled to fit box (aspect kept, smooth, small pictures scaled up),
 // upright. Formats that can decode at a reduced size (JPEG) do so, so a 12 MP photo never exists

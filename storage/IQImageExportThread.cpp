@@ -1,5 +1,7 @@
 #include "storage/IQImageExportThread.h"
 
+#include "storage/IQBaseImageItem.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -10,10 +12,17 @@ IQImageExportThread::IQImageExportThread(const QImage& image, const QString& pat
 {
 }
 
+IQImageExportThread::IQImageExportThread(std::shared_ptr<IQBaseImageItem> item, const QString& path)
+    : item(std::move(item)), path(path)
+{
+}
+
 IQImageExportThread::~IQImageExportThread() = default;
 
 void IQImageExportThread::run()
 {
+    if (item)
+        image = item->image();
     emit exportFinished(path, writeImageFile(image, path));
 }
 

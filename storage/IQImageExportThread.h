@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/IQItemLists.h"
+
 #include <QImage>
 #include <QRunnable>
 #include <QString>
@@ -19,6 +21,9 @@ class IQImageExportThread : public QThread, public QRunnable
 
 public:
     IQImageExportThread(const QImage& image, const QString& path);
+    // Decodes the item's whole picture (upright) on the worker and writes that: the viewer may
+    // show a copy reduced to the window, which must not be what is exported.
+    IQImageExportThread(std::shared_ptr<IQBaseImageItem> item, const QString& path);
     ~IQImageExportThread() override;
 
     void run() override;
@@ -32,5 +37,6 @@ signals:
 
 private:
     QImage image;
+    std::shared_ptr<IQBaseImageItem> item;
     QString path;
 };

@@ -30,3 +30,13 @@ QImage IQImageFileItem::image()
         return QImage();
     return readUprightImage(&file, QByteArray());
 }
+
+QImage IQImageFileItem::viewImage(const QSize& box, QSize* fullSize)
+{
+    if (fullSize)
+        *fullSize = QSize();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return readUprightImage(&file, QByteArray(), box, fullSize);
+}

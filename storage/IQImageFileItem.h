@@ -17,6 +17,7 @@ public:
     // The file name part of path.
     QString displayName() override;
     QImage image() override;
+    QImage viewImage(const QSize& box, QSize* fullSize) override;
 
     QString path;
 };

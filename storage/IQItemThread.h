@@ -6,21 +6,26 @@
 #include <QRunnable>
 #include <QThread>
 
-// Decodes one item's full image for the viewer on the global thread pool, emits readFinished
-// exactly once (a null image when decoding failed) and is deleted by the pool (auto-delete on).
+// Decodes one item's image for the viewer on the global thread pool, emits imageRead and then
+// readFinished exactly once each (a null image when decoding failed) and is deleted by the pool
+// (auto-delete on). Without a box it decodes the full image; with one, the image for a view of
+// that size (see IQBaseImageItem::viewImage).
 class IQItemThread : public QThread, public QRunnable
 {
     Q_OBJECT
 
 public:
-    explicit IQItemThread(std::shared_ptr<IQBaseImageItem> item);
+    explicit IQItemThread(std::shared_ptr<IQBaseImageItem> item, const QSize& box = QSize());
     ~IQItemThread() override;
 
     void run() override;
 
 signals:
+    // image with the size of the full image (invalid when decoding failed).
+    void imageRead(QImage image, QSize fullSize);
     void readFinished(QImage image);
 
 private:
     std::shared_ptr<IQBaseImageItem> item;
+    QSize box;
 };

@@ -9,7 +9,7 @@
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImageExportThread.h"
-#include "storage/IQItemThread.h"
+#include "viewer/IQPhotoLoader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 const char* const lineStyle = "background-color: black;";
@@ -33,9 +34,11 @@ QString formatOf(IQBaseImageItem& item)
 } // namespace
 
 IQFullViewFrame::IQFullViewFrame(QWidget* parent)
-    : IQImageFrame(parent), ui(new Ui::IQFullViewFrame)
+    : IQImageFrame(parent), ui(new Ui::IQFullViewFrame), loader(new IQPhotoLoader(this))
 {
     ui->setupUi(this);
+    connect(loader, &IQPhotoLoader::loaded, this, &IQFullViewFrame::on_item_read_finished);
+    connect(this, &IQImageFrame::sharperImageWanted, loader, &IQPhotoLoader::requestFull);
     // The form does not connect slots by name: on_item_read_finished has no object in it (it
     // answers decode workers) and would be reported as unmatched.
     connect(ui->fileListWidget, &QListWidget::currentRowChanged, this,
@@ -115,32 +118,47 @@ void IQFullViewFrame::on_fileListWidget_currentRowChanged(int currentRow)
 
 void IQFullViewFrame::showItem(const std::shared_ptr<IQBaseImageItem>& object)
 {
-    const quint64 request = ++latestRequest;
-    auto* worker = new IQItemThread(object);
-    connect(worker, &IQItemThread::readFinished, this, [this, request](const QImage& image) {
-        if (request == latestRequest)
-            on_item_read_finished(image);
-    });
-    QThreadPool::globalInstance()->start(worker, 0);
     ui->nameLabel->setText(object->displayName());
     ui->messageLabel->hide();
+    loader->request(object, decodeBox());
 }
 
-void IQFullViewFrame::on_item_read_finished(QImage image)
+QSize IQFullViewFrame::decodeBox() const
 {
-    setImage(image);
+    // The view's own size may be stale while the frame is being switched in; the window bounds
+    // it. A larger window later asks for the whole photo through the zoom's sharpness check.
+    const qreal ratio = window()->devicePixelRatioF();
+    return window()->size() * ratio;
+}
+
+void IQFullViewFrame::on_item_read_finished(QImage image, QSize fullSize, bool full)
+{
+    if (full) {
+        setSharperImage(image);
+        return;
+    }
+    setImage(image, fullSize);
     ui->messageLabel->setVisible(image.isNull());
-    ui->sizeLabel->setText(image.isNull()
-                               ? QString()
-                               : QString::asprintf("%d x %d ", image.width(), image.height()) +
-                                     tr("IDS_PIX"));
+    ui->sizeLabel->setText(
+        image.isNull()
+            ? QString()
+            : QString::asprintf("%d x %d ", fullSize.width(), fullSize.height()) + tr("IDS_PIX"));
     updateZoomActions();
+
+    // The neighbours are decoded ahead, the next one first, so paging on shows them at once.
+    QList<std::shared_ptr<IQBaseImageItem>> neighbours;
+    const int row = ui->fileListWidget->currentRow();
+    for (int next : {row + 1, row - 1}) {
+        if (auto* item = dynamic_cast<IQListWidgetItem*>(ui->fileListWidget->item(next)))
+            neighbours << item->object;
+    }
+    loader->prefetch(neighbours, decodeBox());
 }
 
 void IQFullViewFrame::on_backButn_clicked()
 {
     // A decode still running belongs to the photo being left; its result must not show later.
-    ++latestRequest;
+    loader->clear();
     // An export still running reports here, before the library hides the frame.
     exportPool.waitForDone();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -179,8 +197,12 @@ void IQFullViewFrame::on_exportButn_clicked()
         return;
     gAppSettings->setLastSaveDir(QFileInfo(path).dir().path());
 
+    // The view may hold a copy reduced to the window: the worker decodes the whole photo.
+    auto* current = dynamic_cast<IQListWidgetItem*>(ui->fileListWidget->currentItem());
     const QImage* shown = image();
-    auto* worker = new IQImageExportThread(shown ? *shown : QImage(), path);
+    auto* worker = current && current->object
+                       ? new IQImageExportThread(current->object, path)
+                       : new IQImageExportThread(shown ? *shown : QImage(), path);
     connect(worker, &IQImageExportThread::exportFinished, this, &IQFullViewFrame::onExportFinished);
     exportPool.start(worker);
 }

@@ -10,17 +10,22 @@
 namespace Ui {
 class IQFullViewFrame;
 }
+class IQPhotoLoader;
 
 // The full-size viewer: one photo with zoom, its name and pixel size, and under it a one-row
 // strip of the photos it was opened with. Only the photo of the current row is ever shown: a
-// decode that finishes after the user moved on (or went back) is dropped. An entry that gives no
-// picture (not a picture at all, damaged, too large) shows a message in place of the picture.
+// decode that finishes after the user moved on (or went back) is not shown, and the photos
+// passed while paging quickly are not decoded at all (see IQPhotoLoader). A photo is decoded at
+// the size of the window first, and whole only once a zoom needs more pixels; its neighbours
+// in the strip are decoded ahead once it shows. An entry that gives no picture (not a picture at
+// all, damaged, too large) shows a message in place of the picture.
 //
-// Export re-encodes the photo shown into a file named in the save dialog, which suggests the
-// photo's own name and format. The file is encoded and written on a thread of the frame's own
-// (one export at a time), through a temporary file that replaces the target only when complete;
-// a failure is told when it is known, or, if the frame was hidden meanwhile (locked), when it is
-// shown again. Going back waits for an export still running, so its failure is told here.
+// Export re-encodes the whole photo, upright, into a file named in the save dialog, which
+// suggests the photo's own name and format. The photo is decoded, encoded and written on a
+// thread of the frame's own (one export at a time), through a temporary file that replaces the
+// target only when complete; a failure is told when it is known, or, if the frame was hidden
+// meanwhile (locked), when it is shown again. Going back waits for an export still running, so
+// its failure is told here.
 //
 // Keys: Left/Right and Home/End move through the strip, Escape goes back to the library.
 class IQFullViewFrame : public IQImageFrame
@@ -43,8 +48,8 @@ private slots:
     void on_backButn_clicked();
     void on_lockButn_clicked();
     void on_exportButn_clicked();
-    // A decoded photo arrived (only ever the current row's).
-    void on_item_read_finished(QImage image);
+    // A decode of the current row's photo arrived: for the view, or whole (full).
+    void on_item_read_finished(QImage image, QSize fullSize, bool full);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,10 +60,11 @@ private:
     void moveToRow(int row);
     void onExportFinished(const QString& path, const QString& error);
     void showExportFailures();
+    // The size a photo is decoded at for the view: no larger than the window.
+    QSize decodeBox() const;
 
     Ui::IQFullViewFrame* ui;
-    // Counts decode requests; a result is shown only when it answers the latest one.
-    quint64 latestRequest = 0;
+    IQPhotoLoader* loader;
     // Exports run here, not on the global pool, so the frame can wait for them alone.
     QThreadPool exportPool;
     // Failures that arrived while the frame was hidden, told when it is shown again.

@@ -34,15 +34,34 @@ int IQImageDisplayController::scrollValueAfterScaling(int value, int pageStep, d
 
 void IQImageDisplayController::setImage(const QImage& newImage)
 {
+    setReducedImage(newImage, newImage.size());
+}
+
+void IQImageDisplayController::setReducedImage(const QImage& newImage, const QSize& photo)
+{
+    takeImage(newImage, photo);
+    displayedPixmap = QPixmap::fromImage(sourceImage);
+    scale = 1.0;
+    showPixmap();
+}
+
+void IQImageDisplayController::setSharperImage(const QImage& sharper)
+{
+    if (image.isNull() || sharper.isNull())
+        return;
+    takeImage(sharper, fullSize);
+    rescale();
+}
+
+void IQImageDisplayController::takeImage(const QImage& newImage, const QSize& photo)
+{
     image = newImage;
+    fullSize = newImage.isNull() ? QSize() : photo;
     // Converted once here rather than by the scaler on every step; a no-op for most decodes.
     sourceImage = image.convertToFormat(
         image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     halvedSources.clear();
     useHalvings = false;
-    displayedPixmap = QPixmap::fromImage(sourceImage);
-    scale = 1.0;
-    showPixmap();
 }
 
 void IQImageDisplayController::setScale(double newScale)
@@ -66,10 +85,9 @@ void IQImageDisplayController::rescale()
     if (sourceImage.isNull()) {
         displayedPixmap = QPixmap();
     } else {
-        const QSize rounded(qRound(sourceImage.width() * scale),
-                            qRound(sourceImage.height() * scale));
-        const QSize target =
-            sourceImage.size().scaled(rounded, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        // Scales are relative to the whole photo, also while a reduced decode stands in for it.
+        const QSize rounded(qRound(fullSize.width() * scale), qRound(fullSize.height() * scale));
+        const QSize target = fullSize.scaled(rounded, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         const QImage& from = useHalvings ? scalingSourceFor(target) : sourceImage;
         useHalvings = true;
         displayedPixmap =

@@ -33,6 +33,9 @@ public:
     ~IQImageDisplayController() override;
 
     const QImage& currentImage() const { return image; }
+    // The size of the whole photo that scales are relative to: the image's own size, or the
+    // size given to setReducedImage.
+    QSize photoSize() const { return fullSize; }
     const QPixmap& currentPixmap() const { return displayedPixmap; }
     double currentScale() const { return scale; }
     IQImageScene* imageScene() const { return scene; }
@@ -46,7 +49,16 @@ public slots:
     virtual void scaleBy(double factor);
     virtual void setScale(double scale);
 
+public:
+    // Shows image, a reduced decode of a photo of fullSize, at scale 1.0 of that photo: scales
+    // stay relative to the whole photo, so a sharper decode can replace it without a jump.
+    void setReducedImage(const QImage& image, const QSize& fullSize);
+    // Replaces the photo's pixels by a sharper decode of the same photo, keeping the scale and
+    // the scroll position.
+    void setSharperImage(const QImage& image);
+
 private:
+    void takeImage(const QImage& image, const QSize& fullSize);
     void rescale();
     // The photo or the smallest of its halvings that still covers target with margin to spare,
     // halving as needed.
@@ -56,6 +68,7 @@ private:
 
     QPointer<QGraphicsView> view;
     QImage image;
+    QSize fullSize;
     IQImageScene* scene = nullptr;
     QPixmap displayedPixmap;
     double scale = 1.0;

@@ -64,14 +64,47 @@ const QImage* IQImageFrame::image() const
 
 void IQImageFrame::setImage(const QImage& image)
 {
+    setImage(image, image.size());
+}
+
+void IQImageFrame::setImage(const QImage& image, const QSize& fullSize)
+{
     if (!controller)
         return;
-    controller->setImage(image);
+    controller->setReducedImage(image, fullSize);
+    sharperWanted = false;
     mode = Fit;
-    fitScale = scale = fitScaleFor(image.size(), viewSize());
+    fitScale = scale = fitScaleFor(photoSize(), viewSize());
     setSliderRange();
     fitInView();
     setSliderValue(fitScale);
+    checkSharpness();
+}
+
+void IQImageFrame::setSharperImage(const QImage& image)
+{
+    if (hasPhoto() && image.size() == photoSize())
+        controller->setSharperImage(image);
+}
+
+QSize IQImageFrame::photoSize() const
+{
+    return controller ? controller->photoSize() : QSize();
+}
+
+void IQImageFrame::checkSharpness()
+{
+    if (sharperWanted || !hasPhoto())
+        return;
+    const QImage& shown = controller->currentImage();
+    if (shown.size() == photoSize())
+        return;
+    // The fitted scale of a photo decoded for the view needs no more than the decode has.
+    const QSize needed(qRound(photoSize().width() * scale), qRound(photoSize().height() * scale));
+    if (needed.width() > shown.width() || needed.height() > shown.height()) {
+        sharperWanted = true;
+        emit sharperImageWanted();
+    }
 }
 
 void IQImageFrame::zoomIn()
@@ -140,7 +173,7 @@ void IQImageFrame::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     if (!controller)
         return;
-    fitScale = fitScaleFor(controller->currentImage().size(), viewSize());
+    fitScale = fitScaleFor(photoSize(), viewSize());
     setSliderRange();
     // Once the fit scale passes a closer zoom, the photo is refitted; a closer zoom that still
     // lies above it is kept.
@@ -152,6 +185,7 @@ void IQImageFrame::resizeEvent(QResizeEvent* event)
         controller->setScale(scale);
         setSliderValue(scale);
     }
+    checkSharpness();
     if (forcedFit)
         emit zoomChanged();
 }
@@ -168,6 +202,7 @@ void IQImageFrame::onZoomSliderValueChanged(double value)
         mode = Actual;
     controller->scaleBy(value / scale);
     scale = value;
+    checkSharpness();
     emit zoomChanged();
 }
 
@@ -183,7 +218,7 @@ QSize IQImageFrame::viewSize() const
 
 void IQImageFrame::fitInView()
 {
-    scale = std::min(fitScaleFor(controller->currentImage().size(), viewSize()), 1.0);
+    scale = std::min(fitScaleFor(photoSize(), viewSize()), 1.0);
     controller->setScale(scale);
 }
 
@@ -192,6 +227,7 @@ void IQImageFrame::zoomTo(double newScale)
     controller->scaleBy(newScale / scale);
     scale = newScale;
     setSliderValue(newScale);
+    checkSharpness();
 }
 
 void IQImageFrame::setSliderRange()

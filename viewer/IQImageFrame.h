@@ -46,6 +46,14 @@ public:
 
     // Shows image fitted to the view; a null image empties it.
     void setImage(const QImage& image);
+    // Shows image, a decode of a photo of fullSize reduced to what the view needs, fitted to the
+    // view. Scales and the slider stay relative to the whole photo; once a zoom or a resize needs
+    // more pixels than image has, sharperImageWanted() is emitted (once per photo), and
+    // setSharperImage() swaps the whole photo in without moving the zoom or the scroll position.
+    void setImage(const QImage& image, const QSize& fullSize);
+    void setSharperImage(const QImage& image);
+    // The size of the whole photo shown (invalid without one).
+    QSize photoSize() const;
     // The photo shown, or null before setDisplayView.
     const QImage* image() const;
 
@@ -69,6 +77,7 @@ public slots:
 
 signals:
     void zoomChanged();
+    void sharperImageWanted();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -84,6 +93,8 @@ private:
     void zoomTo(double newScale);
     void setSliderRange();
     void setSliderValue(double value);
+    // Emits sharperImageWanted() when the current scale needs more pixels than are shown.
+    void checkSharpness();
 
     QPointer<QAction> actualSizeAction;
     QPointer<QAction> fitInAction;
@@ -95,4 +106,5 @@ private:
     ZoomMode mode = Fit;
     double scale = 1.0;
     double fitScale = 1.0;
+    bool sharperWanted = false;
 };

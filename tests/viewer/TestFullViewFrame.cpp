@@ -10,6 +10,7 @@
 #include "storage/IQImageFileItem.h"
 #include "storage/VaultFixtures.h"
 #include "viewer/IQFullViewFrame.h"
+#include "viewer/IQImageDisplayController.h"
 
 #include <QFileDialog>
 #include <QGraphicsView>
@@ -50,6 +51,35 @@ public:
     QSize size;
 };
 
+// An item that counts its decodes and can hold them back until the test releases them.
+class CountingItem : public IQBaseImageItem
+{
+public:
+    CountingItem(const QString& name, const QSize& size, bool held)
+        : name(name), size(size), held(held)
+    {
+    }
+    QImage thumbnail(int, int) override { return QImage(); }
+    QString displayName() override { return name; }
+    QImage image() override { return viewImage(QSize(), nullptr); }
+    QImage viewImage(const QSize&, QSize* fullSize) override
+    {
+        started.ref();
+        if (held)
+            gate.acquire();
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        if (fullSize)
+            *fullSize = size;
+        return picture;
+    }
+    QAtomicInt started;
+    QSemaphore gate;
+    QString name;
+    QSize size;
+    bool held;
+};
+
 QString writePhoto(const QString& name, const QSize& size, const QColor& colour)
 {
     QImage picture(size, QImage::Format_RGB32);
@@ -79,7 +109,9 @@ private slots:
     void init();
     void opensAtIndexWithNameThenSize();
     void rowChangeAndKeysPage();
-    void staleDecodesAreDropped();
+    void pagingQuicklyDecodesOnlyTheLatest();
+    void prefetchedNeighbourShowsWithoutDecode();
+    void largePhotoOpensAtViewSizeUntilZoomed();
     void backClearsStripAndView();
     void exportWritesThePhotoShown();
     void exportAtHighLevelAsksFirst();
@@ -169,24 +201,119 @@ void TestFullViewFrame::rowChangeAndKeysPage()
     QCOMPARE(back.count(), 1);
 }
 
-void TestFullViewFrame::staleDecodesAreDropped()
+void TestFullViewFrame::pagingQuicklyDecodesOnlyTheLatest()
 {
-    auto slow = std::make_shared<GatedItem>(QStringLiteral("slow"), QSize(400, 300));
-    auto fast = std::make_shared<GatedItem>(QStringLiteral("fast"), QSize(30, 20));
+    QList<std::shared_ptr<CountingItem>> items;
+    IQItemList list;
+    for (int i = 0; i < 10; ++i) {
+        // The first photo is still decoding while the user pages on; the one paged to is held
+        // too, to look at the frame before it shows.
+        items << std::make_shared<CountingItem>(QStringLiteral("p%1").arg(i), QSize(40 + i, 30),
+                                                i == 0 || i == 8);
+        list << items.last();
+    }
     IQFullViewFrame frame;
     frame.resize(900, 600);
     frame.show();
-    frame.openItems(IQItemList{slow, fast}, 0);
-    child<IQFileListWidget>(frame, "fileListWidget")->setCurrentRow(1);
+    // Keys reach the frame's shortcuts only in the active window.
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.openItems(list, 0);
+    QTRY_COMPARE(items[0]->started.loadAcquire(), 1);
+    QWidget* view = child<QGraphicsView>(frame, "graphicsView");
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(child<QLabel>(frame, "nameLabel")->text(), QStringLiteral("p8"));
 
-    // The photo the user moved to finishes first; the earlier one must not replace it.
-    fast->gate.release();
-    QTRY_COMPARE(child<QLabel>(frame, "sizeLabel")->text(), QStringLiteral("30 x 20 IDS_PIX"));
-    slow->gate.release();
+    // The first photo's decode ends after the user left it: it is not shown, and the photo
+    // paged to is decoded next, with none of the photos passed on the way.
+    items[0]->gate.release();
+    QTRY_COMPARE(items[8]->started.loadAcquire(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(frame.image()->isNull());
+    QVERIFY(child<QLabel>(frame, "sizeLabel")->text().isEmpty());
+    for (int i = 1; i < 8; ++i)
+        QCOMPARE(items[i]->started.loadAcquire(), 0);
+
+    items[8]->gate.release();
+    QTRY_COMPARE(child<QLabel>(frame, "sizeLabel")->text(), QStringLiteral("48 x 30 IDS_PIX"));
+    QCOMPARE(frame.image()->size(), QSize(48, 30));
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
-    QCOMPARE(frame.image()->size(), QSize(30, 20));
-    QCOMPARE(child<QLabel>(frame, "nameLabel")->text(), QStringLiteral("fast"));
+    for (int i = 1; i < 7; ++i)
+        QCOMPARE(items[i]->started.loadAcquire(), 0);
+}
+
+void TestFullViewFrame::prefetchedNeighbourShowsWithoutDecode()
+{
+    QList<std::shared_ptr<CountingItem>> items;
+    IQItemList list;
+    for (int i = 0; i < 4; ++i) {
+        items << std::make_shared<CountingItem>(QStringLiteral("n%1").arg(i), QSize(50, 20 + i),
+                                                false);
+        list << items.last();
+    }
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    // Keys reach the frame's shortcuts only in the active window.
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.openItems(list, 1);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+    // Once the photo shows, both neighbours are decoded ahead, and nothing further.
+    QTRY_COMPARE(items[2]->started.loadAcquire(), 1);
+    QTRY_COMPARE(items[0]->started.loadAcquire(), 1);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(items[3]->started.loadAcquire(), 0);
+
+    // Right shows the next photo at once, without waiting for the event loop or a decode.
+    QTest::keyClick(child<QGraphicsView>(frame, "graphicsView"), Qt::Key_Right);
+    QCOMPARE(frame.image()->size(), QSize(50, 22));
+    QCOMPARE(child<QLabel>(frame, "sizeLabel")->text(), QStringLiteral("50 x 22 IDS_PIX"));
+    QCOMPARE(items[2]->started.loadAcquire(), 1);
+    QTest::keyClick(child<QGraphicsView>(frame, "graphicsView"), Qt::Key_Left);
+    QCOMPARE(frame.image()->size(), QSize(50, 21));
+    QCOMPARE(items[1]->started.loadAcquire(), 1);
+}
+
+void TestFullViewFrame::largePhotoOpensAtViewSizeUntilZoomed()
+{
+    // Stored sideways (EXIF orientation 6): shown upright, 2000 x 3000.
+    QImage sideways(3000, 2000, QImage::Format_RGB32);
+    sideways.fill(Qt::darkYellow);
+    QImageWriter jpeg(QDir::currentPath() + QStringLiteral("/large.jpg"), "jpeg");
+    jpeg.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(jpeg.write(sideways));
+
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QSignalSpy sharper(&frame, &IQImageFrame::sharperImageWanted);
+    frame.openItems(IQItemList{std::make_shared<IQImageFileItem>(jpeg.fileName())}, 0);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+    QTRY_COMPARE(child<QLabel>(frame, "sizeLabel")->text(), QStringLiteral("2000 x 3000 IDS_PIX"));
+
+    // Decoded no larger than the window, upright, while the zoom counts in whole-photo pixels.
+    const QSize decoded = frame.image()->size();
+    QVERIFY(decoded.width() <= 900 && decoded.height() <= 600);
+    QVERIFY(decoded.height() > decoded.width());
+    QCOMPARE(frame.photoSize(), QSize(2000, 3000));
+    QCOMPARE(sharper.count(), 0);
+
+    // Zooming past the decode brings the whole photo, at the same zoom and on-screen size.
+    while (sharper.isEmpty() && frame.zoomMode() != IQImageFrame::Max)
+        frame.zoomIn();
+    const double scale = frame.zoomScale();
+    const QSize onScreen = frame.displayController()->currentPixmap().size();
+    QCOMPARE(sharper.count(), 1);
+    QVERIFY(onScreen.height() > decoded.height());
+    QTRY_COMPARE(frame.image()->size(), QSize(2000, 3000));
+    QCOMPARE(frame.zoomScale(), scale);
+    QCOMPARE(frame.displayController()->currentPixmap().size(), onScreen);
+    QCOMPARE(frame.zoomMode(), IQImageFrame::Custom);
 }
 
 void TestFullViewFrame::backClearsStripAndView()
@@ -217,8 +344,9 @@ void TestFullViewFrame::backClearsStripAndView()
 
 void TestFullViewFrame::exportWritesThePhotoShown()
 {
-    // A photo stored sideways (EXIF orientation 6) is exported as it is shown: upright.
-    QImage sideways(60, 20, QImage::Format_RGB32);
+    // A photo stored sideways (EXIF orientation 6) is exported as it is shown: upright, and
+    // whole, although the view holds a copy reduced to the window.
+    QImage sideways(3000, 1000, QImage::Format_RGB32);
     sideways.fill(Qt::red);
     QImageWriter jpeg(QDir::currentPath() + QStringLiteral("/sideways.jpg"), "jpeg");
     jpeg.setTransformation(QImageIOHandler::TransformationRotate90);
@@ -229,7 +357,8 @@ void TestFullViewFrame::exportWritesThePhotoShown()
     frame.show();
     frame.openItems(IQItemList{std::make_shared<IQImageFileItem>(jpeg.fileName())}, 0);
     QTRY_VERIFY(frame.image() && !frame.image()->isNull());
-    QCOMPARE(frame.image()->size(), QSize(20, 60));
+    QVERIFY(frame.image()->height() < 3000);
+    QCOMPARE(frame.image()->width() * 3, frame.image()->height());
 
     const QString target = QDir::currentPath() + QStringLiteral("/out/shown.png");
     QDir().mkpath(QFileInfo(target).path());
@@ -250,7 +379,7 @@ void TestFullViewFrame::exportWritesThePhotoShown()
     QCOMPARE(gAppSettings->lastSaveDir(), QFileInfo(target).path());
     // Written off the interface thread, and only ever complete under its name.
     QTRY_VERIFY(QFileInfo::exists(target));
-    QCOMPARE(QImageReader(target).size(), QSize(20, 60));
+    QCOMPARE(QImageReader(target).size(), QSize(1000, 3000));
     QCOMPARE(QImageReader::imageFormat(target), QByteArray("png"));
 }
 
