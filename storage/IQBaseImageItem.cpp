@@ -10,3 +10,8 @@ QImage IQBaseImageItem::image()
 {
     return QImage();
 }
+
+QString IQBaseImageItem::thumbnailKey()
+{
+    return uuid;
+}

@@ -11,7 +11,6 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
-#include "storage/IQItemThumbnailThread.h"
 
 #include <QApplication>
 #include <QDir>
