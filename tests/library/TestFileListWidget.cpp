@@ -357,6 +357,10 @@ void TestFileListWidget::decodedOnceWhileCachedAcrossListsAndViews()
     QTRY_VERIFY(allHaveIcons(library) && allHaveIcons(strip));
     QCOMPARE(strip.item(0)->toolTip(), items.at(0)->displayName());
     QVERIFY(strip.item(0)->text().isEmpty());
+    // Kept as it is painted, converted on the decoding thread.
+    const QImage* cached = IQThumbnailCache::instance().find(items.at(0)->uuid);
+    QVERIFY(cached);
+    QCOMPARE(cached->format(), QImage::Format_ARGB32_Premultiplied);
 
     // Another view of the same photos, and the strip opened again: all from the cache.
     library.setItems(items.mid(1, 2));
