@@ -1,7 +1,10 @@
-// The library frame on a catalogue of 10,000 photos, offscreen at the main window's size: time
-// until every cell exists and is laid out, time until every thumbnail is shown, peak memory, and
-// memory after 100 view switches. Runs in a throw-away data directory; the thumbnails are real
-// encrypted vault files (a few hundred, shared between rows to keep the set-up short).
+// The library frame, offscreen at the main window's size, on a catalogue of 10,000 photos (or the
+// count given as the first argument or in LUMENCACHE_BENCH_PHOTOS, e.g. 100000): time until every
+// cell exists, until the first screen shows its thumbnails, until the screen after a jump to the
+// bottom shows its thumbnails; peak memory; memory across 100 view switches and a scroll from top
+// to bottom. Each figure is printed beside its target. Runs in a throw-away data directory. Every
+// photo has a thumbnail file of its own (copies of a few hundred real encrypted thumbnails), so a
+// cache keyed by the stored thumbnail cannot serve one photo's thumbnail for another.
 
 #include "ProcessMemory.h"
 #include "app/Startup.h"
@@ -12,26 +15,34 @@
 #include "storage/IQEncryptedFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUuid>
 
 #include <cstdio>
+#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace {
 
-constexpr int photoCount = 10000;
+constexpr int defaultPhotoCount = 10000;
 constexpr int thumbnailCount = 300;
 constexpr int switchCount = 100;
+constexpr int scrollSteps = 100;
 
-IQEncryptedFileList makeCatalogue(const QString& sourceDir)
+IQEncryptedFileList makeCatalogue(const QString& sourceDir, int photoCount)
 {
+    QList<QByteArray> storedBytes;
     IQEncryptedFileList stored;
     for (int i = 0; i < thumbnailCount; ++i) {
         QImage picture(640, 480, QImage::Format_RGB32);
@@ -40,43 +51,72 @@ IQEncryptedFileList makeCatalogue(const QString& sourceDir)
         const QString path = sourceDir + QStringLiteral("/p%1.jpg").arg(i);
         picture.save(path, "JPEG", 85);
         stored << IQEncryptedFile::create(path);
+        QFile thumbnail(stored.last()->fileThumbnail);
+        thumbnail.open(QIODevice::ReadOnly);
+        storedBytes << thumbnail.readAll();
     }
+    const QString thumbnailDir = QFileInfo(stored.first()->fileThumbnail).path();
     IQEncryptedFileList photos;
     photos.reserve(photoCount);
     for (int i = 0; i < photoCount; ++i) {
         const auto& source = stored.at(i % thumbnailCount);
         auto photo = std::make_shared<IQEncryptedFile>();
-        photo->fileDisplayName = QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+        photo->fileDisplayName = QStringLiteral("IMG_%1.jpg").arg(i, 6, 10, QLatin1Char('0'));
         photo->fileModificationDate = source->fileModificationDate;
         photo->fileSize = source->fileSize;
         photo->fileUTI = source->fileUTI;
         photo->filePath = source->filePath;
-        photo->fileThumbnail = source->fileThumbnail;
+        if (i < thumbnailCount) {
+            photo->fileThumbnail = source->fileThumbnail;
+        } else {
+            photo->fileThumbnail = thumbnailDir + QLatin1Char('/') +
+                                   QUuid::createUuid().toString() + QStringLiteral(".TFT");
+            QFile copy(photo->fileThumbnail);
+            if (!copy.open(QIODevice::WriteOnly) ||
+                copy.write(storedBytes.at(i % thumbnailCount)) !=
+                    storedBytes.at(i % thumbnailCount).size())
+                return {};
+        }
         photo->fileRating = i % 10 == 0 ? 1 : 0;
         photos << photo;
     }
     return photos;
 }
 
-int shownThumbnails(const QListWidget& list)
+// The cells that intersect the list's viewport.
+QList<QListWidgetItem*> screenCells(QListWidget& list)
 {
-    int shown = 0;
-    for (int row = 0; row < list.count(); ++row)
-        shown += list.item(row)->data(Qt::DecorationRole).isValid() ? 1 : 0;
-    return shown;
+    QSet<QListWidgetItem*> found;
+    const QRect area = list.viewport()->rect();
+    for (int y = area.top() + 1; y < area.bottom(); y += 20) {
+        for (int x = area.left() + 1; x < area.right(); x += 20) {
+            if (QListWidgetItem* cell = list.itemAt(x, y))
+                found.insert(cell);
+        }
+    }
+    return found.values();
 }
 
-void waitForThumbnails(const QListWidget& list)
+bool screenShown(QListWidget& list)
 {
-    while (shownThumbnails(list) < list.count())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    // The last workers' "done" calls follow their results.
+    const QList<QListWidgetItem*> cells = screenCells(list);
+    if (cells.isEmpty() && list.count() > 0)
+        return false;
+    for (QListWidgetItem* cell : cells) {
+        if (!cell->data(Qt::DecorationRole).isValid())
+            return false;
+    }
+    return true;
+}
+
+void waitForScreen(QListWidget& list)
+{
     QCoreApplication::processEvents();
+    while (!screenShown(list))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// VmRSS once the allocator has handed its free pages back: what is really in use. Decoded
-// images are allocated on pool threads and freed on the interface thread, so the per-thread
-// arenas keep pages that plain VmRSS still counts.
+// VmRSS once the allocator has handed its free pages back: what is really in use.
 long liveKb()
 {
 #ifdef __GLIBC__
@@ -85,10 +125,23 @@ long liveKb()
     return statusKb("VmRSS");
 }
 
+const char* verdict(bool met)
+{
+    return met ? "met" : "NOT met";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    int photoCount = defaultPhotoCount;
+    if (argc > 1)
+        photoCount = std::atoi(argv[1]);
+    else if (!qEnvironmentVariableIsEmpty("LUMENCACHE_BENCH_PHOTOS"))
+        photoCount = qEnvironmentVariableIntValue("LUMENCACHE_BENCH_PHOTOS");
+    if (photoCount < thumbnailCount)
+        photoCount = thumbnailCount;
+
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
@@ -106,35 +159,47 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    if (!IQDatabaseMgr::instance()->insertFiles(makeCatalogue(home.path())))
-        return 1;
+    {
+        // Released before the frame is measured: the frame reads its own objects.
+        const IQEncryptedFileList catalogue = makeCatalogue(home.path(), photoCount);
+        if (catalogue.isEmpty() || !IQDatabaseMgr::instance()->insertFiles(catalogue))
+            return 1;
+    }
     IQDatabaseMgr::instance()->insertAlbum(QStringLiteral("Album"));
-    std::printf("set-up: %d photos (%d distinct thumbnails) catalogued in %lld ms\n", photoCount,
-                thumbnailCount, timer.elapsed());
-    const long baseKb = statusKb("VmRSS");
+    std::printf("set-up: %d photos, each with its own thumbnail file, catalogued in %lld ms\n",
+                photoCount, timer.elapsed());
+    const long baseKb = liveKb();
+    resetPeakMemory();
 
+    // Frame made (catalogue read, cells made), shown and laid out.
     timer.restart();
     IQLibraryFrame frame;
     auto* list = frame.findChild<IQFileListWidget*>(QStringLiteral("listWidget"));
-    const qint64 constructedMs = timer.elapsed();
     frame.resize(1171, 644);
     frame.show();
     QCoreApplication::processEvents();
-    const qint64 laidOutMs = timer.elapsed();
-    waitForThumbnails(*list);
-    const qint64 thumbnailsMs = timer.elapsed();
-    std::printf("Photos view: %d cells exist after %lld ms, laid out and shown after %lld ms\n",
-                list->count(), constructedMs, laidOutMs);
-    std::printf("Photos view: all %d thumbnails shown after %lld ms\n", shownThumbnails(*list),
-                thumbnailsMs);
-    const long loadedKb = statusKb("VmRSS");
-    const long peakKb = statusKb("VmHWM");
-    std::printf("memory: %ld kB before the frame; with the view loaded %ld kB (%ld kB live), "
-                "peak %ld kB\n",
-                baseKb, loadedKb, liveKb(), peakKb);
+    const qint64 cellsMs = timer.elapsed();
+    waitForScreen(*list);
+    const qint64 firstScreenMs = timer.elapsed();
+    std::printf("photos: %d\n", photoCount);
+    std::printf("all %d cells exist and are laid out: %lld ms (target < 2000 ms) %s\n",
+                list->count(), cellsMs, verdict(cellsMs < 2000));
+    std::printf("first screen of thumbnails (%d cells): %lld ms (target < 1000 ms) %s\n",
+                int(screenCells(*list).size()), firstScreenMs, verdict(firstScreenMs < 1000));
 
-    // Photos, Favorites, Photos, Albums, ... without waiting for thumbnails in between; every
-    // 20 switches (Photos shown) the view is left to load completely and memory is sampled.
+    // A jump to the bottom, as End or dragging the scroll bar down does.
+    timer.restart();
+    list->scrollToBottom();
+    waitForScreen(*list);
+    const qint64 bottomMs = timer.elapsed();
+    std::printf("bottom screen of thumbnails after a jump to the bottom: %lld ms (target < 500 ms) "
+                "%s\n",
+                bottomMs, verdict(bottomMs < 500));
+    list->scrollToTop();
+    waitForScreen(*list);
+
+    // Photos, Favorites, Photos, Albums, ... without waiting in between; every 20 switches (Photos
+    // shown) the screen is left to fill and memory is sampled.
     QTreeWidget* tree = frame.findChild<QTreeWidget*>(QStringLiteral("libraryTreeWidget"));
     QList<long> samples;
     timer.restart();
@@ -143,16 +208,40 @@ int main(int argc, char** argv)
         tree->setCurrentItem(tree->topLevelItem(target));
         QCoreApplication::processEvents();
         if ((i + 1) % 20 == 0) {
-            waitForThumbnails(*list);
-            samples << statusKb("VmRSS") << liveKb();
+            waitForScreen(*list);
+            samples << liveKb();
         }
     }
     const qint64 switchMs = timer.elapsed();
-    std::printf("%d view switches in %lld ms (%.1f ms each, with full loads every 20)\n",
-                switchCount, switchMs, double(switchMs) / switchCount);
-    std::printf("memory after 20, 40, ... 100 switches, Photos loaded (VmRSS/live kB):");
-    for (int i = 0; i + 1 < samples.size(); i += 2)
-        std::printf(" %ld/%ld", samples.at(i), samples.at(i + 1));
-    std::printf("; peak %ld kB\n", statusKb("VmHWM"));
+    std::printf("%d view switches in %lld ms (%.1f ms each)\n", switchCount, switchMs,
+                double(switchMs) / switchCount);
+
+    // Top to bottom in even steps, each screen left to fill.
+    QScrollBar* bar = list->verticalScrollBar();
+    timer.restart();
+    for (int step = 1; step <= scrollSteps; ++step) {
+        bar->setValue(int(qint64(bar->maximum()) * step / scrollSteps));
+        waitForScreen(*list);
+        if (step % 25 == 0)
+            samples << liveKb();
+    }
+    const qint64 scrollMs = timer.elapsed();
+    std::printf("scroll from top to bottom in %d steps, each screen filled: %lld ms\n", scrollSteps,
+                scrollMs);
+    const long peakKb = statusKb("VmHWM");
+    std::printf("live memory (MB) after 20, 40, ... 100 switches, then a quarter, half, three "
+                "quarters and all of the scroll:");
+    long lowest = samples.value(0), highest = samples.value(0);
+    for (long sample : qAsConst(samples)) {
+        std::printf(" %.0f", sample / 1024.0);
+        lowest = qMin(lowest, sample);
+        highest = qMax(highest, sample);
+    }
+    const double growth = (highest - lowest) / 1024.0;
+    std::printf("\nmemory flat across switches and scroll: spread %.0f MB (target: flat, < 50 MB) "
+                "%s\n",
+                growth, verdict(growth < 50));
+    std::printf("peak memory: %.0f MB (%.0f MB before the frame) (target < 400 MB) %s\n",
+                peakKb / 1024.0, baseKb / 1024.0, verdict(peakKb < 400 * 1024));
     return 0;
 }

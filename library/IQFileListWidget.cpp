@@ -1,104 +1,103 @@
 #include "library/IQFileListWidget.h"
 
 #include "library/IQListWidgetItem.h"
+#include "library/IQThumbnailCache.h"
 #include "library/IQThumbnailIconEngine.h"
 #include "platform/Platform.h"
 #include "storage/IQBaseImageItem.h"
-#include "storage/IQItemThumbnailThread.h"
 
 #include <QFontMetrics>
-#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStyle>
-
-#include <atomic>
-#include <mutex>
+#include <QThread>
 
 namespace {
-const QSize cellSize(120, 140);
 const QSize iconBox(120, 120);
 const QRect imageBox(5, 0, 110, 110);
 constexpr int nameWidth = 120;
 } // namespace
 
-// A thumbnail worker that, once its run has returned, asks its list to free it.
-class IQFileListWidget::Worker : public IQItemThumbnailThread
+// Decodes one thumbnail into its paint-ready form and hands it to the cache, then tells its list
+// that a decode slot is free. Deleted by the pool.
+class IQFileListWidget::Worker : public QRunnable
 {
 public:
-    Worker(std::shared_ptr<IQBaseImageItem> object, IQFileListWidget* owner, quint64 serial)
-        : IQItemThumbnailThread(std::move(object)), owner(owner), serial(serial)
+    Worker(std::shared_ptr<IQBaseImageItem> object, QString key, IQFileListWidget* owner)
+        : object(std::move(object)), key(std::move(key)), owner(owner)
     {
     }
 
     void run() override
     {
-        // Pool threads outlive their workers; each lowers its priority once.
+        // Pool threads outlive their workers; each lowers its priority once, so decoders do not
+        // starve the interface thread that lays out and paints the cells.
         static thread_local bool lowered = false;
         if (!lowered) {
             lowerCurrentThreadPriority();
             lowered = true;
         }
-        IQItemThumbnailThread::run();
-        // Nothing of this object is touched after the post: the list may delete it at once. The
-        // list outlives every run (it waits for its pool before it goes).
-        IQFileListWidget* const list = owner;
-        const quint64 id = serial;
+        const QImage image = IQThumbnailIconEngine::paintReady(object->thumbnail(120, 120));
+        // The cache lives as long as the process; the list waits for its pool before it goes,
+        // and a call queued to a list that is being destroyed is dropped with it.
+        IQThumbnailCache* cache = &IQThumbnailCache::instance();
+        const QString done = key;
         QMetaObject::invokeMethod(
-            list, [list, id] { list->releaseWorker(id); }, Qt::QueuedConnection);
+            cache, [cache, done, image] { cache->deliver(done, image); }, Qt::QueuedConnection);
+        IQFileListWidget* list = owner;
+        QMetaObject::invokeMethod(
+            list, [list] { list->decodeFinished(); }, Qt::QueuedConnection);
     }
 
+private:
+    const std::shared_ptr<IQBaseImageItem> object;
+    const QString key;
     IQFileListWidget* const owner;
-    const quint64 serial;
 };
 
 IQFileListWidget::IQFileListWidget(QWidget* parent) : QListWidget(parent)
 {
-    qRegisterMetaType<IQItemThumbnailThread*>("IQItemThumbnailThread*");
-    pool.setMaxThreadCount(maxDecodes);
+    // Made here, on the interface thread, before any worker can reach it.
+    IQThumbnailCache& cache = IQThumbnailCache::instance();
+    pool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), maxDecodes));
     // Every cell has the same fixed size, so the layout need not ask each one.
     setUniformItemSizes(true);
+    connect(&cache, &IQThumbnailCache::thumbnailReady, this, &IQFileListWidget::onThumbnailReady);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &IQFileListWidget::scheduleDecodes);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &IQFileListWidget::scheduleDecodes);
 }
 
 IQFileListWidget::~IQFileListWidget()
 {
-    clearItems();
-}
-
-IQItemThumbnailThread* IQFileListWidget::workerOf(const QListWidgetItem* item)
-{
-    return item ? item->data(workerRole).value<IQItemThumbnailThread*>() : nullptr;
+    pool.clear();
+    pool.waitForDone();
 }
 
 void IQFileListWidget::addItems(const QList<std::shared_ptr<IQBaseImageItem>>& list)
 {
     if (list.isEmpty())
         return;
+    IQThumbnailCache& cache = IQThumbnailCache::instance();
     // One repaint for the whole batch instead of one per cell.
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
     for (const std::shared_ptr<IQBaseImageItem>& object : list) {
         objects.append(object);
         auto* cell = new IQListWidgetItem;
-        cell->setData(Qt::TextAlignmentRole, int(Qt::AlignCenter));
-        cell->setData(Qt::SizeHintRole, cellSize);
         cell->object = object;
-        Worker* worker = nullptr;
         if (object) {
-            worker = new Worker(object, this, ++lastSerial);
-            workers.insert(worker->serial, worker);
-            itemsByUuid.insert(object->uuid, cell);
-            cell->setData(workerRole, QVariant::fromValue<IQItemThumbnailThread*>(worker));
+            cell->thumbnailKey = object->thumbnailKey();
+            cellsByKey.insert(cell->thumbnailKey, cell);
         }
         insertItem(count(), cell);
-        if (worker) {
-            worker->setAutoDelete(false);
-            connect(worker, &IQItemThumbnailThread::readFinished, this,
-                    &IQFileListWidget::onThumbnailReady);
-            pool.start(worker, 0);
-        }
+        if (object && cache.contains(cell->thumbnailKey))
+            nameCell(cell);
     }
     setUpdatesEnabled(updates);
+    scheduleDecodes();
 }
 
 void IQFileListWidget::setItems(const QList<std::shared_ptr<IQBaseImageItem>>& list)
@@ -107,32 +106,13 @@ void IQFileListWidget::setItems(const QList<std::shared_ptr<IQBaseImageItem>>& l
     addItems(list);
 }
 
-void IQFileListWidget::stopWorker(IQItemThumbnailThread* worker)
-{
-    if (!worker)
-        return;
-    worker->stopped.store(true);
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    // A worker in the middle of emitting finishes first; after the unlock it can queue nothing.
-    std::lock_guard<std::mutex> locker(worker->emitMutex);
-    disconnect(worker, &IQItemThumbnailThread::readFinished, this,
-               &IQFileListWidget::onThumbnailReady);
-}
-
 void IQFileListWidget::clearItems()
 {
     const bool wasBlocked = blockSignals(true);
-    for (IQItemThumbnailThread* worker : qAsConst(workers))
-        stopWorker(worker);
-    itemsByUuid.clear();
+    cellsByKey.clear();
+    startedHere.clear();
     // One model reset instead of one removal per row: clearing stays linear in the cell count.
     QListWidget::clear();
-    // Workers not started yet are dropped from the queue (the pool does not own them); the
-    // running ones see their stop flag and return.
-    pool.clear();
-    pool.waitForDone();
-    qDeleteAll(workers);
-    workers.clear();
     objects.clear();
     blockSignals(wasBlocked);
 }
@@ -145,18 +125,9 @@ void IQFileListWidget::removeSelected()
     QHash<QString, int> removedObjects;
     for (QListWidgetItem* selectedCell : selected) {
         auto* cell = static_cast<IQListWidgetItem*>(selectedCell);
-        if (auto* worker = static_cast<Worker*>(workerOf(cell))) {
-            worker->stopped.store(true);
-            std::atomic_thread_fence(std::memory_order_seq_cst);
-            // Still queued: it never ran and never will, so it can go now.
-            if (pool.tryTake(worker)) {
-                workers.remove(worker->serial);
-                delete worker;
-            }
-        }
         if (cell->object) {
             ++removedObjects[cell->object->uuid];
-            itemsByUuid.remove(cell->object->uuid, cell);
+            cellsByKey.remove(cell->thumbnailKey, cell);
         }
         removeItemWidget(cell);
         delete cell;
@@ -172,21 +143,150 @@ void IQFileListWidget::removeSelected()
             removedObjects.erase(found);
         it = objects.erase(it);
     }
+    scheduleDecodes();
 }
 
-void IQFileListWidget::releaseWorker(quint64 serial)
+void IQFileListWidget::resizeEvent(QResizeEvent* event)
 {
-    IQItemThumbnailThread* worker = workers.take(serial);
-    if (!worker)
+    QListWidget::resizeEvent(event);
+    scheduleDecodes();
+}
+
+void IQFileListWidget::showEvent(QShowEvent* event)
+{
+    QListWidget::showEvent(event);
+    scheduleDecodes();
+}
+
+void IQFileListWidget::scheduleDecodes()
+{
+    // The view moved: what was started for the old position may be wanted again.
+    startedHere.clear();
+    // A burst of scroll steps and insertions is worked out once, after the layout has settled.
+    if (schedulePosted)
         return;
-    if (worker->item) {
-        const auto cells = itemsByUuid.values(worker->item->uuid);
-        for (IQListWidgetItem* cell : cells) {
-            if (workerOf(cell) == worker)
-                cell->setData(workerRole, QVariant::fromValue<IQItemThumbnailThread*>(nullptr));
-        }
+    schedulePosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            schedulePosted = false;
+            startDecodes();
+        },
+        Qt::QueuedConnection);
+}
+
+void IQFileListWidget::visibleRows(int* first, int* last)
+{
+    const int rows = count();
+    const QRect area = viewport()->rect();
+    QAbstractItemModel* const cells = model();
+    // Cells are laid out in row order, so "ends before the viewport" and "starts after it" each
+    // switch once along the rows: two binary searches find the rows on screen.
+    const auto before = [&](int row) {
+        const QRect rect = visualRect(cells->index(row, 0));
+        return rect.bottom() < area.top() || rect.right() < area.left();
+    };
+    const auto after = [&](int row) {
+        const QRect rect = visualRect(cells->index(row, 0));
+        return rect.top() > area.bottom() || rect.left() > area.right();
+    };
+    int low = 0, high = rows;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (before(middle))
+            low = middle + 1;
+        else
+            high = middle;
     }
-    delete worker;
+    *first = low;
+    high = rows;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (after(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    *last = low - 1;
+}
+
+void IQFileListWidget::startDecodes()
+{
+    const int rows = count();
+    const int threads = pool.maxThreadCount();
+    if (rows == 0 || inFlight >= threads)
+        return;
+    IQThumbnailCache& cache = IQThumbnailCache::instance();
+    int first = 0, last = -1;
+    visibleRows(&first, &last);
+    const int shown = qMax(0, last - first + 1);
+    const int ahead = qMax(shown, lookAheadCells);
+    // Look-ahead stops once the wanted thumbnails would fill half the cache: the other half is
+    // for the other lists, and nothing on screen is pushed out by what is merely near.
+    const int budget = cache.maxBytes() / 2;
+    int wantedBytes = 0;
+    const auto consider = [&](int row) {
+        auto* cell = static_cast<IQListWidgetItem*>(item(row));
+        if (!cell->object)
+            return true;
+        const QString& key = cell->thumbnailKey;
+        if (const QImage* image = cache.find(key)) {
+            wantedBytes += IQThumbnailCache::costOf(*image);
+            return true;
+        }
+        if (cache.isPending(key) || startedHere.contains(key))
+            return true;
+        cache.setPending(key);
+        startedHere.insert(key);
+        ++inFlight;
+        pool.start(new Worker(cell->object, key, this));
+        wantedBytes += IQThumbnailCache::costOf(QImage()) + 110 * 110 * 4;
+        return inFlight < threads;
+    };
+    // The screen in reading order, then outwards, alternately below and above.
+    for (int row = first; row <= last; ++row) {
+        if (!consider(row))
+            return;
+    }
+    for (int step = 1; step <= ahead && wantedBytes < budget; ++step) {
+        const int below = last + step;
+        const int above = first - step;
+        if (below >= rows && above < 0)
+            return;
+        if (below < rows && !consider(below))
+            return;
+        if (above >= 0 && !consider(above))
+            return;
+    }
+}
+
+void IQFileListWidget::decodeFinished()
+{
+    --inFlight;
+    // Straight away rather than posted: the slot is free now and the view has not moved.
+    startDecodes();
+}
+
+void IQFileListWidget::nameCell(IQListWidgetItem* cell)
+{
+    const QString name = cell->object->displayName();
+    if (hideNames == 0) {
+        const QVariant fontValue = cell->data(Qt::FontRole);
+        const QFont font = fontValue.type() == QVariant::Font ? fontValue.value<QFont>() : QFont();
+        cell->setText(QFontMetrics(font).elidedText(name, Qt::ElideMiddle, nameWidth));
+    }
+    cell->setToolTip(name);
+}
+
+void IQFileListWidget::onThumbnailReady(const QString& key)
+{
+    const QList<IQListWidgetItem*> cells = cellsByKey.values(key);
+    for (IQListWidgetItem* cell : cells) {
+        if (cell->toolTip().isEmpty())
+            nameCell(cell);
+        else
+            update(indexFromItem(cell));
+    }
 }
 
 QPixmap IQFileListWidget::iconPixmap(const QImage& image)
@@ -202,23 +302,4 @@ QPixmap IQFileListWidget::iconPixmap(const QImage& image)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, imageBox), image);
     return canvas;
-}
-
-void IQFileListWidget::onThumbnailReady(const QString& uuid, const QImage& image)
-{
-    const QList<IQListWidgetItem*> cells = itemsByUuid.values(uuid);
-    if (cells.isEmpty())
-        return;
-    const QIcon icon(new IQThumbnailIconEngine(image));
-    for (IQListWidgetItem* cell : cells) {
-        const QString name = cell->object->displayName();
-        cell->setData(Qt::DecorationRole, icon);
-        if (hideNames == 0) {
-            const QVariant fontValue = cell->data(Qt::FontRole);
-            const QFont font =
-                fontValue.type() == QVariant::Font ? fontValue.value<QFont>() : QFont();
-            cell->setText(QFontMetrics(font).elidedText(name, Qt::ElideMiddle, nameWidth));
-        }
-        cell->setToolTip(name);
-    }
 }

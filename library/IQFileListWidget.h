@@ -2,39 +2,31 @@
 
 #include "storage/IQItemLists.h"
 
-#include <QHash>
 #include <QImage>
 #include <QListWidget>
 #include <QMultiHash>
+#include <QSet>
 #include <QString>
 #include <QThreadPool>
 
-class IQItemThumbnailThread;
 class IQListWidgetItem;
 
 // The icon list of the library grid and of the viewer's strip: one IQListWidgetItem per object,
 // shown at once as an empty 120 x 140 cell, whose thumbnail is decoded off the interface thread.
 //
-// Thumbnails: every added object gets one IQItemThumbnailThread, queued in list order on this
-// widget's own pool of at most 10 threads (so the top of the list, the part on screen, is decoded
-// first). Results come back through the queued readFinished and are matched to their cells by the
-// object's uuid through a hash, so a result whose cell is gone is dropped and lookups stay O(1).
-// A cell's worker is reachable under data role 257 (Qt::UserRole + 1) until the worker is freed.
-// The pool's threads lower their own scheduling priority, so ten decoders on a machine with few
-// cores do not starve the interface thread that lays out and paints the cells.
+// Thumbnails are decoded for what is on screen and a look-ahead around it, nothing else: the
+// cells on screen first, in reading order, then outwards in both directions, one screen (at
+// least lookAheadCells) each way. At most decodeThreads decodes of this list run at once; the
+// rest of the wanted cells are not queued anywhere but worked out again whenever a decode
+// finishes or the view scrolls, resizes or changes its cells. So a request that scrolled away is
+// dropped before it starts, and a jump to the bottom decodes the bottom screen next.
 //
-// Cancelling (clearItems, removeSelected, destruction): set the worker's stopped flag, lock its
-// emitMutex, disconnect readFinished, unlock. After that no result of the worker can be queued; a
-// result queued just before finds no cell (or the cell of the same object) and does no harm.
-//
-// Worker lifetime: the pool never deletes a worker. Each worker is registered under a serial
-// number that is never reused. When its run has returned, the worker posts a queued "done" with
-// that serial; the widget then clears the cell's role 257 and deletes the worker. clearItems and
-// the destructor wait for the pool and then delete every worker still registered (all of them
-// have returned); a worker that removeSelected takes back unstarted is deleted at once. A stale
-// "done" finds its serial gone and does nothing. So a worker never outlives its run by more than
-// one event-loop turn, none is deleted while its run is in progress, and listing the same view
-// over and over does not grow memory.
+// Decoded thumbnails go to the one IQThumbnailCache of the program, bounded by bytes, which
+// cells paint from; a thumbnail already there or being decoded by another list is not decoded
+// again. Results are matched to cells by thumbnail key through a hash of the cells that exist,
+// so a result whose cell is gone lands nowhere (it still fills the cache). Nothing needs
+// stopping: a running decode is left to finish, and the list waits for its own pool only when it
+// is destroyed.
 class IQFileListWidget : public QListWidget
 {
     Q_OBJECT
@@ -43,44 +35,55 @@ public:
     explicit IQFileListWidget(QWidget* parent = nullptr);
     ~IQFileListWidget() override;
 
-    // Appends one cell per object and queues its thumbnail decode.
+    // Appends one cell per object; thumbnails of the cells that come into view get decoded.
     void addItems(const QList<std::shared_ptr<IQBaseImageItem>>& list);
     // clearItems, then addItems.
     void setItems(const QList<std::shared_ptr<IQBaseImageItem>>& list);
-    // Removes every cell, cancels every decode and waits until the pool is idle. Emits nothing.
+    // Removes every cell; no decode of them starts any more. Emits nothing.
     void clearItems();
-    // Deletes the selected cells; a decode still queued is cancelled, a running one is dropped.
-    // Signals stay open: itemSelectionChanged comes once per removed cell (a handler costing O(1)
-    // keeps a removal of 10,000 cells linear).
+    // Deletes the selected cells; their decodes not started yet never start. Signals stay open:
+    // itemSelectionChanged comes once per removed cell.
     void removeSelected();
 
-    // Puts a decoded thumbnail on the cells of the object with this uuid.
-    void onThumbnailReady(const QString& uuid, const QImage& image);
+    // Names the cells of this thumbnail and repaints them: the cache has it now.
+    void onThumbnailReady(const QString& key);
 
     // The 120 x 120 icon for a thumbnail: transparent, image centred in the box (5, 0, 110, 110),
     // shrunk to fit keeping its aspect ratio and never enlarged.
     static QPixmap iconPixmap(const QImage& image);
+
+    // Decodes this list has started whose results have not come back yet.
+    int decodesInFlight() const { return inFlight; }
 
     // The objects of all cells, in the order they were added.
     QList<std::shared_ptr<IQBaseImageItem>> objects;
     // 0: cells show their (shortened) name under the icon; non-zero: no text, tool tip only.
     int hideNames = 0;
 
-    static constexpr int workerRole = Qt::UserRole + 1;
     static constexpr int maxDecodes = 10;
+    static constexpr int lookAheadCells = 40;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class Worker;
 
-    void stopWorker(IQItemThumbnailThread* worker);
-    void releaseWorker(quint64 serial);
-    void deleteAllWorkers();
-    static IQItemThumbnailThread* workerOf(const QListWidgetItem* item);
+    void scheduleDecodes();
+    void startDecodes();
+    void decodeFinished();
+    void nameCell(IQListWidgetItem* cell);
+    // Rows [first, last] that intersect the viewport; last < first when none does.
+    void visibleRows(int* first, int* last);
 
     QThreadPool pool;
-    QMultiHash<QString, IQListWidgetItem*> itemsByUuid;
-    QHash<quint64, IQItemThumbnailThread*> workers;
-    quint64 lastSerial = 0;
+    QMultiHash<QString, IQListWidgetItem*> cellsByKey;
+    // Keys this list started since the view last moved: with a cache too small for the wanted
+    // cells, a thumbnail pushed out again is not decoded over and over.
+    QSet<QString> startedHere;
+    int inFlight = 0;
+    bool schedulePosted = false;
 
     friend class TestFileListWidget;
 };

@@ -1,18 +1,26 @@
 #pragma once
 
 #include <QListWidgetItem>
+#include <QString>
 
 #include <memory>
 
 class IQBaseImageItem;
 
-// One cell of an IQFileListWidget: the photo or album it shows. Everything else the cell carries
-// (alignment, size, thumbnail worker, icon, name) lives in its data roles, set by the list.
+// One cell of an IQFileListWidget: the photo or album it shows. The cell keeps no picture of its
+// own: its icon is looked up in the shared IQThumbnailCache under thumbnailKey each time it is
+// asked for, and is empty (the cell paints nothing) while the thumbnail is on its way or after
+// it left the cache. Alignment and size are the same for every cell and are answered without
+// being stored; the name and tool tip are set by the list when the thumbnail first arrives.
 class IQListWidgetItem : public QListWidgetItem
 {
 public:
     IQListWidgetItem();
     ~IQListWidgetItem() override;
 
+    QVariant data(int role) const override;
+
     std::shared_ptr<IQBaseImageItem> object;
+    // object's thumbnailKey, read once when the cell is made.
+    QString thumbnailKey;
 };

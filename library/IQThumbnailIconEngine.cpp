@@ -11,10 +11,19 @@ constexpr qreal inset = 5.0;
 constexpr qreal box = 110.0;
 } // namespace
 
-IQThumbnailIconEngine::IQThumbnailIconEngine(const QImage& image)
-    // Thumbnails are opaque JPEGs: three bytes a pixel hold them exactly.
-    : thumbnail(image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB888))
+IQThumbnailIconEngine::IQThumbnailIconEngine(const QImage& image) : thumbnail(image) {}
+
+QImage IQThumbnailIconEngine::paintReady(const QImage& image)
 {
+    if (image.isNull())
+        return image;
+    const QImage::Format native =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    // The thumbnails' own decoder already gives RGB32: then this converts nothing.
+    QImage ready = image.format() == native ? image : image.convertToFormat(native);
+    if (ready.width() > box || ready.height() > box)
+        ready = ready.scaled(int(box), int(box), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return ready;
 }
 
 void IQThumbnailIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State)

@@ -19,3 +19,8 @@ QImage IQBaseImageItem::viewImage(const QSize& box, QSize* fullSize)
         *fullSize = full.isNull() ? QSize() : full.size();
     return full;
 }
+
+QString IQBaseImageItem::thumbnailKey()
+{
+    return uuid;
+}

@@ -14,6 +14,9 @@ public:
 
     virtual QImage thumbnail(int width, int height) = 0;
     virtual QString displayName() = 0;
+    // Names the thumbnail this item shows, so that lists showing the same thumbnail share one
+    // decoded copy: the stored thumbnail's path where there is one, otherwise the uuid.
+    virtual QString thumbnailKey();
     // A null image unless the kind of item has a full image.
     virtual QImage image();
     // The image for a view of box: fitted into box when the kind of item can decode it smaller

@@ -128,6 +128,11 @@ QString IQEncryptedFile::displayName()
     return fileDisplayName;
 }
 
+QString IQEncryptedFile::thumbnailKey()
+{
+    return fileThumbnail.isEmpty() ? uuid : fileThumbnail;
+}
+
 QImage IQEncryptedFile::image()
 {
     if (!isVaultFile(filePath, QStringLiteral("TFO")))

@@ -37,6 +37,8 @@ public:
     // The stored thumbnail at its stored size (at most 120 x 120); the requested size is ignored.
     QImage thumbnail(int width, int height) override;
     QString displayName() override;
+    // The stored thumbnail's path: every object of the same photo shares one decoded thumbnail.
+    QString thumbnailKey() override;
     // The full photo, upright; null when it cannot be decoded, is too large to decode safely or
     // its stored file does not match fileSize.
     QImage image() override;

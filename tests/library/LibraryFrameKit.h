@@ -12,7 +12,6 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
-#include "storage/IQItemThumbnailThread.h"
 
 #include <QApplication>
 #include <QDir>
@@ -252,14 +251,14 @@ inline QStringList listedNames(IQLibraryFrame& frame)
     return result;
 }
 
-// Whether every cell has its icon and no thumbnail worker is still at it.
+// Whether every cell has its icon and no thumbnail decode of the grid is still at it.
 inline bool thumbnailsSettled(IQLibraryFrame& frame)
 {
     IQFileListWidget* grid = list(frame);
+    if (grid->decodesInFlight() > 0)
+        return false;
     for (int row = 0; row < grid->count(); ++row) {
-        QListWidgetItem* cell = grid->item(row);
-        if (!cell->data(Qt::DecorationRole).isValid() ||
-            cell->data(IQFileListWidget::workerRole).value<IQItemThumbnailThread*>())
+        if (!grid->item(row)->data(Qt::DecorationRole).isValid())
             return false;
     }
     return true;

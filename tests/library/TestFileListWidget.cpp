@@ -2,11 +2,12 @@
 
 #include "library/IQFileListWidget.h"
 #include "library/IQListWidgetItem.h"
+#include "library/IQThumbnailCache.h"
+#include "library/IQThumbnailIconEngine.h"
 #include "storage/IQBaseImageItem.h"
-#include "storage/IQItemThumbnailThread.h"
 
 #include <QFontMetrics>
-#include <QPointer>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,6 +45,7 @@ public:
         return image;
     }
     QString displayName() override { return name; }
+    QString thumbnailKey() override { return key.isEmpty() ? uuid : key; }
 
     static void resetCounters()
     {
@@ -61,6 +63,7 @@ public:
     QSemaphore* const gate;
     const QSize size;
     std::atomic<int> calls{0};
+    QString key;
 };
 
 std::atomic<int> TestItem::running{0};
@@ -81,11 +84,6 @@ TestItem* testItem(const std::shared_ptr<IQBaseImageItem>& object)
     return static_cast<TestItem*>(object.get());
 }
 
-IQItemThumbnailThread* workerOf(QListWidgetItem* cell)
-{
-    return cell->data(IQFileListWidget::workerRole).value<IQItemThumbnailThread*>();
-}
-
 bool hasIcon(QListWidgetItem* cell)
 {
     return cell->data(Qt::DecorationRole).isValid();
@@ -100,26 +98,41 @@ bool allHaveIcons(const QListWidget& list)
     return true;
 }
 
-bool allWorkersGone(const QList<QPointer<IQItemThumbnailThread>>& workers)
-{
-    for (const QPointer<IQItemThumbnailThread>& worker : workers) {
-        if (worker)
-            return false;
-    }
-    return true;
-}
-
-QList<QPointer<IQItemThumbnailThread>> workersOf(const QListWidget& list)
-{
-    QList<QPointer<IQItemThumbnailThread>> workers;
-    for (int row = 0; row < list.count(); ++row)
-        workers << workerOf(list.item(row));
-    return workers;
-}
-
 QColor iconCentre(QListWidgetItem* cell)
 {
     return cell->icon().pixmap(120, 120).toImage().pixelColor(60, 55);
+}
+
+int decodesStarted(const QList<std::shared_ptr<IQBaseImageItem>>& items, int from, int to)
+{
+    int started = 0;
+    for (int i = from; i < to; ++i)
+        started += testItem(items.at(i))->calls.load();
+    return started;
+}
+
+// A grid as the library shows it, shown at a size of a few screens' worth of rows.
+void showAsGrid(IQFileListWidget& list)
+{
+    list.setViewMode(QListView::IconMode);
+    list.setMovement(QListView::Static);
+    list.setResizeMode(QListView::Adjust);
+    list.setIconSize(QSize(120, 120));
+    list.resize(500, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+}
+
+bool screenHasIcons(QListWidget& list)
+{
+    for (int y = 10; y < list.viewport()->height(); y += 40) {
+        for (int x = 10; x < list.viewport()->width(); x += 40) {
+            QListWidgetItem* cell = list.itemAt(x, y);
+            if (cell && !hasIcon(cell))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -130,23 +143,26 @@ class TestFileListWidget : public QObject
 
 private slots:
     void init() { TestItem::resetCounters(); }
-    void emptyCellsAtOnceThenAtMostTenDecodes();
-    void workersAreFreedAfterTheirRun();
+    void cleanup() { IQThumbnailCache::instance().setMaxBytes(IQThumbnailCache::defaultMaxBytes); }
+    void emptyCellsAtOnceThenAFewDecodesAtATime();
     void removingCancelsQueuedAndDropsRunningDecodes();
     void namesAndToolTips_data();
     void namesAndToolTips();
     void nullThumbnailGivesTransparentIconWithName();
     void iconPixmapCentresAndNeverEnlarges_data();
     void iconPixmapCentresAndNeverEnlarges();
-    void resultsOfAClearedListNeverLand();
     void switchWhileDecodingCancelsTheQueue();
-    void sameObjectIsDecodedOncePerList();
+    void decodedOnceWhileCachedAcrossListsAndViews();
+    void scrollingAwayCancelsQueuedDecodes();
+    void cacheNeverExceedsItsBound();
 };
 
-void TestFileListWidget::emptyCellsAtOnceThenAtMostTenDecodes()
+void TestFileListWidget::emptyCellsAtOnceThenAFewDecodesAtATime()
 {
     QSemaphore gate;
     IQFileListWidget list;
+    const int threads = list.pool.maxThreadCount();
+    QVERIFY(threads >= 2 && threads <= IQFileListWidget::maxDecodes);
     const auto items = makeItems(25, Qt::red, &gate);
     list.addItems(items);
 
@@ -160,71 +176,54 @@ void TestFileListWidget::emptyCellsAtOnceThenAtMostTenDecodes()
         QVERIFY(cell->toolTip().isEmpty());
         QCOMPARE(cell->sizeHint(), QSize(120, 140));
         QCOMPARE(cell->textAlignment(), int(Qt::AlignCenter));
-        QVERIFY(workerOf(cell));
     }
 
-    // Ten decodes start; the pool has no thread for the others until one returns.
-    QVERIFY(TestItem::entered.tryAcquire(10, 10000));
-    QCOMPARE(TestItem::running.load(), 10);
+    // The first rows start, in order; the others wait for a free thread.
+    QTRY_COMPARE_WITH_TIMEOUT(TestItem::entered.available(), threads, 10000);
+    QCOMPARE(TestItem::running.load(), threads);
+    QCOMPARE(decodesStarted(items, 0, threads), threads);
     gate.release(25);
     QTRY_VERIFY_WITH_TIMEOUT(allHaveIcons(list), 20000);
-    QCOMPARE(TestItem::maxRunning.load(), 10);
+    QTRY_COMPARE(list.decodesInFlight(), 0);
+    QCOMPARE(TestItem::maxRunning.load(), threads);
     for (const auto& item : items)
         QCOMPARE(testItem(item)->calls.load(), 1);
-}
-
-void TestFileListWidget::workersAreFreedAfterTheirRun()
-{
-    IQFileListWidget list;
-    list.addItems(makeItems(5, Qt::green));
-    const auto first = workersOf(list);
-    QTRY_VERIFY(allWorkersGone(first));
-    for (int row = 0; row < list.count(); ++row)
-        QVERIFY(!workerOf(list.item(row)));
-
-    // Switching views over and over leaves no worker behind.
-    QList<QPointer<IQItemThumbnailThread>> all;
-    for (int round = 0; round < 300; ++round) {
-        list.setItems(makeItems(5, Qt::green));
-        all << workersOf(list);
-    }
-    QTRY_VERIFY(allWorkersGone(all));
-    QVERIFY(allHaveIcons(list));
 }
 
 void TestFileListWidget::removingCancelsQueuedAndDropsRunningDecodes()
 {
     QSemaphore gate;
     IQFileListWidget list;
+    const int threads = list.pool.maxThreadCount();
     const auto items = makeItems(12, Qt::red, &gate);
     list.addItems(items);
-    QVERIFY(TestItem::entered.tryAcquire(10, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(TestItem::entered.available(), threads, 10000);
 
-    // Row 11 waits in the queue: removing it takes its worker back before it ever runs.
-    QPointer<IQItemThumbnailThread> queued = workerOf(list.item(11));
+    // Row 11 waits: removing it means its decode never starts.
     list.item(11)->setSelected(true);
     QSignalSpy selectionChanged(&list, &QListWidget::itemSelectionChanged);
     list.removeSelected();
     QCOMPARE(selectionChanged.count(), 1);
-    QVERIFY(queued.isNull());
     QCOMPARE(list.count(), 11);
     QVERIFY(!list.objects.contains(items.at(11)));
 
-    // Row 0 is decoding: it finishes, and its result finds no cell.
-    QPointer<IQItemThumbnailThread> running = workerOf(list.item(0));
+    // Row 0 is decoding: it finishes into the cache, and its result lands in no cell.
     list.item(0)->setSelected(true);
     list.removeSelected();
-    QVERIFY(!running.isNull());
     QCOMPARE(list.count(), 10);
     QCOMPARE(list.objects, items.mid(1, 10));
 
     gate.release(12);
     QTRY_VERIFY_WITH_TIMEOUT(allHaveIcons(list), 20000);
-    QTRY_VERIFY(running.isNull());
+    QTRY_COMPARE(list.decodesInFlight(), 0);
     QCOMPARE(testItem(items.at(11))->calls.load(), 0);
     QCOMPARE(testItem(items.at(0))->calls.load(), 1);
-    for (int row = 0; row < list.count(); ++row)
-        QCOMPARE(static_cast<IQListWidgetItem*>(list.item(row))->object, items.at(row + 1));
+    QVERIFY(IQThumbnailCache::instance().contains(items.at(0)->uuid));
+    for (int row = 0; row < list.count(); ++row) {
+        auto* cell = static_cast<IQListWidgetItem*>(list.item(row));
+        QCOMPARE(cell->object, items.at(row + 1));
+        QCOMPARE(cell->toolTip(), items.at(row + 1)->displayName());
+    }
 
     // As in the library: a range of three goes, and the selection shrinks cell by cell.
     list.setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -322,52 +321,100 @@ void TestFileListWidget::iconPixmapCentresAndNeverEnlarges()
     }
 }
 
-void TestFileListWidget::resultsOfAClearedListNeverLand()
-{
-    IQFileListWidget list;
-    list.addItems(makeItems(20, Qt::red));
-    // Every red result is decoded and queued to the list, none delivered yet.
-    list.pool.waitForDone();
-    list.setItems(makeItems(20, Qt::blue));
-    QTRY_VERIFY(allWorkersGone(workersOf(list)));
-    QVERIFY(allHaveIcons(list));
-    for (int row = 0; row < list.count(); ++row)
-        QCOMPARE(iconCentre(list.item(row)), QColor(Qt::blue));
-}
-
 void TestFileListWidget::switchWhileDecodingCancelsTheQueue()
 {
     QSemaphore gate;
     IQFileListWidget list;
+    const int threads = list.pool.maxThreadCount();
     const auto old = makeItems(30, Qt::red, &gate);
     list.addItems(old);
-    QVERIFY(TestItem::entered.tryAcquire(10, 10000));
-    // clearItems waits for the ten running decodes; they may go once it has stopped them.
-    std::thread opener([&gate] {
-        QThread::msleep(50);
-        gate.release(30);
-    });
+    QTRY_COMPARE_WITH_TIMEOUT(TestItem::entered.available(), threads, 10000);
+    // The switch does not wait for the running decodes.
     list.setItems(makeItems(10, Qt::blue));
-    opener.join();
+    gate.release(30);
 
-    for (int i = 10; i < old.size(); ++i)
-        QCOMPARE(testItem(old.at(i))->calls.load(), 0);
-    QTRY_VERIFY(allWorkersGone(workersOf(list)));
+    QTRY_VERIFY_WITH_TIMEOUT(allHaveIcons(list), 20000);
+    QTRY_COMPARE(list.decodesInFlight(), 0);
+    QCOMPARE(decodesStarted(old, 0, old.size()), threads);
     QCOMPARE(list.count(), 10);
     for (int row = 0; row < list.count(); ++row)
         QCOMPARE(iconCentre(list.item(row)), QColor(Qt::blue));
 }
 
-void TestFileListWidget::sameObjectIsDecodedOncePerList()
+void TestFileListWidget::decodedOnceWhileCachedAcrossListsAndViews()
 {
-    const auto shared = makeItems(1, Qt::green);
+    // Two objects of one stored thumbnail, and one object shown in both lists.
+    auto items = makeItems(3, Qt::green);
+    testItem(items.at(1))->key = testItem(items.at(2))->key = QStringLiteral("/vault/TFT/a.TFT");
     IQFileListWidget library;
     IQFileListWidget strip;
     strip.hideNames = 1;
-    library.addItems(shared);
-    strip.addItems(shared);
-    QTRY_VERIFY(hasIcon(library.item(0)) && hasIcon(strip.item(0)));
-    QCOMPARE(testItem(shared.first())->calls.load(), 2);
+    strip.setViewMode(QListView::IconMode);
+    strip.setMovement(QListView::Static);
+    strip.setWrapping(false);
+    library.addItems(items);
+    strip.addItems(items.mid(0, 2));
+    QTRY_VERIFY(allHaveIcons(library) && allHaveIcons(strip));
+    QCOMPARE(strip.item(0)->toolTip(), items.at(0)->displayName());
+    QVERIFY(strip.item(0)->text().isEmpty());
+    // Kept as it is painted, converted on the decoding thread.
+    const QImage* cached = IQThumbnailCache::instance().find(items.at(0)->uuid);
+    QVERIFY(cached);
+    QCOMPARE(cached->format(), QImage::Format_ARGB32_Premultiplied);
+
+    // Another view of the same photos, and the strip opened again: all from the cache.
+    library.setItems(items.mid(1, 2));
+    strip.setItems(items);
+    QVERIFY(allHaveIcons(library) && allHaveIcons(strip));
+    QCOMPARE(library.item(0)->toolTip(), items.at(1)->displayName());
+    QTest::qWait(50);
+    QCOMPARE(library.decodesInFlight() + strip.decodesInFlight(), 0);
+    QCOMPARE(testItem(items.at(0))->calls.load(), 1);
+    QCOMPARE(testItem(items.at(1))->calls.load() + testItem(items.at(2))->calls.load(), 1);
+}
+
+void TestFileListWidget::scrollingAwayCancelsQueuedDecodes()
+{
+    QSemaphore gate;
+    IQFileListWidget list;
+    showAsGrid(list);
+    const int threads = list.pool.maxThreadCount();
+    const auto items = makeItems(3000, Qt::red, &gate);
+    list.addItems(items);
+    QTRY_COMPARE_WITH_TIMEOUT(TestItem::entered.available(), threads, 10000);
+
+    // The user jumps to the bottom while the top's first decodes run.
+    list.scrollToBottom();
+    QCoreApplication::processEvents();
+    gate.release(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(screenHasIcons(list), 20000);
+    QTRY_COMPARE(list.decodesInFlight(), 0);
+
+    // The bottom screen is decoded; what lay between, on screen for no one, never started.
+    QCOMPARE(testItem(items.last())->calls.load(), 1);
+    QCOMPARE(decodesStarted(items, 500, 2500), 0);
+    QVERIFY(decodesStarted(items, 0, 3000) < 400);
+}
+
+void TestFileListWidget::cacheNeverExceedsItsBound()
+{
+    IQThumbnailCache& cache = IQThumbnailCache::instance();
+    cache.clear();
+    // Room for about twelve of these thumbnails, fewer than one screen holds.
+    const QImage sample = IQThumbnailIconEngine::paintReady(QImage(100, 80, QImage::Format_ARGB32));
+    cache.setMaxBytes(12 * IQThumbnailCache::costOf(sample));
+    IQFileListWidget list;
+    showAsGrid(list);
+    list.addItems(makeItems(400, Qt::red));
+    QScrollBar* bar = list.verticalScrollBar();
+    for (int step = 0; step <= 8; ++step) {
+        bar->setValue(bar->maximum() * step / 8);
+        QTRY_VERIFY_WITH_TIMEOUT(screenHasIcons(list), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.decodesInFlight(), 0, 20000);
+        QVERIFY(cache.totalBytes() <= cache.maxBytes());
+        QVERIFY(cache.count() <= 12);
+        QVERIFY(cache.count() >= 6);
+    }
 }
 
 LUMENCACHE_TEST_MAIN(TestFileListWidget)

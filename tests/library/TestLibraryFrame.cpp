@@ -16,7 +16,6 @@
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
-#include "storage/IQItemThumbnailThread.h"
 #include "storage/IQVaultJournal.h"
 
 #include <QApplication>
