@@ -267,7 +267,11 @@ void Check::settleJournal()
             thumbnails.remove(name);
         }
     }
-    if (!IQVaultJournal::forget(settled))
+    // A kill while a line was written leaves an empty or cut line; with every name settled the
+    // journal goes whole, damage included.
+    const bool cleared =
+        settled.size() == listed.size() ? IQVaultJournal::reset() : IQVaultJournal::forget(settled);
+    if (!cleared)
         report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_REMOVE")
                                    .arg(QDir::toNativeSeparators(IQVaultJournal::path())));
 }

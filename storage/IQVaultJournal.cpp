@@ -101,6 +101,13 @@ bool IQVaultJournal::forget(const QStringList& names)
     return file.commit();
 }
 
+bool IQVaultJournal::reset()
+{
+    QMutexLocker locker(&journalMutex);
+    const QString journal = path();
+    return journal.isEmpty() || !QFileInfo::exists(journal) || QFile::remove(journal);
+}
+
 QStringList IQVaultJournal::names()
 {
     QMutexLocker locker(&journalMutex);

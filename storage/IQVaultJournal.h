@@ -20,6 +20,9 @@ public:
     static bool add(const QStringList& names);
     // Drops names; false when the journal could not be rewritten (the names stay listed).
     static bool forget(const QStringList& names);
+    // Removes the journal whatever it holds (damaged lines included); for the start-up check once
+    // every listed name is settled.
+    static bool reset();
     // The well-formed names listed now; damaged lines are skipped.
     static QStringList names();
 

@@ -87,14 +87,19 @@ void inspect(Figures& figures)
         const QDir folder(data + QStringLiteral("/vault/") + QLatin1String(kind));
         for (const QString& fileName :
              folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (IQVaultJournal::nameOf(fileName).isEmpty())
+            if (IQVaultJournal::nameOf(fileName).isEmpty()) {
                 ++figures.temporaryFiles;
-            else if (!named.contains(fileName))
+                qInfo("left in the vault: %s", qPrintable(fileName));
+            } else if (!named.contains(fileName)) {
                 ++figures.orphans;
+                qInfo("orphan: %s", qPrintable(fileName));
+            }
         }
     }
-    if (QFileInfo::exists(IQVaultJournal::path()))
+    if (QFileInfo::exists(IQVaultJournal::path())) {
         ++figures.temporaryFiles;
+        qInfo("journal left: %s", qPrintable(IQVaultJournal::names().join(QLatin1Char(' '))));
+    }
 }
 
 } // namespace

@@ -100,6 +100,8 @@ private slots:
 
     void interruptedImportIsRemovedAndRowsKeepTheirFiles();
     void temporaryFilesGoForeignFilesStay();
+    void damagedJournalIsCleared_data();
+    void damagedJournalIsCleared();
     void photosWithoutRowsAreRecovered_data();
     void photosWithoutRowsAreRecovered();
     void damagedCatalogueIsPutAsideAndRecovered_data();
@@ -174,6 +176,25 @@ void TestVaultCheck::temporaryFilesGoForeignFilesStay()
     for (const QString& path : temporaries)
         QVERIFY(!QFileInfo::exists(path));
     QVERIFY(QFileInfo::exists(foreign));
+}
+
+void TestVaultCheck::damagedJournalIsCleared_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // What a kill while a line is written leaves.
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut line") << QByteArray("{0a1b2c3d-0000-4");
+    QTest::newRow("garbage") << patternBytes(300);
+}
+
+void TestVaultCheck::damagedJournalIsCleared()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(writeFile(IQVaultJournal::path(), content));
+    const IQVaultCheck::Report report = IQVaultCheck::run();
+    QVERIFY(!report.skipped);
+    QVERIFY(report.problems.isEmpty());
+    QVERIFY(!QFileInfo::exists(IQVaultJournal::path()));
 }
 
 void TestVaultCheck::photosWithoutRowsAreRecovered_data()
