@@ -457,7 +457,8 @@ wait_until 15 test -s "$run/display" || fail "Xvfb did not start (see $run/xvfb.
 DISPLAY=":$(cat "$run/display")"
 export DISPLAY
 note "display $DISPLAY"
-# The open dialog starts in the folder used last; the first import uses names relative to it.
+# The open dialog starts in the folder used last; the first import uses names relative to it. The
+# file lies where earlier versions kept it, in the working directory: the first start takes it over.
 printf '[app]\nlastOpenDir=%s\n' "$photos" >"$run/appdir/IQSettings.ini"
 
 step "1. First start with a fresh home"
@@ -494,7 +495,8 @@ wait_until 10 vault_count_is 5 || fail "the vault holds $(vault_count) photos in
 count_is 'SELECT count(*) FROM encrypted_file_entity' 5 || fail "the catalogue does not list 5 photos"
 count_is "SELECT count(*) FROM encrypted_file_entity WHERE fileDisplayName LIKE 'photo_%.jpg' AND fileUTI = 'jpeg' AND fileRating = 0" 5 ||
     fail "the catalogue rows are not the five JPEG photos"
-grep -q "lastOpenDir=$photos" "$run/appdir/IQSettings.ini" || fail "the import folder was not remembered"
+grep -q "lastOpenDir=$photos" "$home/.config/LumenCache/IQSettings.ini" ||
+    fail "the import folder was not remembered in the configuration folder"
 wait_until 10 grid_shows_photos || fail "the grid shows no thumbnails"
 note "5 .TFO files, 5 catalogue rows, thumbnails shown"
 
