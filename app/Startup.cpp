@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTextCodec>
@@ -16,6 +17,7 @@
 #include <memory>
 
 QTranslator* const gTranslator = new QTranslator;
+QTranslator* const gQtTranslator = new QTranslator;
 
 QIcon applicationIcon()
 {
@@ -25,7 +27,8 @@ QIcon applicationIcon()
     return icon;
 }
 
-QString catalogueName(QLocale::Language language)
+namespace {
+const QHash<int, QString>& catalogueSuffixes()
 {
     static const QHash<int, QString> suffixes = {
         {QLocale::Arabic, QStringLiteral("_ae")},
@@ -44,7 +47,14 @@ QString catalogueName(QLocale::Language language)
         {QLocale::Swedish, QStringLiteral("_sw")},
         {QLocale::Turkish, QStringLiteral("_tk")},
     };
-    return QStringLiteral(":/qm/lumencache") + suffixes.value(language, QStringLiteral("_en"));
+    return suffixes;
+}
+} // namespace
+
+QString catalogueName(QLocale::Language language)
+{
+    return QStringLiteral(":/qm/lumencache") +
+           catalogueSuffixes().value(language, QStringLiteral("_en"));
 }
 
 // Qt reads the layout direction from this message of the installed catalogue ("RTL" in Arabic);
@@ -61,7 +71,17 @@ QString catalogueName(QLocale::Language language)
 void loadTranslation()
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
-    if (gTranslator->load(catalogueName(QLocale().language())))
+    const QLocale locale;
+    QCoreApplication::removeTranslator(gTranslator);
+    QCoreApplication::removeTranslator(gQtTranslator);
+    // Qt's own texts (standard buttons, the file dialog) in the languages we translate, so a
+    // window never mixes two languages; the rest keep Qt's English. Installed first, so that our
+    // catalogue, searched first, decides what both name (the layout direction).
+    if (catalogueSuffixes().contains(locale.language()) &&
+        gQtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(gQtTranslator);
+    if (gTranslator->load(catalogueName(locale.language())))
         QCoreApplication::installTranslator(gTranslator);
 }
 

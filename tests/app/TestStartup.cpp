@@ -4,7 +4,10 @@
 #include "storage/IQBaseImageItem.h"
 #include "storage/IQItemLists.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QMetaType>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -30,6 +33,8 @@ private slots:
     void catalogueForLanguage();
     void everyCatalogueIsCompiledIn();
     void englishCatalogueTranslatesKeys();
+    void qtTextsFollowLanguage_data();
+    void qtTextsFollowLanguage();
     void styleSheetStartsWithPalette();
     void metaTypesCrossThreads();
 };
@@ -76,6 +81,37 @@ void TestStartup::englishCatalogueTranslatesKeys()
     QCOMPARE(translator.translate("MainWindow", "IDS_FILE"), QStringLiteral("File"));
     QCOMPARE(translator.translate("MainWindow", "E&xit"), QStringLiteral("Quit"));
     QCOMPARE(translator.translate("QObject", "Open File"), QStringLiteral("Open File"));
+}
+
+void TestStartup::qtTextsFollowLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Abbrechen");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("キャンセル");
+    // Qt translates Korean, we do not: the whole window stays in English.
+    QTest::newRow("Korean") << QStringLiteral("ko_KR") << QStringLiteral("Cancel");
+    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("Cancel");
+}
+
+void TestStartup::qtTextsFollowLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, cancel);
+    const QString german =
+        QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (!QFile::exists(german))
+        QSKIP("Qt's catalogues are not installed (qttranslations5-l10n)");
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    loadTranslation();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("title"), QStringLiteral("text"),
+                    QMessageBox::Yes | QMessageBox::Cancel);
+    const QString shown = box.button(QMessageBox::Cancel)->text();
+    QLocale::setDefault(previous);
+    loadTranslation();
+    QCOMPARE(shown, cancel);
 }
 
 void TestStartup::styleSheetStartsWithPalette()
