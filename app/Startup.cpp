@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/IQInstanceChannel.h"
+
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDir>
@@ -83,6 +85,23 @@ void loadTranslation()
         QCoreApplication::installTranslator(gQtTranslator);
     if (gTranslator->load(catalogueName(locale.language())))
         QCoreApplication::installTranslator(gTranslator);
+}
+
+int handOverToRunningCopy(const QString& dataDirectory)
+{
+    if (IQInstanceChannel(dataDirectory).askToShow())
+        return 0;
+    QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(),
+                         QObject::tr("IDS_ALREADY_RUNNING"));
+    return 1;
+}
+
+void bringToFront(QWidget* window)
+{
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void centreOnDesktop(QWidget* window)

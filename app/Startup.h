@@ -28,6 +28,14 @@ QString catalogueName(QLocale::Language language);
 // installs each that loaded (in place of any installed before).
 void loadTranslation();
 
+// A start that found another copy running on the same data: asks that copy to bring its window
+// to the front or, when it does not answer, tells the user. Returns the exit code (0 when the
+// running copy took over).
+int handOverToRunningCopy(const QString& dataDirectory);
+
+// Brings window to the front as the user's own click would: restored, raised and active.
+void bringToFront(QWidget* window);
+
 // Moves window to the centre of the desktop, by the window's own geometry (frame excluded).
 void centreOnDesktop(QWidget* window);
 
