@@ -86,18 +86,20 @@ void TestStartup::englishCatalogueTranslatesKeys()
 void TestStartup::qtTextsFollowLanguage_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("cancel");
-    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Abbrechen");
-    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("キャンセル");
+    QTest::addColumn<QString>("save");
+    QTest::newRow("German") << QStringLiteral("de_AT") << QStringLiteral("Speichern");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("保存");
+    // Our Chinese catalogue is Simplified: Qt's texts too, not Traditional ("儲存").
+    QTest::newRow("Chinese, Taiwan") << QStringLiteral("zh_TW") << QStringLiteral("保存");
     // Qt translates Korean, we do not: the whole window stays in English.
-    QTest::newRow("Korean") << QStringLiteral("ko_KR") << QStringLiteral("Cancel");
-    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("Cancel");
+    QTest::newRow("Korean") << QStringLiteral("ko_KR") << QStringLiteral("Save");
+    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("Save");
 }
 
 void TestStartup::qtTextsFollowLanguage()
 {
     QFETCH(QString, locale);
-    QFETCH(QString, cancel);
+    QFETCH(QString, save);
     const QString german =
         QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
     if (!QFile::exists(german))
@@ -107,11 +109,11 @@ void TestStartup::qtTextsFollowLanguage()
     QLocale::setDefault(QLocale(locale));
     loadTranslation();
     QMessageBox box(QMessageBox::Question, QStringLiteral("title"), QStringLiteral("text"),
-                    QMessageBox::Yes | QMessageBox::Cancel);
-    const QString shown = box.button(QMessageBox::Cancel)->text();
+                    QMessageBox::Save | QMessageBox::Cancel);
+    const QString shown = box.button(QMessageBox::Save)->text();
     QLocale::setDefault(previous);
     loadTranslation();
-    QCOMPARE(shown, cancel);
+    QCOMPARE(shown, save);
 }
 
 void TestStartup::styleSheetStartsWithPalette()
