@@ -1,23 +1,64 @@
 #include "app/IQAppSettings.h"
 
+#include "platform/Platform.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 const QString openDirKey = QStringLiteral("/app/lastOpenDir");
 const QString saveDirKey = QStringLiteral("/app/lastSaveDir");
+
+// Copies the folders from a preferences file an earlier version left in the working directory.
+// The old file stays where it is: it lies in a folder this program does not own, and an older
+// version started from there still reads it; the new file's existence keeps this to one time.
+void takeOverOldFile(QSettings& settings)
+{
+    const QFileInfo old(QDir::current().filePath(IQAppSettings::fileBaseName()));
+    if (!old.isFile() ||
+        old.absoluteFilePath() == QFileInfo(settings.fileName()).absoluteFilePath())
+        return;
+    const QSettings previous(old.absoluteFilePath(), QSettings::IniFormat);
+    for (const QString& key : {openDirKey, saveDirKey}) {
+        const QString value = previous.value(key).toString();
+        if (!value.isEmpty())
+            settings.setValue(key, value);
+    }
+    settings.sync();
+}
 } // namespace
 
 IQAppSettings* const gAppSettings = new IQAppSettings;
 
-IQAppSettings::IQAppSettings(const QString& fileName)
-    : settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
-{
-    settings->setAtomicSyncRequired(true);
-}
+IQAppSettings::IQAppSettings(const QString& fileName) : fileName(fileName) {}
 
 IQAppSettings::~IQAppSettings() = default;
+
+QString IQAppSettings::defaultFilePath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return folder + QLatin1Char('/') + fileBaseName();
+}
+
+QSettings& IQAppSettings::store() const
+{
+    if (settings)
+        return *settings;
+    if (!fileName.isEmpty()) {
+        settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    } else {
+        const QString path = defaultFilePath();
+        makeOwnerOnlyDirectory(QFileInfo(path).path());
+        const bool existed = QFileInfo::exists(path);
+        settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        if (!existed)
+            takeOverOldFile(*settings);
+    }
+    settings->setAtomicSyncRequired(true);
+    return *settings;
+}
 
 QString IQAppSettings::lastOpenDir() const
 {
@@ -31,17 +72,17 @@ QString IQAppSettings::lastSaveDir() const
 
 void IQAppSettings::setLastOpenDir(const QString& dir)
 {
-    settings->setValue(openDirKey, dir);
+    store().setValue(openDirKey, dir);
 }
 
 void IQAppSettings::setLastSaveDir(const QString& dir)
 {
-    settings->setValue(saveDirKey, dir);
+    store().setValue(saveDirKey, dir);
 }
 
 QString IQAppSettings::folder(const QString& key) const
 {
-    const QString stored = settings->value(key).toString();
+    const QString stored = store().value(key).toString();
     if (!stored.isEmpty() && QDir(stored).exists())
         return stored;
     const QStringList pictures =

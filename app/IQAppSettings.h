@@ -7,12 +7,15 @@
 class QSettings;
 
 // The plain interface preferences: the folders last used for importing and exporting, kept in
-// "IQSettings.ini" in the working directory. QSettings writes each change back by itself through
-// the event loop, so nothing needs saving at shut-down.
+// "IQSettings.ini" in the user's configuration folder (owner-only). Earlier versions kept that
+// file in the working directory; one found there is taken over the first time. QSettings writes
+// each change back by itself through the event loop, so nothing needs saving at shut-down.
 class IQAppSettings
 {
 public:
-    explicit IQAppSettings(const QString& fileName = QStringLiteral("IQSettings.ini"));
+    // Without a file name: the file in the user's configuration folder, opened at first use (the
+    // folder's name depends on the application's name, known only once the application exists).
+    explicit IQAppSettings(const QString& fileName = QString());
     ~IQAppSettings();
     IQAppSettings(const IQAppSettings&) = delete;
     IQAppSettings& operator=(const IQAppSettings&) = delete;
@@ -22,10 +25,16 @@ public:
     void setLastOpenDir(const QString& dir);
     void setLastSaveDir(const QString& dir);
 
+    static QString fileBaseName() { return QStringLiteral("IQSettings.ini"); }
+    // Where the preferences live: fileBaseName() in the user's configuration folder.
+    static QString defaultFilePath();
+
 private:
+    QSettings& store() const;
     QString folder(const QString& key) const;
 
-    std::unique_ptr<QSettings> settings;
+    QString fileName;
+    mutable std::unique_ptr<QSettings> settings;
 };
 
 // The single instance, created before main() runs and never destroyed.

@@ -270,7 +270,9 @@ void MainWindow::ccs()
 
 void MainWindow::about()
 {
-    const QString text = QGuiApplication::applicationDisplayName() + QStringLiteral("<p></p>") +
+    const QString text = QGuiApplication::applicationDisplayName() + QStringLiteral("<p>") +
+                         tr("IDS_VERSION") + QLatin1Char(' ') + QStringLiteral(LUMENCACHE_VERSION) +
+                         QStringLiteral("</p>") +
                          tr("<p>Copyright &copy; 2026 Quorvan. All rights reserved.</p>");
     QMessageBox::about(this, QGuiApplication::applicationDisplayName(), text);
 }

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/IQInstanceChannel.h"
+
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTextCodec>
@@ -16,6 +19,7 @@
 #include <memory>
 
 QTranslator* const gTranslator = new QTranslator;
+QTranslator* const gQtTranslator = new QTranslator;
 
 QIcon applicationIcon()
 {
@@ -25,26 +29,41 @@ QIcon applicationIcon()
     return icon;
 }
 
+namespace {
+struct Catalogues
+{
+    QString suffix; // of our catalogue
+    QString qtName; // Qt's own catalogue of the same language and script
+};
+
+const QHash<int, Catalogues>& cataloguesByLanguage()
+{
+    static const QHash<int, Catalogues> catalogues = {
+        {QLocale::Arabic, {QStringLiteral("_ae"), QStringLiteral("qtbase_ar")}},
+        {QLocale::Chinese, {QStringLiteral("_cn"), QStringLiteral("qtbase_zh_CN")}},
+        {QLocale::Danish, {QStringLiteral("_da"), QStringLiteral("qtbase_da")}},
+        {QLocale::Dutch, {QStringLiteral("_du"), QStringLiteral("qtbase_nl")}},
+        {QLocale::French, {QStringLiteral("_fr"), QStringLiteral("qtbase_fr")}},
+        {QLocale::German, {QStringLiteral("_de"), QStringLiteral("qtbase_de")}},
+        {QLocale::Greek, {QStringLiteral("_gr"), QStringLiteral("qtbase_el")}},
+        {QLocale::Italian, {QStringLiteral("_it"), QStringLiteral("qtbase_it")}},
+        {QLocale::Japanese, {QStringLiteral("_jp"), QStringLiteral("qtbase_ja")}},
+        {QLocale::NorwegianBokmal, {QStringLiteral("_no"), QStringLiteral("qtbase_nb")}},
+        {QLocale::Portuguese, {QStringLiteral("_pr"), QStringLiteral("qtbase_pt_BR")}},
+        {QLocale::Russian, {QStringLiteral("_ru"), QStringLiteral("qtbase_ru")}},
+        {QLocale::Spanish, {QStringLiteral("_sp"), QStringLiteral("qtbase_es")}},
+        {QLocale::Swedish, {QStringLiteral("_sw"), QStringLiteral("qtbase_sv")}},
+        {QLocale::Turkish, {QStringLiteral("_tk"), QStringLiteral("qtbase_tr")}},
+    };
+    return catalogues;
+}
+} // namespace
+
 QString catalogueName(QLocale::Language language)
 {
-    static const QHash<int, QString> suffixes = {
-        {QLocale::Arabic, QStringLiteral("_ae")},
-        {QLocale::Chinese, QStringLiteral("_cn")},
-        {QLocale::Danish, QStringLiteral("_da")},
-        {QLocale::Dutch, QStringLiteral("_du")},
-        {QLocale::French, QStringLiteral("_fr")},
-        {QLocale::German, QStringLiteral("_de")},
-        {QLocale::Greek, QStringLiteral("_gr")},
-        {QLocale::Italian, QStringLiteral("_it")},
-        {QLocale::Japanese, QStringLiteral("_jp")},
-        {QLocale::NorwegianBokmal, QStringLiteral("_no")},
-        {QLocale::Portuguese, QStringLiteral("_pr")},
-        {QLocale::Russian, QStringLiteral("_ru")},
-        {QLocale::Spanish, QStringLiteral("_sp")},
-        {QLocale::Swedish, QStringLiteral("_sw")},
-        {QLocale::Turkish, QStringLiteral("_tk")},
-    };
-    return QStringLiteral(":/qm/lumencache") + suffixes.value(language, QStringLiteral("_en"));
+    const auto found = cataloguesByLanguage().constFind(language);
+    return QStringLiteral(":/qm/lumencache") +
+           (found == cataloguesByLanguage().cend() ? QStringLiteral("_en") : found->suffix);
 }
 
 // Qt reads the layout direction from this message of the installed catalogue ("RTL" in Arabic);
@@ -61,8 +80,37 @@ QString catalogueName(QLocale::Language language)
 void loadTranslation()
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
-    if (gTranslator->load(catalogueName(QLocale().language())))
+    const QLocale locale;
+    QCoreApplication::removeTranslator(gTranslator);
+    QCoreApplication::removeTranslator(gQtTranslator);
+    // Qt's own texts (standard buttons, the file dialog) in the language and script of our
+    // catalogue, so a window never mixes two (Qt's Traditional Chinese beside our Simplified);
+    // languages we do not translate keep Qt's English. Qt has no catalogue for some of ours
+    // (Greek, Swedish, Norwegian Bokmal on Debian): those keep Qt's English too. Installed first,
+    // so that our catalogue, searched first, decides what both name (the layout direction).
+    const auto found = cataloguesByLanguage().constFind(locale.language());
+    if (found != cataloguesByLanguage().cend() &&
+        gQtTranslator->load(found->qtName, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(gQtTranslator);
+    if (gTranslator->load(catalogueName(locale.language())))
         QCoreApplication::installTranslator(gTranslator);
+}
+
+int handOverToRunningCopy(const QString& dataDirectory)
+{
+    if (IQInstanceChannel(dataDirectory).askToShow())
+        return 0;
+    QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(),
+                         QObject::tr("IDS_ALREADY_RUNNING"));
+    return 1;
+}
+
+void bringToFront(QWidget* window)
+{
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void centreOnDesktop(QWidget* window)

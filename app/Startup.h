@@ -14,6 +14,8 @@ class QWidget;
 
 // The process-wide translator, created before main() runs and never destroyed.
 extern QTranslator* const gTranslator;
+// Qt's own catalogue ("qtbase") for the same language, likewise.
+extern QTranslator* const gQtTranslator;
 
 // The application's own icon (window and task bar), in the sizes it is drawn at.
 QIcon applicationIcon();
@@ -22,8 +24,17 @@ QIcon applicationIcon();
 // without a catalogue of its own).
 QString catalogueName(QLocale::Language language);
 
-// Loads the catalogue of the system language and installs it when it loaded.
+// Loads our catalogue of the system language and, for a language we translate, Qt's own, and
+// installs each that loaded (in place of any installed before).
 void loadTranslation();
+
+// A start that found another copy running on the same data: asks that copy to bring its window
+// to the front or, when it does not answer, tells the user. Returns the exit code (0 when the
+// running copy took over).
+int handOverToRunningCopy(const QString& dataDirectory);
+
+// Brings window to the front as the user's own click would: restored, raised and active.
+void bringToFront(QWidget* window);
 
 // Moves window to the centre of the desktop, by the window's own geometry (frame excluded).
 void centreOnDesktop(QWidget* window);

@@ -1,3 +1,4 @@
+#include "app/IQInstanceChannel.h"
 #include "app/IQInstanceLock.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -6,7 +7,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -17,14 +17,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     // One running copy per data directory: two would write the same catalogue and vault.
-    IQInstanceLock instanceLock(appDataDirectory());
-    if (!instanceLock.tryLock() && instanceLock.heldElsewhere()) {
+    const QString data = appDataDirectory();
+    IQInstanceLock instanceLock(data);
+    const bool locked = instanceLock.tryLock();
+    if (!locked && instanceLock.heldElsewhere()) {
         registerResources();
         loadTranslation();
-        QMessageBox::warning(nullptr, QApplication::applicationDisplayName(),
-                             QObject::tr("IDS_ALREADY_RUNNING"));
-        return 1;
+        return handOverToRunningCopy(data);
     }
+    // Later starts ask the copy holding the lock to show its window; only that copy listens.
+    IQInstanceChannel channel(data);
+    if (locked && !channel.listen())
+        qWarning("Later starts cannot reach this copy: %s", qPrintable(channel.serverName()));
 
     QFont font;
     font.setFamily(QStringLiteral("Arial"));
@@ -41,6 +45,8 @@ int main(int argc, char* argv[])
     const IQVaultCheck::Report report = checkVault();
 
     MainWindow window;
+    QObject::connect(&channel, &IQInstanceChannel::showRequested, &window,
+                     [&window] { bringToFront(&window); });
     window.show();
     centreOnDesktop(&window);
     QTimer::singleShot(0, &window, [&window, &report] { showVaultCheckReport(&window, report); });

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QSettings>
@@ -25,6 +26,7 @@ private slots:
     void saveDialogSuggestions();
     void settingsFallBackToPictures();
     void settingsRememberFolders();
+    void settingsLiveInConfigFolder();
     void dialogsKeepNoFolderHistory_data();
     void dialogsKeepNoFolderHistory();
 };
@@ -117,6 +119,50 @@ void TestFileDialogs::settingsRememberFolders()
 
     QSettings raw(QStringLiteral("remember.ini"), QSettings::IniFormat);
     QCOMPARE(raw.value(QStringLiteral("app/lastOpenDir")).toString(), openFolder.path());
+}
+
+void TestFileDialogs::settingsLiveInConfigFolder()
+{
+    const QString path = IQAppSettings::defaultFilePath();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY(path.startsWith(config + QLatin1Char('/')));
+    QVERIFY(!QFile::exists(path));
+
+    // A file an earlier version left in the working directory is taken over once.
+    QTemporaryDir openFolder, saveFolder, laterFolder, otherFolder;
+    const QString oldPath = QDir::current().filePath(IQAppSettings::fileBaseName());
+    QVERIFY(QFileInfo(oldPath).absoluteFilePath() != QFileInfo(path).absoluteFilePath());
+    {
+        QSettings old(oldPath, QSettings::IniFormat);
+        old.setValue(QStringLiteral("app/lastOpenDir"), openFolder.path());
+        old.setValue(QStringLiteral("app/lastSaveDir"), saveFolder.path());
+    }
+    {
+        IQAppSettings settings;
+        QCOMPARE(settings.lastOpenDir(), openFolder.path());
+        QCOMPARE(settings.lastSaveDir(), saveFolder.path());
+        QVERIFY(QFile::exists(path));
+        settings.setLastSaveDir(laterFolder.path());
+    }
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(QFileInfo(path).path()) & others, QFileDevice::Permissions());
+
+    // Changes go to the new place only, and the old file is not read again.
+    {
+        QSettings old(oldPath, QSettings::IniFormat);
+        QCOMPARE(old.value(QStringLiteral("app/lastSaveDir")).toString(), saveFolder.path());
+        old.setValue(QStringLiteral("app/lastOpenDir"), otherFolder.path());
+    }
+    IQAppSettings again;
+    QCOMPARE(again.lastOpenDir(), openFolder.path());
+    QCOMPARE(again.lastSaveDir(), laterFolder.path());
+    QSettings raw(path, QSettings::IniFormat);
+    QCOMPARE(raw.value(QStringLiteral("app/lastSaveDir")).toString(), laterFolder.path());
+
+    QFile::remove(oldPath);
+    QFile::remove(path);
 }
 
 void TestFileDialogs::dialogsKeepNoFolderHistory_data()

@@ -1,15 +1,21 @@
+#include "support/ModalDriver.h"
 #include "support/TestMain.h"
 
+#include "app/IQInstanceChannel.h"
 #include "app/IQInstanceLock.h"
+#include "app/Startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -45,6 +51,9 @@ private slots:
     void liveHolderInAnotherProcessIsNeverTakenOver();
     void somethingInTheWayIsNeitherWrittenThroughNorMistakenForACopy_data();
     void somethingInTheWayIsNeitherWrittenThroughNorMistakenForACopy();
+    void secondStartShowsTheRunningWindow();
+    void secondStartWithoutAnswerTellsTheUser_data();
+    void secondStartWithoutAnswerTellsTheUser();
 };
 
 void TestInstanceLock::secondLockFailsWhileTheFirstIsHeld()
@@ -202,6 +211,68 @@ void TestInstanceLock::somethingInTheWayIsNeitherWrittenThroughNorMistakenForACo
     } else {
         QVERIFY(!QFileInfo::exists(target));
     }
+}
+
+void TestInstanceLock::secondStartShowsTheRunningWindow()
+{
+    QTemporaryDir data;
+    IQInstanceLock lock(data.path());
+    QVERIFY(lock.tryLock());
+    IQInstanceChannel channel(data.path());
+    // A socket a crashed copy left behind does not keep the next one from listening.
+    {
+        QFile stale(channel.serverName());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(channel.listen());
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QVERIFY(channel.serverName().startsWith(runtime + QLatin1Char('/')));
+    QCOMPARE(QFileInfo(channel.serverName()).permissions() & 0x0077, QFileDevice::Permissions());
+    QTemporaryDir other;
+    QVERIFY(IQInstanceChannel(other.path()).serverName() != channel.serverName());
+
+    QWidget window;
+    window.showMinimized();
+    QVERIFY(window.isMinimized());
+    QSignalSpy requests(&channel, &IQInstanceChannel::showRequested);
+    connect(&channel, &IQInstanceChannel::showRequested, &window,
+            [&window] { bringToFront(&window); });
+
+    qRegisterMetaType<QProcess::ExitStatus>();
+    QProcess second;
+    QSignalSpy finished(&second, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    second.start(QStringLiteral(LUMENCACHE_LOCK_HOLDER),
+                 QStringList{QStringLiteral("--second-start"), data.path()});
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(requests.count(), 1);
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+}
+
+void TestInstanceLock::secondStartWithoutAnswerTellsTheUser_data()
+{
+    QTest::addColumn<bool>("staleSocket");
+    QTest::newRow("no socket") << false;
+    QTest::newRow("socket left by a crash") << true;
+}
+
+void TestInstanceLock::secondStartWithoutAnswerTellsTheUser()
+{
+    QFETCH(bool, staleSocket);
+    QTemporaryDir data;
+    if (staleSocket) {
+        // Listening, then gone as by a crash: the file stays, nobody answers on it.
+        IQInstanceChannel crashed(data.path());
+        QFile stale(crashed.serverName());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+    }
+    ModalDriver driver;
+    driver.armMessageBox();
+    QCOMPARE(handOverToRunningCopy(data.path()), 1);
+    QVERIFY(driver.answered());
+    QCOMPARE(driver.lastText, QObject::tr("IDS_ALREADY_RUNNING"));
 }
 
 LUMENCACHE_TEST_MAIN(TestInstanceLock)

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -38,6 +39,7 @@ private slots:
     void initTestCase();
     void init();
     void formAndMenus();
+    void aboutShowsVersion();
     void actionStatesFollowFrame_data();
     void actionStatesFollowFrame();
     void lockWindowOnlyFromLibraryOrViewer_data();
@@ -107,6 +109,20 @@ void TestMainWindow::formAndMenus()
     QCOMPARE(window.lockAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     QCOMPARE(window.actualSizeAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
     QCOMPARE(window.fitInAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+9")));
+}
+
+void TestMainWindow::aboutShowsVersion()
+{
+    MainWindow window;
+    ModalDriver driver;
+    driver.armMessageBox();
+    window.about();
+    QVERIFY(driver.answered());
+    QVERIFY(QStringLiteral(LUMENCACHE_VERSION)
+                .contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+"))));
+    QVERIFY2(driver.lastText.contains(window.tr("IDS_VERSION") + QLatin1Char(' ') +
+                                      QStringLiteral(LUMENCACHE_VERSION)),
+             qPrintable(driver.lastText));
 }
 
 void TestMainWindow::actionStatesFollowFrame_data()

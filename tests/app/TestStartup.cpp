@@ -4,7 +4,10 @@
 #include "storage/IQBaseImageItem.h"
 #include "storage/IQItemLists.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QMetaType>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -30,6 +33,8 @@ private slots:
     void catalogueForLanguage();
     void everyCatalogueIsCompiledIn();
     void englishCatalogueTranslatesKeys();
+    void qtTextsFollowLanguage_data();
+    void qtTextsFollowLanguage();
     void styleSheetStartsWithPalette();
     void metaTypesCrossThreads();
 };
@@ -76,6 +81,39 @@ void TestStartup::englishCatalogueTranslatesKeys()
     QCOMPARE(translator.translate("MainWindow", "IDS_FILE"), QStringLiteral("File"));
     QCOMPARE(translator.translate("MainWindow", "E&xit"), QStringLiteral("Quit"));
     QCOMPARE(translator.translate("QObject", "Open File"), QStringLiteral("Open File"));
+}
+
+void TestStartup::qtTextsFollowLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("save");
+    QTest::newRow("German") << QStringLiteral("de_AT") << QStringLiteral("Speichern");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("保存");
+    // Our Chinese catalogue is Simplified: Qt's texts too, not Traditional ("儲存").
+    QTest::newRow("Chinese, Taiwan") << QStringLiteral("zh_TW") << QStringLiteral("保存");
+    // Qt translates Korean, we do not: the whole window stays in English.
+    QTest::newRow("Korean") << QStringLiteral("ko_KR") << QStringLiteral("Save");
+    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("Save");
+}
+
+void TestStartup::qtTextsFollowLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, save);
+    const QString german =
+        QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (!QFile::exists(german))
+        QSKIP("Qt's catalogues are not installed (qttranslations5-l10n)");
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    loadTranslation();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("title"), QStringLiteral("text"),
+                    QMessageBox::Save | QMessageBox::Cancel);
+    const QString shown = box.button(QMessageBox::Save)->text();
+    QLocale::setDefault(previous);
+    loadTranslation();
+    QCOMPARE(shown, save);
 }
 
 void TestStartup::styleSheetStartsWithPalette()

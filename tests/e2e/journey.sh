@@ -368,14 +368,20 @@ file_holds_text()
 
 # ---- The program ------------------------------------------------------------------------------
 
-start_app()
+# run_app: the program in the journey's home, in the foreground.
+run_app()
 {
     (cd "$run/appdir" && exec env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE -u QT_SCALE_FACTOR \
         -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER \
         HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
         XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/.runtime" \
         LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb \
-        "$app" >>"$run/app.log" 2>&1) &
+        "$app")
+}
+
+start_app()
+{
+    run_app >>"$run/app.log" 2>&1 &
     app_pid=$!
     main=$(wait_window 30 '^LumenCache$') || fail "the main window did not appear"
     wait_until 10 window_painted || fail "the main window stays unpainted"
@@ -457,7 +463,8 @@ wait_until 15 test -s "$run/display" || fail "Xvfb did not start (see $run/xvfb.
 DISPLAY=":$(cat "$run/display")"
 export DISPLAY
 note "display $DISPLAY"
-# The open dialog starts in the folder used last; the first import uses names relative to it.
+# The open dialog starts in the folder used last; the first import uses names relative to it. The
+# file lies where earlier versions kept it, in the working directory: the first start takes it over.
 printf '[app]\nlastOpenDir=%s\n' "$photos" >"$run/appdir/IQSettings.ini"
 
 step "1. First start with a fresh home"
@@ -494,7 +501,8 @@ wait_until 10 vault_count_is 5 || fail "the vault holds $(vault_count) photos in
 count_is 'SELECT count(*) FROM encrypted_file_entity' 5 || fail "the catalogue does not list 5 photos"
 count_is "SELECT count(*) FROM encrypted_file_entity WHERE fileDisplayName LIKE 'photo_%.jpg' AND fileUTI = 'jpeg' AND fileRating = 0" 5 ||
     fail "the catalogue rows are not the five JPEG photos"
-grep -q "lastOpenDir=$photos" "$run/appdir/IQSettings.ini" || fail "the import folder was not remembered"
+grep -q "lastOpenDir=$photos" "$home/.config/LumenCache/IQSettings.ini" ||
+    fail "the import folder was not remembered in the configuration folder"
 wait_until 10 grid_shows_photos || fail "the grid shows no thumbnails"
 note "5 .TFO files, 5 catalogue rows, thumbnails shown"
 
@@ -711,7 +719,20 @@ wait_until 10 grid_shows_photos || fail "the library shows no thumbnails after t
 count_is 'SELECT count(*) FROM encrypted_file_entity' 8 || fail "photos were lost across the restart"
 note "old password refused with a warning, new one accepted, 8 photos"
 
-step "12. Export again after the restart; every export equals the originals"
+step "12. A second start hands over to the running copy"
+run_app >"$run/second-start.log" 2>&1 &
+second_pid=$!
+second_exited() { ! kill -0 "$second_pid" 2>/dev/null; }
+wait_until 20 second_exited || fail "the second start did not end: $(other_app_windows)"
+wait "$second_pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the second start ended with status $status (see $run/second-start.log)"
+app_exited && fail "the running copy ended when a second one started"
+no_other_windows || fail "the second start showed a window: $(other_app_windows)"
+is_frame library || fail "the running copy left its library"
+note "the second start ended with 0 and showed nothing; the running copy was asked to come to the front"
+
+step "13. Export again after the restart; every export equals the originals"
 export_all_to "$run/exported-again"
 exported_equal_originals "$run/exported" || fail "the first export differs from the originals"
 exported_equal_originals "$run/exported-again" || fail "the second export differs from the originals"
