@@ -66,6 +66,7 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
     exportPool.setMaxThreadCount(1);
 
     setZoomSlider(ui->zoomSlider);
+    setZoomLabel(ui->zoomLabel);
     setDisplayView(ui->graphicsView);
 
     ui->backButn->setIcon(QIcon(QStringLiteral(":/qlc/icon/icon_back.png")));
