@@ -88,6 +88,12 @@ void MainWindow::buildMenus()
     zoomOutAction = viewMenu->addAction(tr("IDS_MENU_ZOOMOUT"), this, &MainWindow::zoomOut,
                                         QKeySequence::ZoomOut);
     viewMenu->addSeparator();
+    fullScreenAction = viewMenu->addAction(
+        tr("IDS_MENU_FULL_SCREEN"), this, &MainWindow::toggleFullScreen, QKeySequence(Qt::Key_F11));
+    fullScreenAction->setCheckable(true);
+    // The menu bar is hidden in full screen; the window keeps the shortcut working.
+    addAction(fullScreenAction);
+    viewMenu->addSeparator();
     lockAction = viewMenu->addAction(tr("IDS_LOCK"), this, &MainWindow::lockWindow,
                                      QKeySequence(tr("Ctrl+L")));
 
@@ -106,6 +112,7 @@ void MainWindow::updateActionStates()
     importAction->setEnabled(frameState == Library);
     settingsAction->setEnabled(unlocked);
     lockAction->setEnabled(unlocked);
+    fullScreenAction->setEnabled(frameState == FullView);
     if (frameState == FullView) {
         fullViewFrame()->updateZoomActions();
     } else {
@@ -162,6 +169,8 @@ IQFullViewFrame* MainWindow::fullViewFrame()
         connect(fullView, &IQFullViewFrame::lock, this, &MainWindow::lock);
         // Keeps the View entries in step with zooms made on the viewer's own slider too.
         connect(fullView, &IQFullViewFrame::zoomChanged, this, &MainWindow::zoomChanged);
+        connect(fullView, &IQFullViewFrame::fullScreenLeaveRequested, this,
+                [this] { setViewerFullScreen(false); });
     }
     return fullView;
 }
@@ -183,6 +192,9 @@ QFrame* MainWindow::frameFor(FrameState state)
 
 void MainWindow::switchTo(QFrame* from, FrameState state)
 {
+    // Leaving the viewer (back, lock) leaves its full screen too.
+    if (state != FullView)
+        setViewerFullScreen(false);
     QFrame* frame = frameFor(state);
     if (frame)
         frame->show();
@@ -245,6 +257,28 @@ void MainWindow::zoomIn()
 void MainWindow::zoomOut()
 {
     zoomViewer(&IQImageFrame::zoomOut);
+}
+
+void MainWindow::toggleFullScreen()
+{
+    setViewerFullScreen(frameState == FullView && !(fullView && fullView->isFullScreen()));
+}
+
+void MainWindow::setViewerFullScreen(bool on)
+{
+    fullScreenAction->setChecked(on);
+    if (!fullView || fullView->isFullScreen() == on)
+        return;
+    fullView->setFullScreen(on);
+    menuBar()->setVisible(!on);
+    if (on) {
+        maximizedBeforeFullScreen = isMaximized();
+        showFullScreen();
+    } else if (maximizedBeforeFullScreen) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
 }
 
 void MainWindow::lockWindow()

@@ -63,6 +63,7 @@ private slots:
     void ccs();
     void about();
     void zoomChanged();
+    void toggleFullScreen();
     void wizardFinished(QFrame* frame);
     void browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list, int index);
     void browserFinished(QFrame* frame);
@@ -73,6 +74,8 @@ private:
     void buildMenus();
     void updateActionStates();
     void zoomViewer(void (IQImageFrame::*command)());
+    // The viewer alone on the screen: the window full screen without its menu.
+    void setViewerFullScreen(bool on);
     bool verifyPasswordForSettings();
     // Hides from (when given), shows the frame of state and makes it current.
     void switchTo(QFrame* from, FrameState state);
@@ -90,6 +93,7 @@ private:
     QAction* fitInAction = nullptr;
     QAction* zoomInAction = nullptr;
     QAction* zoomOutAction = nullptr;
+    QAction* fullScreenAction = nullptr;
     QAction* importAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* lockAction = nullptr;
@@ -100,6 +104,8 @@ private:
     IQFullViewFrame* fullView = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;
+    // How the window was shown before full screen, to return to it.
+    bool maximizedBeforeFullScreen = false;
 
     friend class TestMainWindow;
     friend class TestUnlockFlow;

@@ -86,7 +86,12 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
     addShortcut(Qt::Key_Right, [this] { moveToRow(ui->fileListWidget->currentRow() + 1); });
     addShortcut(Qt::Key_Home, [this] { moveToRow(0); });
     addShortcut(Qt::Key_End, [this] { moveToRow(ui->fileListWidget->count() - 1); });
-    addShortcut(Qt::Key_Escape, [this] { on_backButn_clicked(); });
+    addShortcut(Qt::Key_Escape, [this] {
+        if (fullScreen)
+            emit fullScreenLeaveRequested();
+        else
+            on_backButn_clicked();
+    });
 }
 
 IQFullViewFrame::~IQFullViewFrame()
@@ -99,6 +104,20 @@ void IQFullViewFrame::openItems(const QList<std::shared_ptr<IQBaseImageItem>>& l
 {
     ui->fileListWidget->setItems(list);
     ui->fileListWidget->setCurrentRow(index);
+    ui->graphicsView->setFocus();
+}
+
+void IQFullViewFrame::setFullScreen(bool on)
+{
+    fullScreen = on;
+    // A row whose widgets are all hidden takes no room, margins included.
+    const QList<QWidget*> chrome{ui->backButn,  ui->nameLabel,     ui->exportButn,
+                                 ui->lockLine,  ui->lockButn,      ui->toolbarLine,
+                                 ui->sizeLabel, ui->warningLabel,  ui->zoomSlider,
+                                 ui->zoomLabel, ui->workspaceLine, ui->fileListWidget};
+    for (QWidget* widget : chrome)
+        widget->setVisible(!on);
+    ui->graphicsView->setBackgroundBrush(on ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
     ui->graphicsView->setFocus();
 }
 

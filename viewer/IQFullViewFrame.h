@@ -27,7 +27,11 @@ class IQPhotoLoader;
 // meanwhile (locked), when it is shown again. Going back waits for an export still running, so
 // its failure is told here.
 //
-// Keys: Left/Right and Home/End move through the strip, Escape goes back to the library.
+// In full screen only the photo shows, on black: the toolbar, the status line and the strip are
+// hidden (the window itself goes full screen and hides its menu, see MainWindow).
+//
+// Keys: Left/Right and Home/End move through the strip, Escape leaves full screen or else goes
+// back to the library.
 class IQFullViewFrame : public IQImageFrame
 {
     Q_OBJECT
@@ -39,7 +43,13 @@ public:
     // Fills the strip with list and shows the photo at index.
     void openItems(const QList<std::shared_ptr<IQBaseImageItem>>& list, int index);
 
+    // Shows the photo alone on black, or the whole frame again.
+    void setFullScreen(bool on);
+    bool isFullScreen() const { return fullScreen; }
+
 signals:
+    // Escape asks the window to leave full screen.
+    void fullScreenLeaveRequested();
     void browserFinished(QFrame* frame);
     void lock(QFrame* frame);
 
@@ -69,4 +79,5 @@ private:
     QThreadPool exportPool;
     // Failures that arrived while the frame was hidden, told when it is shown again.
     QStringList pendingFailures;
+    bool fullScreen = false;
 };

@@ -9,10 +9,12 @@
 #include "storage/IQBaseImageItem.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQImageFileItem.h"
 #include "storage/IQVaultJournal.h"
 #include "support/JobHold.h"
 #include "support/ModalDriver.h"
 #include "support/VaultContents.h"
+#include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -49,6 +51,7 @@ private slots:
     void closingDuringJobAsks_data();
     void closingDuringJobAsks();
     void lockDuringImportHidesProgressAndReport();
+    void fullScreenShowsThePhotoAlone();
 
 private:
     static void setState(MainWindow& window, MainWindow::FrameState state)
@@ -466,6 +469,53 @@ void TestMainWindow::lockDuringImportHidesProgressAndReport()
     window.wizardFinished(window.login);
     QTRY_COMPARE(driver.answers(), 2);
     QCOMPARE(driver.lastText, report);
+}
+
+void TestMainWindow::fullScreenShowsThePhotoAlone()
+{
+    QTemporaryDir folder;
+    QList<std::shared_ptr<IQBaseImageItem>> items;
+    for (const QString& path : writePictures(folder, QStringLiteral("view"), 3))
+        items << std::make_shared<IQImageFileItem>(path);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!window.fullScreenAction->isEnabled());
+    window.switchTo(window.frameFor(window.frameState), MainWindow::FullView);
+    window.fullViewFrame()->openItems(items, 0);
+    QVERIFY(window.fullScreenAction->isEnabled());
+    QCOMPARE(window.fullScreenAction->shortcut(), QKeySequence(Qt::Key_F11));
+    auto* strip = window.fullView->findChild<QListWidget*>(QStringLiteral("fileListWidget"));
+    auto* toolbarButton = window.fullView->findChild<QWidget*>(QStringLiteral("backButn"));
+    auto* view = window.fullView->findChild<QWidget*>(QStringLiteral("graphicsView"));
+    QVERIFY(strip->isVisible() && toolbarButton->isVisible());
+
+    // F11 enters and leaves; Escape leaves too, and only full screen; paging goes on.
+    for (Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
+        QTest::keyClick(view, Qt::Key_F11);
+        QVERIFY(window.isFullScreen());
+        QVERIFY(window.fullScreenAction->isChecked());
+        QVERIFY(!strip->isVisible() && !toolbarButton->isVisible());
+        QVERIFY(!window.menuBar()->isVisible());
+        const int row = strip->currentRow();
+        QTest::keyClick(view, row == 0 ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(strip->currentRow(), row == 0 ? 1 : 0);
+
+        QTest::keyClick(view, leave);
+        QVERIFY(!window.isFullScreen());
+        QVERIFY(!window.fullScreenAction->isChecked());
+        QVERIFY(strip->isVisible() && toolbarButton->isVisible());
+        QVERIFY(window.menuBar()->isVisible());
+        QCOMPARE(window.frameState, MainWindow::FullView);
+    }
+
+    // Locking leaves full screen: the unlock frame shows in the window as it was.
+    QTest::keyClick(view, Qt::Key_F11);
+    QVERIFY(window.isFullScreen());
+    window.lockWindow();
+    QVERIFY(!window.isFullScreen());
+    QVERIFY(window.menuBar()->isVisible());
+    QVERIFY(!window.fullScreenAction->isEnabled());
 }
 
 LUMENCACHE_TEST_MAIN(TestMainWindow)
