@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "app/IQAppSettings.h"
 #include "library/IQLibraryFrame.h"
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
@@ -12,6 +13,7 @@
 #include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -93,6 +95,22 @@ void MainWindow::buildMenus()
     fullScreenAction->setCheckable(true);
     // The menu bar is hidden in full screen; the window keeps the shortcut working.
     addAction(fullScreenAction);
+    slideshowAction = viewMenu->addAction(tr("IDS_MENU_SLIDESHOW"), this,
+                                          &MainWindow::startSlideshow, QKeySequence(Qt::Key_F5));
+    addAction(slideshowAction);
+    intervalMenu = viewMenu->addMenu(tr("IDS_MENU_SLIDESHOW_INTERVAL"));
+    auto* intervals = new QActionGroup(intervalMenu);
+    for (int seconds : IQAppSettings::slideshowIntervals) {
+        QAction* choice = intervalMenu->addAction(tr("IDS_SLIDESHOW_SECONDS").arg(seconds));
+        choice->setCheckable(true);
+        choice->setChecked(seconds == gAppSettings->slideshowInterval());
+        intervals->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, seconds] {
+            gAppSettings->setSlideshowInterval(seconds);
+            if (fullView)
+                fullView->setSlideshowInterval(seconds * 1000);
+        });
+    }
     viewMenu->addSeparator();
     lockAction = viewMenu->addAction(tr("IDS_LOCK"), this, &MainWindow::lockWindow,
                                      QKeySequence(tr("Ctrl+L")));
@@ -113,6 +131,7 @@ void MainWindow::updateActionStates()
     settingsAction->setEnabled(unlocked);
     lockAction->setEnabled(unlocked);
     fullScreenAction->setEnabled(frameState == FullView);
+    slideshowAction->setEnabled(frameState == FullView);
     if (frameState == FullView) {
         fullViewFrame()->updateZoomActions();
     } else {
@@ -264,10 +283,23 @@ void MainWindow::toggleFullScreen()
     setViewerFullScreen(frameState == FullView && !(fullView && fullView->isFullScreen()));
 }
 
+void MainWindow::startSlideshow()
+{
+    if (frameState != FullView)
+        return;
+    setViewerFullScreen(true);
+    fullView->startSlideshow(gAppSettings->slideshowInterval() * 1000);
+}
+
 void MainWindow::setViewerFullScreen(bool on)
 {
     fullScreenAction->setChecked(on);
-    if (!fullView || fullView->isFullScreen() == on)
+    if (!fullView)
+        return;
+    // A slideshow lives in full screen only.
+    if (!on)
+        fullView->stopSlideshow();
+    if (fullView->isFullScreen() == on)
         return;
     fullView->setFullScreen(on);
     menuBar()->setVisible(!on);

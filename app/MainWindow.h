@@ -12,6 +12,7 @@ class IQLoginFrame;
 class IQWelcomeFrame;
 class QAction;
 class QFrame;
+class QMenu;
 class QUrl;
 
 namespace Ui {
@@ -64,6 +65,7 @@ private slots:
     void about();
     void zoomChanged();
     void toggleFullScreen();
+    void startSlideshow();
     void wizardFinished(QFrame* frame);
     void browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list, int index);
     void browserFinished(QFrame* frame);
@@ -94,6 +96,8 @@ private:
     QAction* zoomInAction = nullptr;
     QAction* zoomOutAction = nullptr;
     QAction* fullScreenAction = nullptr;
+    QAction* slideshowAction = nullptr;
+    QMenu* intervalMenu = nullptr;
     QAction* importAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* lockAction = nullptr;

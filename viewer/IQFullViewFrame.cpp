@@ -86,6 +86,15 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
     addShortcut(Qt::Key_Right, [this] { moveToRow(ui->fileListWidget->currentRow() + 1); });
     addShortcut(Qt::Key_Home, [this] { moveToRow(0); });
     addShortcut(Qt::Key_End, [this] { moveToRow(ui->fileListWidget->count() - 1); });
+    addShortcut(Qt::Key_Space, [this] {
+        if (!slideshow)
+            return;
+        if (slideTimer.isActive())
+            slideTimer.stop();
+        else
+            slideTimer.start();
+    });
+    connect(&slideTimer, &QTimer::timeout, this, &IQFullViewFrame::showNextSlide);
     addShortcut(Qt::Key_Escape, [this] {
         if (fullScreen)
             emit fullScreenLeaveRequested();
@@ -119,6 +128,34 @@ void IQFullViewFrame::setFullScreen(bool on)
         widget->setVisible(!on);
     ui->graphicsView->setBackgroundBrush(on ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
     ui->graphicsView->setFocus();
+}
+
+void IQFullViewFrame::startSlideshow(int intervalMs)
+{
+    slideshow = true;
+    slideTimer.start(intervalMs);
+    // The photo due next may not have been decoded ahead yet (the last one wraps to the first).
+    const int row = ui->fileListWidget->currentRow();
+    if (row >= 0)
+        on_fileListWidget_currentRowChanged(row);
+}
+
+void IQFullViewFrame::setSlideshowInterval(int intervalMs)
+{
+    slideTimer.setInterval(intervalMs);
+}
+
+void IQFullViewFrame::stopSlideshow()
+{
+    slideshow = false;
+    slideTimer.stop();
+}
+
+void IQFullViewFrame::showNextSlide()
+{
+    const int count = ui->fileListWidget->count();
+    if (count > 0)
+        moveToRow((ui->fileListWidget->currentRow() + 1) % count);
 }
 
 void IQFullViewFrame::moveToRow(int row)
@@ -168,7 +205,10 @@ void IQFullViewFrame::on_item_read_finished(QImage image, QSize fullSize, bool f
     // The neighbours are decoded ahead, the next one first, so paging on shows them at once.
     QList<std::shared_ptr<IQBaseImageItem>> neighbours;
     const int row = ui->fileListWidget->currentRow();
-    for (int next : {row + 1, row - 1}) {
+    // A slideshow goes on from the last photo to the first.
+    const int count = ui->fileListWidget->count();
+    const int ahead = slideshow && count > 0 ? (row + 1) % count : row + 1;
+    for (int next : {ahead, row - 1}) {
         if (auto* item = dynamic_cast<IQListWidgetItem*>(ui->fileListWidget->item(next)))
             neighbours << item->object;
     }
@@ -179,6 +219,7 @@ void IQFullViewFrame::on_backButn_clicked()
 {
     // A decode still running belongs to the photo being left; its result must not show later.
     loader->clear();
+    stopSlideshow();
     // An export still running reports here, before the library hides the frame.
     exportPool.waitForDone();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);

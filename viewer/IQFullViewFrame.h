@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace Ui {
 class IQFullViewFrame;
@@ -30,8 +31,12 @@ class IQPhotoLoader;
 // In full screen only the photo shows, on black: the toolbar, the status line and the strip are
 // hidden (the window itself goes full screen and hides its menu, see MainWindow).
 //
-// Keys: Left/Right and Home/End move through the strip, Escape leaves full screen or else goes
-// back to the library.
+// A slideshow moves to the next photo of the strip every interval, from the last back to the
+// first; the photo due next is decoded ahead while the current one shows. The window shows it
+// full screen and ends it when leaving full screen.
+//
+// Keys: Left/Right and Home/End move through the strip, Space pauses and resumes a slideshow,
+// Escape leaves full screen or else goes back to the library.
 class IQFullViewFrame : public IQImageFrame
 {
     Q_OBJECT
@@ -46,6 +51,17 @@ public:
     // Shows the photo alone on black, or the whole frame again.
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen; }
+
+    void startSlideshow(int intervalMs);
+    void setSlideshowInterval(int intervalMs);
+    void stopSlideshow();
+    int slideshowInterval() const { return slideTimer.interval(); }
+    bool isSlideshowRunning() const { return slideshow; }
+    bool isSlideshowPaused() const { return slideshow && !slideTimer.isActive(); }
+
+public slots:
+    // The slideshow's step: the next photo, or the first after the last.
+    void showNextSlide();
 
 signals:
     // Escape asks the window to leave full screen.
@@ -80,4 +96,6 @@ private:
     // Failures that arrived while the frame was hidden, told when it is shown again.
     QStringList pendingFailures;
     bool fullScreen = false;
+    bool slideshow = false;
+    QTimer slideTimer;
 };

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "app/IQAppSettings.h"
 #include "app/MainWindow.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
@@ -52,6 +53,7 @@ private slots:
     void closingDuringJobAsks();
     void lockDuringImportHidesProgressAndReport();
     void fullScreenShowsThePhotoAlone();
+    void slideshowRunsFullScreenAtTheChosenInterval();
 
 private:
     static void setState(MainWindow& window, MainWindow::FrameState state)
@@ -516,6 +518,40 @@ void TestMainWindow::fullScreenShowsThePhotoAlone()
     QVERIFY(!window.isFullScreen());
     QVERIFY(window.menuBar()->isVisible());
     QVERIFY(!window.fullScreenAction->isEnabled());
+}
+
+void TestMainWindow::slideshowRunsFullScreenAtTheChosenInterval()
+{
+    QTemporaryDir folder;
+    QList<std::shared_ptr<IQBaseImageItem>> items;
+    for (const QString& path : writePictures(folder, QStringLiteral("show"), 3))
+        items << std::make_shared<IQImageFileItem>(path);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!window.slideshowAction->isEnabled());
+    window.switchTo(window.frameFor(window.frameState), MainWindow::FullView);
+    window.fullViewFrame()->openItems(items, 0);
+    QCOMPARE(window.slideshowAction->shortcut(), QKeySequence(Qt::Key_F5));
+
+    // The interval is chosen in the View menu and remembered.
+    const QList<QAction*> choices = window.intervalMenu->actions();
+    QCOMPARE(choices.size(), 4);
+    QCOMPARE(choices[2]->text(), tr("IDS_SLIDESHOW_SECONDS").arg(5));
+    choices[2]->trigger();
+    QCOMPARE(gAppSettings->slideshowInterval(), 5);
+    QVERIFY(choices[2]->isChecked() && !choices[1]->isChecked());
+
+    auto* view = window.fullView->findChild<QWidget*>(QStringLiteral("graphicsView"));
+    QTest::keyClick(view, Qt::Key_F5);
+    QVERIFY(window.isFullScreen());
+    QVERIFY(window.fullView->isSlideshowRunning());
+    QCOMPARE(window.fullView->slideshowInterval(), 5000);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!window.isFullScreen());
+    QVERIFY(!window.fullView->isSlideshowRunning());
+    QCOMPARE(window.frameState, MainWindow::FullView);
+    gAppSettings->setSlideshowInterval(3);
 }
 
 LUMENCACHE_TEST_MAIN(TestMainWindow)

@@ -120,6 +120,8 @@ private slots:
     void backTellsTheFailureOfAnExportStillRunning();
     void entriesThatAreNoPicturesSayWhy_data();
     void entriesThatAreNoPicturesSayWhy();
+    void slideshowStepsPausesAndEnds();
+    void slideshowDecodesTheFirstPhotoBeforeWrapping();
 
 private:
     template <typename T>
@@ -590,6 +592,73 @@ void TestFullViewFrame::entriesThatAreNoPicturesSayWhy()
     child<IQFileListWidget>(frame, "fileListWidget")->setCurrentRow(1);
     QTRY_VERIFY(!frame.image()->isNull());
     QVERIFY(!message->isVisible());
+}
+
+void TestFullViewFrame::slideshowStepsPausesAndEnds()
+{
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.openItems(photos(3), 1);
+    auto* strip = child<IQFileListWidget>(frame, "fileListWidget");
+    QWidget* view = child<QGraphicsView>(frame, "graphicsView");
+    view->setFocus();
+    // Space means nothing without a slideshow.
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(!frame.isSlideshowRunning() && !frame.isSlideshowPaused());
+
+    frame.setFullScreen(true);
+    // The timer drives the steps: a short interval moves on by itself.
+    frame.startSlideshow(1);
+    QVERIFY(frame.isSlideshowRunning());
+    QTRY_COMPARE(strip->currentRow(), 2);
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(frame.isSlideshowPaused());
+    // Each step goes on to the next photo, from the last to the first.
+    const int row = strip->currentRow();
+    frame.showNextSlide();
+    QCOMPARE(strip->currentRow(), (row + 1) % 3);
+    frame.setSlideshowInterval(60000);
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(frame.isSlideshowRunning() && !frame.isSlideshowPaused());
+
+    QSignalSpy leave(&frame, &IQFullViewFrame::fullScreenLeaveRequested);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QCOMPARE(leave.count(), 1);
+    frame.stopSlideshow();
+    QVERIFY(!frame.isSlideshowRunning());
+}
+
+void TestFullViewFrame::slideshowDecodesTheFirstPhotoBeforeWrapping()
+{
+    QList<std::shared_ptr<CountingItem>> items;
+    IQItemList list;
+    for (int i = 0; i < 4; ++i) {
+        items << std::make_shared<CountingItem>(QStringLiteral("s%1").arg(i), QSize(60, 20 + i),
+                                                false);
+        list << items.last();
+    }
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(list, 3);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+    QTRY_COMPARE(items[2]->started.loadAcquire(), 1);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(items[0]->started.loadAcquire(), 0);
+
+    // The last photo shows: the first is due next and is decoded ahead.
+    frame.startSlideshow(60000);
+    QTRY_COMPARE(items[0]->started.loadAcquire(), 1);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    frame.showNextSlide();
+    QCOMPARE(frame.image()->size(), QSize(60, 20));
+    QCOMPARE(items[0]->started.loadAcquire(), 1);
+    frame.stopSlideshow();
 }
 
 LUMENCACHE_TEST_MAIN(TestFullViewFrame)
