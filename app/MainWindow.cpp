@@ -95,6 +95,9 @@ void MainWindow::buildMenus()
     fullScreenAction->setCheckable(true);
     // The menu bar is hidden in full screen; the window keeps the shortcut working.
     addAction(fullScreenAction);
+    infoAction = viewMenu->addAction(tr("IDS_MENU_INFO"), this, &MainWindow::toggleInfoPanel,
+                                     QKeySequence(Qt::Key_I));
+    infoAction->setCheckable(true);
     slideshowAction = viewMenu->addAction(tr("IDS_MENU_SLIDESHOW"), this,
                                           &MainWindow::startSlideshow, QKeySequence(Qt::Key_F5));
     addAction(slideshowAction);
@@ -132,6 +135,7 @@ void MainWindow::updateActionStates()
     lockAction->setEnabled(unlocked);
     fullScreenAction->setEnabled(frameState == FullView);
     slideshowAction->setEnabled(frameState == FullView);
+    infoAction->setEnabled(frameState == FullView);
     if (frameState == FullView) {
         fullViewFrame()->updateZoomActions();
     } else {
@@ -281,6 +285,14 @@ void MainWindow::zoomOut()
 void MainWindow::toggleFullScreen()
 {
     setViewerFullScreen(frameState == FullView && !(fullView && fullView->isFullScreen()));
+}
+
+void MainWindow::toggleInfoPanel()
+{
+    if (frameState != FullView)
+        return;
+    fullView->setInfoPanelVisible(!fullView->isInfoPanelVisible());
+    infoAction->setChecked(fullView->isInfoPanelVisible());
 }
 
 void MainWindow::startSlideshow()

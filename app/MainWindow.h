@@ -66,6 +66,7 @@ private slots:
     void zoomChanged();
     void toggleFullScreen();
     void startSlideshow();
+    void toggleInfoPanel();
     void wizardFinished(QFrame* frame);
     void browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list, int index);
     void browserFinished(QFrame* frame);
@@ -97,6 +98,7 @@ private:
     QAction* zoomOutAction = nullptr;
     QAction* fullScreenAction = nullptr;
     QAction* slideshowAction = nullptr;
+    QAction* infoAction = nullptr;
     QMenu* intervalMenu = nullptr;
     QAction* importAction = nullptr;
     QAction* settingsAction = nullptr;

@@ -9,6 +9,7 @@
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImageExportThread.h"
+#include "viewer/IQPhotoInfoPanel.h"
 #include "viewer/IQPhotoLoader.h"
 
 #include <QDir>
@@ -34,9 +35,12 @@ QString formatOf(IQBaseImageItem& item)
 } // namespace
 
 IQFullViewFrame::IQFullViewFrame(QWidget* parent)
-    : IQImageFrame(parent), ui(new Ui::IQFullViewFrame), loader(new IQPhotoLoader(this))
+    : IQImageFrame(parent), ui(new Ui::IQFullViewFrame), loader(new IQPhotoLoader(this)),
+      infoPanel(new IQPhotoInfoPanel(this))
 {
     ui->setupUi(this);
+    ui->viewLayout->addWidget(infoPanel, 0, 1);
+    infoPanel->hide();
     connect(loader, &IQPhotoLoader::loaded, this, &IQFullViewFrame::on_item_read_finished);
     connect(this, &IQImageFrame::sharperImageWanted, loader, &IQPhotoLoader::requestFull);
     // The form does not connect slots by name: on_item_read_finished has no object in it (it
@@ -126,8 +130,15 @@ void IQFullViewFrame::setFullScreen(bool on)
                                  ui->zoomLabel, ui->workspaceLine, ui->fileListWidget};
     for (QWidget* widget : chrome)
         widget->setVisible(!on);
+    infoPanel->setVisible(infoWanted && !on);
     ui->graphicsView->setBackgroundBrush(on ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
     ui->graphicsView->setFocus();
+}
+
+void IQFullViewFrame::setInfoPanelVisible(bool on)
+{
+    infoWanted = on;
+    infoPanel->setVisible(on && !fullScreen);
 }
 
 void IQFullViewFrame::startSlideshow(int intervalMs)
@@ -176,6 +187,7 @@ void IQFullViewFrame::on_fileListWidget_currentRowChanged(int currentRow)
 void IQFullViewFrame::showItem(const std::shared_ptr<IQBaseImageItem>& object)
 {
     ui->nameLabel->setText(object->displayName());
+    infoPanel->showPhoto(object);
     ui->messageLabel->hide();
     loader->request(object, decodeBox());
 }
@@ -201,6 +213,7 @@ void IQFullViewFrame::on_item_read_finished(QImage image, QSize fullSize, bool f
             ? QString()
             : QString::asprintf("%d x %d ", fullSize.width(), fullSize.height()) + tr("IDS_PIX"));
     updateZoomActions();
+    infoPanel->setDimensions(image.isNull() ? QSize() : fullSize);
 
     // The neighbours are decoded ahead, the next one first, so paging on shows them at once.
     QList<std::shared_ptr<IQBaseImageItem>> neighbours;

@@ -11,6 +11,7 @@
 namespace Ui {
 class IQFullViewFrame;
 }
+class IQPhotoInfoPanel;
 class IQPhotoLoader;
 
 // The full-size viewer: one photo with zoom, its name and pixel size, and under it a one-row
@@ -30,6 +31,9 @@ class IQPhotoLoader;
 //
 // In full screen only the photo shows, on black: the toolbar, the status line and the strip are
 // hidden (the window itself goes full screen and hides its menu, see MainWindow).
+//
+// The info panel beside the photo tells the facts of the photo shown (IQPhotoInfoPanel); full
+// screen hides it until it ends.
 //
 // A slideshow moves to the next photo of the strip every interval, from the last back to the
 // first; the photo due next is decoded ahead while the current one shows. The window shows it
@@ -51,6 +55,9 @@ public:
     // Shows the photo alone on black, or the whole frame again.
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen; }
+
+    void setInfoPanelVisible(bool on);
+    bool isInfoPanelVisible() const { return infoWanted; }
 
     void startSlideshow(int intervalMs);
     void setSlideshowInterval(int intervalMs);
@@ -91,6 +98,8 @@ private:
 
     Ui::IQFullViewFrame* ui;
     IQPhotoLoader* loader;
+    IQPhotoInfoPanel* infoPanel;
+    bool infoWanted = false;
     // Exports run here, not on the global pool, so the frame can wait for them alone.
     QThreadPool exportPool;
     // Failures that arrived while the frame was hidden, told when it is shown again.

@@ -552,6 +552,13 @@ void TestMainWindow::slideshowRunsFullScreenAtTheChosenInterval()
     QVERIFY(!window.fullView->isSlideshowRunning());
     QCOMPARE(window.frameState, MainWindow::FullView);
     gAppSettings->setSlideshowInterval(3);
+
+    // I shows and hides the info panel.
+    QVERIFY(window.infoAction->isEnabled());
+    QTest::keyClick(view, Qt::Key_I);
+    QVERIFY(window.fullView->isInfoPanelVisible() && window.infoAction->isChecked());
+    QTest::keyClick(view, Qt::Key_I);
+    QVERIFY(!window.fullView->isInfoPanelVisible() && !window.infoAction->isChecked());
 }
 
 LUMENCACHE_TEST_MAIN(TestMainWindow)

@@ -6,6 +6,8 @@
 #include "platform/Platform.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecurityManager.h"
+#include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQImageFileItem.h"
 #include "storage/VaultFixtures.h"
@@ -122,6 +124,7 @@ private slots:
     void entriesThatAreNoPicturesSayWhy();
     void slideshowStepsPausesAndEnds();
     void slideshowDecodesTheFirstPhotoBeforeWrapping();
+    void infoPanelTellsThePhotosFacts();
 
 private:
     template <typename T>
@@ -659,6 +662,54 @@ void TestFullViewFrame::slideshowDecodesTheFirstPhotoBeforeWrapping()
     QCOMPARE(frame.image()->size(), QSize(60, 20));
     QCOMPARE(items[0]->started.loadAcquire(), 1);
     frame.stopSlideshow();
+}
+
+void TestFullViewFrame::infoPanelTellsThePhotosFacts()
+{
+    auto photo = IQEncryptedFile::create(writePhoto("beach.png", QSize(64, 48), Qt::yellow));
+    QVERIFY(photo);
+    photo->fileDisplayName = QStringLiteral("beach.png");
+    photo->fileModificationDate = QDateTime(QDate(2024, 7, 14), QTime(18, 30));
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(catalogue->insertFiles({photo}));
+    QList<int> albumIds;
+    for (const char* name : {"Holidays", "Work", "Family"}) {
+        QVERIFY(catalogue->insertAlbum(QString::fromLatin1(name)));
+        albumIds << catalogue->albumByName(QString::fromLatin1(name))->id;
+    }
+    QVERIFY(catalogue->addFilesToAlbum({photo}, albumIds[0]));
+    QVERIFY(catalogue->addFilesToAlbum({photo}, albumIds[2]));
+
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems({photo}, 0);
+    auto value = [&](const char* name) { return child<QLabel>(frame, name); };
+    QVERIFY(!frame.isInfoPanelVisible() && !value("nameValue")->isVisible());
+    frame.setInfoPanelVisible(true);
+    QVERIFY(value("nameValue")->isVisible());
+    QCOMPARE(value("nameCaption")->text(),
+             QCoreApplication::translate("IQPhotoInfoPanel", "IDS_INFO_NAME"));
+    QCOMPARE(value("nameValue")->text(), QStringLiteral("beach.png"));
+    QCOMPARE(value("sizeValue")->text(),
+             QCoreApplication::translate("IQPhotoInfoPanel", "IDS_INFO_BYTES")
+                 .arg(QLocale().toString(photo->fileSize)));
+    QVERIFY(photo->fileSize > 0);
+    QCOMPARE(value("dateValue")->text(),
+             QLocale().toString(photo->fileModificationDate, QLocale::ShortFormat));
+    QCOMPARE(value("albumsValue")->text(), QStringLiteral("Holidays\nFamily"));
+    QTRY_COMPARE(value("dimensionsValue")->text(), QStringLiteral("64 x 48 IDS_PIX"));
+
+    // Full screen hides the panel until it ends.
+    frame.setFullScreen(true);
+    QVERIFY(!value("nameValue")->isVisible());
+    frame.setFullScreen(false);
+    QVERIFY(value("nameValue")->isVisible());
+    frame.setInfoPanelVisible(false);
+    QVERIFY(!value("nameValue")->isVisible());
+
+    QVERIFY(catalogue->deleteAlbums(albumIds));
+    QVERIFY(catalogue->deleteFiles({photo}));
 }
 
 LUMENCACHE_TEST_MAIN(TestFullViewFrame)
