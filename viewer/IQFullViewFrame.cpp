@@ -132,6 +132,8 @@ void IQFullViewFrame::setFullScreen(bool on)
         widget->setVisible(!on);
     infoPanel->setVisible(infoWanted && !on);
     ui->graphicsView->setBackgroundBrush(on ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    // The frame itself too: the view may not cover it all while the window changes its size.
+    setStyleSheet(on ? QStringLiteral("IQFullViewFrame {background-color: black;}") : QString());
     ui->graphicsView->setFocus();
 }
 
