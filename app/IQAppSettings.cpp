@@ -10,6 +10,8 @@
 namespace {
 const QString openDirKey = QStringLiteral("/app/lastOpenDir");
 const QString saveDirKey = QStringLiteral("/app/lastSaveDir");
+const QString slideshowKey = QStringLiteral("/app/slideshowInterval");
+constexpr int defaultSlideshowInterval = 3;
 
 // Copies the folders from a preferences file an earlier version left in the working directory.
 // The old file stays where it is: it lies in a folder this program does not own, and an older
@@ -29,6 +31,8 @@ void takeOverOldFile(QSettings& settings)
     settings.sync();
 }
 } // namespace
+
+const QList<int> IQAppSettings::slideshowIntervals{2, 3, 5, 10};
 
 IQAppSettings* const gAppSettings = new IQAppSettings;
 
@@ -78,6 +82,17 @@ void IQAppSettings::setLastOpenDir(const QString& dir)
 void IQAppSettings::setLastSaveDir(const QString& dir)
 {
     store().setValue(saveDirKey, dir);
+}
+
+int IQAppSettings::slideshowInterval() const
+{
+    const int stored = store().value(slideshowKey, defaultSlideshowInterval).toInt();
+    return slideshowIntervals.contains(stored) ? stored : defaultSlideshowInterval;
+}
+
+void IQAppSettings::setSlideshowInterval(int seconds)
+{
+    store().setValue(slideshowKey, seconds);
 }
 
 QString IQAppSettings::folder(const QString& key) const

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <memory>
 
 class QSettings;
 
-// The plain interface preferences: the folders last used for importing and exporting, kept in
-// "IQSettings.ini" in the user's configuration folder (owner-only). Earlier versions kept that
-// file in the working directory; one found there is taken over the first time. QSettings writes
-// each change back by itself through the event loop, so nothing needs saving at shut-down.
+// The plain interface preferences: the folders last used for importing and exporting and the
+// slideshow's interval, kept in "IQSettings.ini" in the user's configuration folder (owner-only).
+// Earlier versions kept that file in the working directory; one found there is taken over the
+// first time. QSettings writes each change back by itself through the event loop, so nothing
+// needs saving at shut-down.
 class IQAppSettings
 {
 public:
@@ -24,6 +26,10 @@ public:
     QString lastSaveDir() const;
     void setLastOpenDir(const QString& dir);
     void setLastSaveDir(const QString& dir);
+    // Seconds each photo of a slideshow shows: one of slideshowIntervals, 3 unless chosen.
+    int slideshowInterval() const;
+    void setSlideshowInterval(int seconds);
+    static const QList<int> slideshowIntervals;
 
     static QString fileBaseName() { return QStringLiteral("IQSettings.ini"); }
     // Where the preferences live: fileBaseName() in the user's configuration folder.

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "app/IQAppSettings.h"
 #include "library/IQLibraryFrame.h"
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
@@ -12,6 +13,7 @@
 #include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -88,6 +90,31 @@ void MainWindow::buildMenus()
     zoomOutAction = viewMenu->addAction(tr("IDS_MENU_ZOOMOUT"), this, &MainWindow::zoomOut,
                                         QKeySequence::ZoomOut);
     viewMenu->addSeparator();
+    fullScreenAction = viewMenu->addAction(
+        tr("IDS_MENU_FULL_SCREEN"), this, &MainWindow::toggleFullScreen, QKeySequence(Qt::Key_F11));
+    fullScreenAction->setCheckable(true);
+    // The menu bar is hidden in full screen; the window keeps the shortcut working.
+    addAction(fullScreenAction);
+    infoAction = viewMenu->addAction(tr("IDS_MENU_INFO"), this, &MainWindow::toggleInfoPanel,
+                                     QKeySequence(Qt::Key_I));
+    infoAction->setCheckable(true);
+    slideshowAction = viewMenu->addAction(tr("IDS_MENU_SLIDESHOW"), this,
+                                          &MainWindow::startSlideshow, QKeySequence(Qt::Key_F5));
+    addAction(slideshowAction);
+    intervalMenu = viewMenu->addMenu(tr("IDS_MENU_SLIDESHOW_INTERVAL"));
+    auto* intervals = new QActionGroup(intervalMenu);
+    for (int seconds : IQAppSettings::slideshowIntervals) {
+        QAction* choice = intervalMenu->addAction(tr("IDS_SLIDESHOW_SECONDS").arg(seconds));
+        choice->setCheckable(true);
+        choice->setChecked(seconds == gAppSettings->slideshowInterval());
+        intervals->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, seconds] {
+            gAppSettings->setSlideshowInterval(seconds);
+            if (fullView)
+                fullView->setSlideshowInterval(seconds * 1000);
+        });
+    }
+    viewMenu->addSeparator();
     lockAction = viewMenu->addAction(tr("IDS_LOCK"), this, &MainWindow::lockWindow,
                                      QKeySequence(tr("Ctrl+L")));
 
@@ -106,6 +133,9 @@ void MainWindow::updateActionStates()
     importAction->setEnabled(frameState == Library);
     settingsAction->setEnabled(unlocked);
     lockAction->setEnabled(unlocked);
+    fullScreenAction->setEnabled(frameState == FullView);
+    slideshowAction->setEnabled(frameState == FullView);
+    infoAction->setEnabled(frameState == FullView);
     if (frameState == FullView) {
         fullViewFrame()->updateZoomActions();
     } else {
@@ -162,6 +192,8 @@ IQFullViewFrame* MainWindow::fullViewFrame()
         connect(fullView, &IQFullViewFrame::lock, this, &MainWindow::lock);
         // Keeps the View entries in step with zooms made on the viewer's own slider too.
         connect(fullView, &IQFullViewFrame::zoomChanged, this, &MainWindow::zoomChanged);
+        connect(fullView, &IQFullViewFrame::fullScreenLeaveRequested, this,
+                [this] { setViewerFullScreen(false); });
     }
     return fullView;
 }
@@ -183,6 +215,9 @@ QFrame* MainWindow::frameFor(FrameState state)
 
 void MainWindow::switchTo(QFrame* from, FrameState state)
 {
+    // Leaving the viewer (back, lock) leaves its full screen too.
+    if (state != FullView)
+        setViewerFullScreen(false);
     QFrame* frame = frameFor(state);
     if (frame)
         frame->show();
@@ -245,6 +280,49 @@ void MainWindow::zoomIn()
 void MainWindow::zoomOut()
 {
     zoomViewer(&IQImageFrame::zoomOut);
+}
+
+void MainWindow::toggleFullScreen()
+{
+    setViewerFullScreen(frameState == FullView && !(fullView && fullView->isFullScreen()));
+}
+
+void MainWindow::toggleInfoPanel()
+{
+    if (frameState != FullView)
+        return;
+    fullView->setInfoPanelVisible(!fullView->isInfoPanelVisible());
+    infoAction->setChecked(fullView->isInfoPanelVisible());
+}
+
+void MainWindow::startSlideshow()
+{
+    if (frameState != FullView)
+        return;
+    setViewerFullScreen(true);
+    fullView->startSlideshow(gAppSettings->slideshowInterval() * 1000);
+}
+
+void MainWindow::setViewerFullScreen(bool on)
+{
+    fullScreenAction->setChecked(on);
+    if (!fullView)
+        return;
+    // A slideshow lives in full screen only.
+    if (!on)
+        fullView->stopSlideshow();
+    if (fullView->isFullScreen() == on)
+        return;
+    fullView->setFullScreen(on);
+    menuBar()->setVisible(!on);
+    if (on) {
+        maximizedBeforeFullScreen = isMaximized();
+        showFullScreen();
+    } else if (maximizedBeforeFullScreen) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
 }
 
 void MainWindow::lockWindow()

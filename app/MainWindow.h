@@ -12,6 +12,7 @@ class IQLoginFrame;
 class IQWelcomeFrame;
 class QAction;
 class QFrame;
+class QMenu;
 class QUrl;
 
 namespace Ui {
@@ -63,6 +64,9 @@ private slots:
     void ccs();
     void about();
     void zoomChanged();
+    void toggleFullScreen();
+    void startSlideshow();
+    void toggleInfoPanel();
     void wizardFinished(QFrame* frame);
     void browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list, int index);
     void browserFinished(QFrame* frame);
@@ -73,6 +77,8 @@ private:
     void buildMenus();
     void updateActionStates();
     void zoomViewer(void (IQImageFrame::*command)());
+    // The viewer alone on the screen: the window full screen without its menu.
+    void setViewerFullScreen(bool on);
     bool verifyPasswordForSettings();
     // Hides from (when given), shows the frame of state and makes it current.
     void switchTo(QFrame* from, FrameState state);
@@ -90,6 +96,10 @@ private:
     QAction* fitInAction = nullptr;
     QAction* zoomInAction = nullptr;
     QAction* zoomOutAction = nullptr;
+    QAction* fullScreenAction = nullptr;
+    QAction* slideshowAction = nullptr;
+    QAction* infoAction = nullptr;
+    QMenu* intervalMenu = nullptr;
     QAction* importAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* lockAction = nullptr;
@@ -100,6 +110,8 @@ private:
     IQFullViewFrame* fullView = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;
+    // How the window was shown before full screen, to return to it.
+    bool maximizedBeforeFullScreen = false;
 
     friend class TestMainWindow;
     friend class TestUnlockFlow;

@@ -9,6 +9,7 @@
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImageExportThread.h"
+#include "viewer/IQPhotoInfoPanel.h"
 #include "viewer/IQPhotoLoader.h"
 
 #include <QDir>
@@ -34,9 +35,12 @@ QString formatOf(IQBaseImageItem& item)
 } // namespace
 
 IQFullViewFrame::IQFullViewFrame(QWidget* parent)
-    : IQImageFrame(parent), ui(new Ui::IQFullViewFrame), loader(new IQPhotoLoader(this))
+    : IQImageFrame(parent), ui(new Ui::IQFullViewFrame), loader(new IQPhotoLoader(this)),
+      infoPanel(new IQPhotoInfoPanel(this))
 {
     ui->setupUi(this);
+    ui->viewLayout->addWidget(infoPanel, 0, 1);
+    infoPanel->hide();
     connect(loader, &IQPhotoLoader::loaded, this, &IQFullViewFrame::on_item_read_finished);
     connect(this, &IQImageFrame::sharperImageWanted, loader, &IQPhotoLoader::requestFull);
     // The form does not connect slots by name: on_item_read_finished has no object in it (it
@@ -66,6 +70,7 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
     exportPool.setMaxThreadCount(1);
 
     setZoomSlider(ui->zoomSlider);
+    setZoomLabel(ui->zoomLabel);
     setDisplayView(ui->graphicsView);
 
     ui->backButn->setIcon(QIcon(QStringLiteral(":/qlc/icon/icon_back.png")));
@@ -85,7 +90,21 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
     addShortcut(Qt::Key_Right, [this] { moveToRow(ui->fileListWidget->currentRow() + 1); });
     addShortcut(Qt::Key_Home, [this] { moveToRow(0); });
     addShortcut(Qt::Key_End, [this] { moveToRow(ui->fileListWidget->count() - 1); });
-    addShortcut(Qt::Key_Escape, [this] { on_backButn_clicked(); });
+    addShortcut(Qt::Key_Space, [this] {
+        if (!slideshow)
+            return;
+        if (slideTimer.isActive())
+            slideTimer.stop();
+        else
+            slideTimer.start();
+    });
+    connect(&slideTimer, &QTimer::timeout, this, &IQFullViewFrame::showNextSlide);
+    addShortcut(Qt::Key_Escape, [this] {
+        if (fullScreen)
+            emit fullScreenLeaveRequested();
+        else
+            on_backButn_clicked();
+    });
 }
 
 IQFullViewFrame::~IQFullViewFrame()
@@ -99,6 +118,57 @@ void IQFullViewFrame::openItems(const QList<std::shared_ptr<IQBaseImageItem>>& l
     ui->fileListWidget->setItems(list);
     ui->fileListWidget->setCurrentRow(index);
     ui->graphicsView->setFocus();
+}
+
+void IQFullViewFrame::setFullScreen(bool on)
+{
+    fullScreen = on;
+    // A row whose widgets are all hidden takes no room, margins included.
+    const QList<QWidget*> chrome{ui->backButn,  ui->nameLabel,     ui->exportButn,
+                                 ui->lockLine,  ui->lockButn,      ui->toolbarLine,
+                                 ui->sizeLabel, ui->warningLabel,  ui->zoomSlider,
+                                 ui->zoomLabel, ui->workspaceLine, ui->fileListWidget};
+    for (QWidget* widget : chrome)
+        widget->setVisible(!on);
+    infoPanel->setVisible(infoWanted && !on);
+    ui->graphicsView->setBackgroundBrush(on ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    // The frame itself too: the view may not cover it all while the window changes its size.
+    setStyleSheet(on ? QStringLiteral("IQFullViewFrame {background-color: black;}") : QString());
+    ui->graphicsView->setFocus();
+}
+
+void IQFullViewFrame::setInfoPanelVisible(bool on)
+{
+    infoWanted = on;
+    infoPanel->setVisible(on && !fullScreen);
+}
+
+void IQFullViewFrame::startSlideshow(int intervalMs)
+{
+    slideshow = true;
+    slideTimer.start(intervalMs);
+    // The photo due next may not have been decoded ahead yet (the last one wraps to the first).
+    const int row = ui->fileListWidget->currentRow();
+    if (row >= 0)
+        on_fileListWidget_currentRowChanged(row);
+}
+
+void IQFullViewFrame::setSlideshowInterval(int intervalMs)
+{
+    slideTimer.setInterval(intervalMs);
+}
+
+void IQFullViewFrame::stopSlideshow()
+{
+    slideshow = false;
+    slideTimer.stop();
+}
+
+void IQFullViewFrame::showNextSlide()
+{
+    const int count = ui->fileListWidget->count();
+    if (count > 0)
+        moveToRow((ui->fileListWidget->currentRow() + 1) % count);
 }
 
 void IQFullViewFrame::moveToRow(int row)
@@ -119,6 +189,7 @@ void IQFullViewFrame::on_fileListWidget_currentRowChanged(int currentRow)
 void IQFullViewFrame::showItem(const std::shared_ptr<IQBaseImageItem>& object)
 {
     ui->nameLabel->setText(object->displayName());
+    infoPanel->showPhoto(object);
     ui->messageLabel->hide();
     loader->request(object, decodeBox());
 }
@@ -144,11 +215,15 @@ void IQFullViewFrame::on_item_read_finished(QImage image, QSize fullSize, bool f
             ? QString()
             : QString::asprintf("%d x %d ", fullSize.width(), fullSize.height()) + tr("IDS_PIX"));
     updateZoomActions();
+    infoPanel->setDimensions(image.isNull() ? QSize() : fullSize);
 
     // The neighbours are decoded ahead, the next one first, so paging on shows them at once.
     QList<std::shared_ptr<IQBaseImageItem>> neighbours;
     const int row = ui->fileListWidget->currentRow();
-    for (int next : {row + 1, row - 1}) {
+    // A slideshow goes on from the last photo to the first.
+    const int count = ui->fileListWidget->count();
+    const int ahead = slideshow && count > 0 ? (row + 1) % count : row + 1;
+    for (int next : {ahead, row - 1}) {
         if (auto* item = dynamic_cast<IQListWidgetItem*>(ui->fileListWidget->item(next)))
             neighbours << item->object;
     }
@@ -159,6 +234,7 @@ void IQFullViewFrame::on_backButn_clicked()
 {
     // A decode still running belongs to the photo being left; its result must not show later.
     loader->clear();
+    stopSlideshow();
     // An export still running reports here, before the library hides the frame.
     exportPool.waitForDone();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);

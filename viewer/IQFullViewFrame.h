@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace Ui {
 class IQFullViewFrame;
 }
+class IQPhotoInfoPanel;
 class IQPhotoLoader;
 
 // The full-size viewer: one photo with zoom, its name and pixel size, and under it a one-row
@@ -27,7 +29,18 @@ class IQPhotoLoader;
 // meanwhile (locked), when it is shown again. Going back waits for an export still running, so
 // its failure is told here.
 //
-// Keys: Left/Right and Home/End move through the strip, Escape goes back to the library.
+// In full screen only the photo shows, on black: the toolbar, the status line and the strip are
+// hidden (the window itself goes full screen and hides its menu, see MainWindow).
+//
+// The info panel beside the photo tells the facts of the photo shown (IQPhotoInfoPanel); full
+// screen hides it until it ends.
+//
+// A slideshow moves to the next photo of the strip every interval, from the last back to the
+// first; the photo due next is decoded ahead while the current one shows. The window shows it
+// full screen and ends it when leaving full screen.
+//
+// Keys: Left/Right and Home/End move through the strip, Space pauses and resumes a slideshow,
+// Escape leaves full screen or else goes back to the library.
 class IQFullViewFrame : public IQImageFrame
 {
     Q_OBJECT
@@ -39,7 +52,27 @@ public:
     // Fills the strip with list and shows the photo at index.
     void openItems(const QList<std::shared_ptr<IQBaseImageItem>>& list, int index);
 
+    // Shows the photo alone on black, or the whole frame again.
+    void setFullScreen(bool on);
+    bool isFullScreen() const { return fullScreen; }
+
+    void setInfoPanelVisible(bool on);
+    bool isInfoPanelVisible() const { return infoWanted; }
+
+    void startSlideshow(int intervalMs);
+    void setSlideshowInterval(int intervalMs);
+    void stopSlideshow();
+    int slideshowInterval() const { return slideTimer.interval(); }
+    bool isSlideshowRunning() const { return slideshow; }
+    bool isSlideshowPaused() const { return slideshow && !slideTimer.isActive(); }
+
+public slots:
+    // The slideshow's step: the next photo, or the first after the last.
+    void showNextSlide();
+
 signals:
+    // Escape asks the window to leave full screen.
+    void fullScreenLeaveRequested();
     void browserFinished(QFrame* frame);
     void lock(QFrame* frame);
 
@@ -65,8 +98,13 @@ private:
 
     Ui::IQFullViewFrame* ui;
     IQPhotoLoader* loader;
+    IQPhotoInfoPanel* infoPanel;
+    bool infoWanted = false;
     // Exports run here, not on the global pool, so the frame can wait for them alone.
     QThreadPool exportPool;
     // Failures that arrived while the frame was hidden, told when it is shown again.
     QStringList pendingFailures;
+    bool fullScreen = false;
+    bool slideshow = false;
+    QTimer slideTimer;
 };

@@ -5,7 +5,12 @@
 
 #include <QAction>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +39,12 @@ double IQImageFrame::fitScaleFor(const QSize& imageSize, const QSize& area)
 
 void IQImageFrame::setDisplayView(QGraphicsView* newView)
 {
+    if (view)
+        view->viewport()->removeEventFilter(this);
     view = newView;
+    // The viewport receives the wheel and the clicks before the view scrolls with them.
+    if (view)
+        view->viewport()->installEventFilter(this);
     controller = std::make_unique<IQImageDisplayController>(newView);
 }
 
@@ -46,6 +56,12 @@ void IQImageFrame::setZoomSlider(QDoubleSlider* newSlider)
     if (slider)
         connect(slider, &QDoubleSlider::valueChanged, this,
                 &IQImageFrame::onZoomSliderValueChanged);
+}
+
+void IQImageFrame::setZoomLabel(QLabel* label)
+{
+    zoomLabel = label;
+    updateZoomLabel();
 }
 
 void IQImageFrame::setZoomActions(QAction* actualSize, QAction* fitIn, QAction* zoomIn,
@@ -202,6 +218,7 @@ void IQImageFrame::onZoomSliderValueChanged(double value)
         mode = Actual;
     controller->scaleBy(value / scale);
     scale = value;
+    updateZoomLabel();
     checkSharpness();
     emit zoomChanged();
 }
@@ -247,4 +264,64 @@ void IQImageFrame::setSliderValue(double value)
 {
     if (slider)
         slider->setValue(value, true);
+    updateZoomLabel();
+}
+
+void IQImageFrame::updateZoomLabel()
+{
+    if (!zoomLabel)
+        return;
+    zoomLabel->setText(hasPhoto() ? QLocale().toString(qRound(scale * 100)) + QLatin1Char('%')
+                                  : QString());
+}
+
+void IQImageFrame::zoomAround(const QPoint& viewPos, double factor)
+{
+    if (!hasPhoto() || !view)
+        return;
+    const double next = std::clamp(scale * factor, fitScale, 1.0);
+    if (next <= fitScale)
+        mode = Fit;
+    else
+        mode = next >= 1.0 ? Max : Custom;
+    zoomKeeping(viewPos, next);
+    emit zoomChanged();
+}
+
+void IQImageFrame::zoomKeeping(const QPoint& viewPos, double next)
+{
+    // The point of the whole photo under the cursor, in the photo's own pixels.
+    const QPointF anchor = view->mapToScene(viewPos) / scale;
+    zoomTo(next);
+    const QPoint drift = view->mapFromScene(anchor * scale) - viewPos;
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + drift.x());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + drift.y());
+}
+
+bool IQImageFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!view || watched != view->viewport())
+        return QFrame::eventFilter(watched, event);
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // One notch (120 units) is one step of the zoom commands; touchpads send fractions.
+        const double notches = wheel->angleDelta().y() / 120.0;
+        if (notches != 0.0)
+            zoomAround(wheel->position().toPoint(), std::pow(zoomInFactor, notches));
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() != Qt::LeftButton || !hasPhoto())
+            return false;
+        if (mode == Fit) {
+            mode = Actual;
+            zoomKeeping(click->pos(), 1.0);
+            emit zoomChanged();
+        } else {
+            zoomFit();
+        }
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
 }

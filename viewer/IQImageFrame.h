@@ -10,6 +10,7 @@ class IQImageDisplayController;
 class QAction;
 class QDoubleSlider;
 class QGraphicsView;
+class QLabel;
 
 // Base of the full-size viewer: shows one photo in a view supplied by the subclass and zooms it
 // between fitting the view (the lowest zoom) and the photo's own pixel size (the highest, 1.0),
@@ -19,6 +20,11 @@ class QGraphicsView;
 // zoomChanged() is emitted after Zoom In, Zoom Out and Fit In, after every slider move and after
 // a resize that forces the fit mode. setImage() and Actual Size emit nothing: their callers set
 // the actions themselves (the viewer after each photo, the main window after each command).
+//
+// The wheel over the view (with or without Ctrl) zooms in or out by one step per notch around
+// the point under the cursor, which stays under it; a double-click toggles between the fit and
+// the photo's own size, around the point clicked. Both emit zoomChanged(). A zoom label, when
+// given, shows the scale as a percentage of the whole photo.
 //
 // Without a photo the commands still set their mode (the scale stays 1.0, so nothing grows) and
 // updateZoomActions() disables all four actions; without a view (no setDisplayView yet) they do
@@ -61,6 +67,9 @@ public:
     void zoomOut();
     void zoomFit();
     void zoomActual();
+    // Zooms by factor, clamped between the fit and 1.0, keeping the photo's point under viewPos
+    // (in the view's viewport coordinates) in place.
+    void zoomAround(const QPoint& viewPos, double factor);
 
     // The View-menu actions whose enabled state updateZoomActions() sets; any may be null.
     void setZoomActions(QAction* actualSize, QAction* fitIn, QAction* zoomIn, QAction* zoomOut);
@@ -74,6 +83,7 @@ public:
 public slots:
     virtual void setDisplayView(QGraphicsView* view);
     virtual void setZoomSlider(QDoubleSlider* slider);
+    void setZoomLabel(QLabel* label);
 
 signals:
     void zoomChanged();
@@ -81,6 +91,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onZoomSliderValueChanged(double value);
@@ -93,6 +104,9 @@ private:
     void zoomTo(double newScale);
     void setSliderRange();
     void setSliderValue(double value);
+    void updateZoomLabel();
+    // Zooms to next, keeping the photo's point under viewPos in place; the mode is the caller's.
+    void zoomKeeping(const QPoint& viewPos, double next);
     // Emits sharperImageWanted() when the current scale needs more pixels than are shown.
     void checkSharpness();
 
@@ -103,6 +117,7 @@ private:
     std::unique_ptr<IQImageDisplayController> controller;
     QPointer<QGraphicsView> view;
     QPointer<QDoubleSlider> slider;
+    QPointer<QLabel> zoomLabel;
     ZoomMode mode = Fit;
     double scale = 1.0;
     double fitScale = 1.0;

@@ -8,8 +8,8 @@ class QGraphicsView;
 // The scene of the photo viewer; it installs itself as its view's scene. Dragging with the left
 // button pans the view through its scroll bars: every move event shifts each axis by exactly
 // panStep units against the mouse direction (the photo follows the hand), whatever the distance
-// moved, so a fast drag pans no faster than a slow one. The wheel keeps its default handling
-// and never zooms.
+// moved, so a fast drag pans no faster than a slow one. The wheel and double-clicks are the
+// frame's (IQImageFrame zooms with them).
 class IQImageScene : public QGraphicsScene
 {
     Q_OBJECT

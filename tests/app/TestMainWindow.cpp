@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "app/IQAppSettings.h"
 #include "app/MainWindow.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
@@ -9,10 +10,12 @@
 #include "storage/IQBaseImageItem.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQImageFileItem.h"
 #include "storage/IQVaultJournal.h"
 #include "support/JobHold.h"
 #include "support/ModalDriver.h"
 #include "support/VaultContents.h"
+#include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -51,6 +54,8 @@ private slots:
     void closingDuringJobAsks_data();
     void closingDuringJobAsks();
     void lockDuringImportHidesProgressAndReport();
+    void fullScreenShowsThePhotoAlone();
+    void slideshowRunsFullScreenAtTheChosenInterval();
 
 private:
     static void setState(MainWindow& window, MainWindow::FrameState state)
@@ -482,6 +487,94 @@ void TestMainWindow::lockDuringImportHidesProgressAndReport()
     window.wizardFinished(window.login);
     QTRY_COMPARE(driver.answers(), 2);
     QCOMPARE(driver.lastText, report);
+}
+
+void TestMainWindow::fullScreenShowsThePhotoAlone()
+{
+    QTemporaryDir folder;
+    QList<std::shared_ptr<IQBaseImageItem>> items;
+    for (const QString& path : writePictures(folder, QStringLiteral("view"), 3))
+        items << std::make_shared<IQImageFileItem>(path);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!window.fullScreenAction->isEnabled());
+    window.switchTo(window.frameFor(window.frameState), MainWindow::FullView);
+    window.fullViewFrame()->openItems(items, 0);
+    QVERIFY(window.fullScreenAction->isEnabled());
+    QCOMPARE(window.fullScreenAction->shortcut(), QKeySequence(Qt::Key_F11));
+    auto* strip = window.fullView->findChild<QListWidget*>(QStringLiteral("fileListWidget"));
+    auto* toolbarButton = window.fullView->findChild<QWidget*>(QStringLiteral("backButn"));
+    auto* view = window.fullView->findChild<QWidget*>(QStringLiteral("graphicsView"));
+    QVERIFY(strip->isVisible() && toolbarButton->isVisible());
+
+    // F11 enters and leaves; Escape leaves too, and only full screen; paging goes on.
+    for (Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
+        QTest::keyClick(view, Qt::Key_F11);
+        QVERIFY(window.isFullScreen());
+        QVERIFY(window.fullScreenAction->isChecked());
+        QVERIFY(!strip->isVisible() && !toolbarButton->isVisible());
+        QVERIFY(!window.menuBar()->isVisible());
+        const int row = strip->currentRow();
+        QTest::keyClick(view, row == 0 ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(strip->currentRow(), row == 0 ? 1 : 0);
+
+        QTest::keyClick(view, leave);
+        QVERIFY(!window.isFullScreen());
+        QVERIFY(!window.fullScreenAction->isChecked());
+        QVERIFY(strip->isVisible() && toolbarButton->isVisible());
+        QVERIFY(window.menuBar()->isVisible());
+        QCOMPARE(window.frameState, MainWindow::FullView);
+    }
+
+    // Locking leaves full screen: the unlock frame shows in the window as it was.
+    QTest::keyClick(view, Qt::Key_F11);
+    QVERIFY(window.isFullScreen());
+    window.lockWindow();
+    QVERIFY(!window.isFullScreen());
+    QVERIFY(window.menuBar()->isVisible());
+    QVERIFY(!window.fullScreenAction->isEnabled());
+}
+
+void TestMainWindow::slideshowRunsFullScreenAtTheChosenInterval()
+{
+    QTemporaryDir folder;
+    QList<std::shared_ptr<IQBaseImageItem>> items;
+    for (const QString& path : writePictures(folder, QStringLiteral("show"), 3))
+        items << std::make_shared<IQImageFileItem>(path);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!window.slideshowAction->isEnabled());
+    window.switchTo(window.frameFor(window.frameState), MainWindow::FullView);
+    window.fullViewFrame()->openItems(items, 0);
+    QCOMPARE(window.slideshowAction->shortcut(), QKeySequence(Qt::Key_F5));
+
+    // The interval is chosen in the View menu and remembered.
+    const QList<QAction*> choices = window.intervalMenu->actions();
+    QCOMPARE(choices.size(), 4);
+    QCOMPARE(choices[2]->text(), tr("IDS_SLIDESHOW_SECONDS").arg(5));
+    choices[2]->trigger();
+    QCOMPARE(gAppSettings->slideshowInterval(), 5);
+    QVERIFY(choices[2]->isChecked() && !choices[1]->isChecked());
+
+    auto* view = window.fullView->findChild<QWidget*>(QStringLiteral("graphicsView"));
+    QTest::keyClick(view, Qt::Key_F5);
+    QVERIFY(window.isFullScreen());
+    QVERIFY(window.fullView->isSlideshowRunning());
+    QCOMPARE(window.fullView->slideshowInterval(), 5000);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!window.isFullScreen());
+    QVERIFY(!window.fullView->isSlideshowRunning());
+    QCOMPARE(window.frameState, MainWindow::FullView);
+    gAppSettings->setSlideshowInterval(3);
+
+    // I shows and hides the info panel.
+    QVERIFY(window.infoAction->isEnabled());
+    QTest::keyClick(view, Qt::Key_I);
+    QVERIFY(window.fullView->isInfoPanelVisible() && window.infoAction->isChecked());
+    QTest::keyClick(view, Qt::Key_I);
+    QVERIFY(!window.fullView->isInfoPanelVisible() && !window.infoAction->isChecked());
 }
 
 LUMENCACHE_TEST_MAIN(TestMainWindow)

@@ -6,6 +6,8 @@
 #include "platform/Platform.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecurityManager.h"
+#include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQImageFileItem.h"
 #include "storage/VaultFixtures.h"
@@ -120,6 +122,9 @@ private slots:
     void backTellsTheFailureOfAnExportStillRunning();
     void entriesThatAreNoPicturesSayWhy_data();
     void entriesThatAreNoPicturesSayWhy();
+    void slideshowStepsPausesAndEnds();
+    void slideshowDecodesTheFirstPhotoBeforeWrapping();
+    void infoPanelTellsThePhotosFacts();
 
 private:
     template <typename T>
@@ -590,6 +595,121 @@ void TestFullViewFrame::entriesThatAreNoPicturesSayWhy()
     child<IQFileListWidget>(frame, "fileListWidget")->setCurrentRow(1);
     QTRY_VERIFY(!frame.image()->isNull());
     QVERIFY(!message->isVisible());
+}
+
+void TestFullViewFrame::slideshowStepsPausesAndEnds()
+{
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.openItems(photos(3), 1);
+    auto* strip = child<IQFileListWidget>(frame, "fileListWidget");
+    QWidget* view = child<QGraphicsView>(frame, "graphicsView");
+    view->setFocus();
+    // Space means nothing without a slideshow.
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(!frame.isSlideshowRunning() && !frame.isSlideshowPaused());
+
+    frame.setFullScreen(true);
+    // The timer drives the steps: a short interval moves on by itself.
+    frame.startSlideshow(1);
+    QVERIFY(frame.isSlideshowRunning());
+    QTRY_COMPARE(strip->currentRow(), 2);
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(frame.isSlideshowPaused());
+    // Each step goes on to the next photo, from the last to the first.
+    const int row = strip->currentRow();
+    frame.showNextSlide();
+    QCOMPARE(strip->currentRow(), (row + 1) % 3);
+    frame.setSlideshowInterval(60000);
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(frame.isSlideshowRunning() && !frame.isSlideshowPaused());
+
+    QSignalSpy leave(&frame, &IQFullViewFrame::fullScreenLeaveRequested);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QCOMPARE(leave.count(), 1);
+    frame.stopSlideshow();
+    QVERIFY(!frame.isSlideshowRunning());
+}
+
+void TestFullViewFrame::slideshowDecodesTheFirstPhotoBeforeWrapping()
+{
+    QList<std::shared_ptr<CountingItem>> items;
+    IQItemList list;
+    for (int i = 0; i < 4; ++i) {
+        items << std::make_shared<CountingItem>(QStringLiteral("s%1").arg(i), QSize(60, 20 + i),
+                                                false);
+        list << items.last();
+    }
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems(list, 3);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+    QTRY_COMPARE(items[2]->started.loadAcquire(), 1);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(items[0]->started.loadAcquire(), 0);
+
+    // The last photo shows: the first is due next and is decoded ahead.
+    frame.startSlideshow(60000);
+    QTRY_COMPARE(items[0]->started.loadAcquire(), 1);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    frame.showNextSlide();
+    QCOMPARE(frame.image()->size(), QSize(60, 20));
+    QCOMPARE(items[0]->started.loadAcquire(), 1);
+    frame.stopSlideshow();
+}
+
+void TestFullViewFrame::infoPanelTellsThePhotosFacts()
+{
+    auto photo = IQEncryptedFile::create(writePhoto("beach.png", QSize(64, 48), Qt::yellow));
+    QVERIFY(photo);
+    photo->fileDisplayName = QStringLiteral("beach.png");
+    photo->fileModificationDate = QDateTime(QDate(2024, 7, 14), QTime(18, 30));
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(catalogue->insertFiles({photo}));
+    QList<int> albumIds;
+    for (const char* name : {"Holidays", "Work", "Family"}) {
+        QVERIFY(catalogue->insertAlbum(QString::fromLatin1(name)));
+        albumIds << catalogue->albumByName(QString::fromLatin1(name))->id;
+    }
+    QVERIFY(catalogue->addFilesToAlbum({photo}, albumIds[0]));
+    QVERIFY(catalogue->addFilesToAlbum({photo}, albumIds[2]));
+
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.openItems({photo}, 0);
+    auto value = [&](const char* name) { return child<QLabel>(frame, name); };
+    QVERIFY(!frame.isInfoPanelVisible() && !value("nameValue")->isVisible());
+    frame.setInfoPanelVisible(true);
+    QVERIFY(value("nameValue")->isVisible());
+    QCOMPARE(value("nameCaption")->text(),
+             QCoreApplication::translate("IQPhotoInfoPanel", "IDS_INFO_NAME"));
+    QCOMPARE(value("nameValue")->text(), QStringLiteral("beach.png"));
+    QCOMPARE(value("sizeValue")->text(),
+             QCoreApplication::translate("IQPhotoInfoPanel", "IDS_INFO_BYTES")
+                 .arg(QLocale().toString(photo->fileSize)));
+    QVERIFY(photo->fileSize > 0);
+    QCOMPARE(value("dateValue")->text(),
+             QLocale().toString(photo->fileModificationDate, QLocale::ShortFormat));
+    QCOMPARE(value("albumsValue")->text(), QStringLiteral("Holidays\nFamily"));
+    QTRY_COMPARE(value("dimensionsValue")->text(), QStringLiteral("64 x 48 IDS_PIX"));
+
+    // Full screen hides the panel until it ends.
+    frame.setFullScreen(true);
+    QVERIFY(!value("nameValue")->isVisible());
+    frame.setFullScreen(false);
+    QVERIFY(value("nameValue")->isVisible());
+    frame.setInfoPanelVisible(false);
+    QVERIFY(!value("nameValue")->isVisible());
+
+    QVERIFY(catalogue->deleteAlbums(albumIds));
+    QVERIFY(catalogue->deleteFiles({photo}));
 }
 
 LUMENCACHE_TEST_MAIN(TestFullViewFrame)

@@ -5,10 +5,13 @@
 #include "viewer/QDoubleSlider.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -36,6 +39,7 @@ struct Viewer
     IQImageFrame frame;
     QGraphicsView* view = new QGraphicsView(&frame);
     QDoubleSlider* slider = new QDoubleSlider(&frame);
+    QLabel* zoomLabel = new QLabel(&frame);
     QAction actualSize, fitIn, zoomIn, zoomOut;
 
     explicit Viewer(const QSize& viewSize)
@@ -47,6 +51,7 @@ struct Viewer
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         frame.setZoomSlider(slider);
+        frame.setZoomLabel(zoomLabel);
         frame.setDisplayView(view);
         frame.setZoomActions(&actualSize, &fitIn, &zoomIn, &zoomOut);
         frame.resize(viewSize);
@@ -89,6 +94,19 @@ struct Viewer
         }
     }
 
+    // The point of the whole photo under pos of the view's viewport.
+    QPointF photoPointAt(const QPoint& pos) const
+    {
+        return view->mapToScene(pos) / frame.zoomScale();
+    }
+
+    void wheel(const QPoint& pos, int angle, Qt::KeyboardModifiers modifiers)
+    {
+        QWheelEvent event(pos, view->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+
     // Enabled state of Fit In, Actual Size, Zoom In, Zoom Out as four '0'/'1' characters.
     QString actionStates()
     {
@@ -115,6 +133,10 @@ private slots:
     void resizing();
     void nullImageClearsTheView();
     void withoutDisplayViewNothingHappens();
+    void wheelZoomsAroundTheCursor_data();
+    void wheelZoomsAroundTheCursor();
+    void zoomLabelShowsThePercentage();
+    void doubleClickTogglesFitAndActualSize();
 };
 
 void TestImageFrame::fitScale_data()
@@ -343,6 +365,102 @@ void TestImageFrame::withoutDisplayViewNothingHappens()
     // Actions may also be left unset.
     frame.setZoomActions(nullptr, nullptr, nullptr, nullptr);
     frame.updateZoomActions();
+}
+
+void TestImageFrame::wheelZoomsAroundTheCursor_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<int>("mode");
+    // At the fit the photo is centred in the view, where no point can be kept.
+    // The view is 400 x 300, the photo 4000 x 3000: the fit is 0.099.
+    QTest::newRow("in from the fit, top left")
+        << "" << QPoint(20, 20) << 120 << false << 0.099 * 1.2 << int(Mode::Custom);
+    QTest::newRow("in, centre") << "slider:0.3" << QPoint(200, 150) << 120 << false << 0.36
+                                << int(Mode::Custom);
+    QTest::newRow("in, bottom right")
+        << "slider:0.3" << QPoint(390, 290) << 240 << false << 0.3 * 1.44 << int(Mode::Custom);
+    QTest::newRow("out, top right with Ctrl")
+        << "slider:0.5" << QPoint(380, 10) << -120 << true << 0.5 / 1.2 << int(Mode::Custom);
+    QTest::newRow("in stops at 1.0")
+        << "slider:0.9" << QPoint(100, 250) << 360 << false << 1.0 << int(Mode::Max);
+    QTest::newRow("out stops at the fit")
+        << "slider:0.2" << QPoint(50, 100) << -600 << false << 0.099 << int(Mode::Fit);
+}
+
+void TestImageFrame::wheelZoomsAroundTheCursor()
+{
+    QFETCH(QString, before);
+    QFETCH(QPoint, pos);
+    QFETCH(int, angle);
+    QFETCH(bool, ctrl);
+    QFETCH(double, expected);
+    QFETCH(int, mode);
+    Viewer viewer(QSize(400, 300));
+    viewer.run("show:4000x3000 " + before);
+    const QPointF anchor = viewer.photoPointAt(pos);
+    QSignalSpy zoomChanged(&viewer.frame, &IQImageFrame::zoomChanged);
+
+    viewer.wheel(pos, angle, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+
+    QVERIFY(qAbs(viewer.frame.zoomScale() - expected) < 0.001);
+    QCOMPARE(int(viewer.frame.zoomMode()), mode);
+    QCOMPARE(zoomChanged.count(), 1);
+    if (mode == int(Mode::Fit))
+        return;
+    // The scroll bars move in whole pixels of the view: the point stays within one of them.
+    const QPointF after = viewer.photoPointAt(pos);
+    const double tolerance = 1.5 / viewer.frame.zoomScale();
+    QVERIFY2(qAbs(after.x() - anchor.x()) <= tolerance && qAbs(after.y() - anchor.y()) <= tolerance,
+             qPrintable(QString("(%1, %2) moved to (%3, %4)")
+                            .arg(anchor.x())
+                            .arg(anchor.y())
+                            .arg(after.x())
+                            .arg(after.y())));
+}
+
+void TestImageFrame::zoomLabelShowsThePercentage()
+{
+    Viewer viewer(QSize(400, 300));
+    QCOMPARE(viewer.zoomLabel->text(), QString());
+    viewer.run("show:4000x3000");
+    QCOMPARE(viewer.zoomLabel->text(), QString("10%"));
+    viewer.run("slider:0.5");
+    QCOMPARE(viewer.zoomLabel->text(), QString("50%"));
+    viewer.run("in");
+    QCOMPARE(viewer.zoomLabel->text(), QString("60%"));
+    viewer.run("actual");
+    QCOMPARE(viewer.zoomLabel->text(), QString("100%"));
+    viewer.wheel(QPoint(200, 150), -120, Qt::NoModifier);
+    QCOMPARE(viewer.zoomLabel->text(), QString("83%"));
+    viewer.run("fit");
+    QCOMPARE(viewer.zoomLabel->text(), QString("10%"));
+    viewer.run("show:0x0");
+    QCOMPARE(viewer.zoomLabel->text(), QString());
+}
+
+void TestImageFrame::doubleClickTogglesFitAndActualSize()
+{
+    Viewer viewer(QSize(400, 300));
+    viewer.run("show:4000x3000");
+    QSignalSpy zoomChanged(&viewer.frame, &IQImageFrame::zoomChanged);
+    const QPoint pos(300, 80);
+    const QPointF anchor = viewer.photoPointAt(pos);
+
+    QTest::mouseDClick(viewer.view->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    QCOMPARE(int(viewer.frame.zoomMode()), int(Mode::Actual));
+    QCOMPARE(viewer.frame.zoomScale(), 1.0);
+    QCOMPARE(viewer.zoomLabel->text(), QString("100%"));
+    const QPointF after = viewer.photoPointAt(pos);
+    QVERIFY(qAbs(after.x() - anchor.x()) <= 1.5 && qAbs(after.y() - anchor.y()) <= 1.5);
+
+    QTest::mouseDClick(viewer.view->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    QCOMPARE(int(viewer.frame.zoomMode()), int(Mode::Fit));
+    QCOMPARE(viewer.frame.zoomScale(), 0.099);
+    QCOMPARE(zoomChanged.count(), 2);
 }
 
 LUMENCACHE_TEST_MAIN(TestImageFrame)
