@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>IDS_FAILED_ITEM</source>
-        <translation>%1: %2</translation>
+        <translation>‏%1: %2</translation>
     </message>
     <message>
         <source>IDS_AND_MORE</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>IDS_LOCKUP</source>
-        <translation>LumenCache مقفل الآن.</translation>
+        <translation>‏LumenCache مقفل الآن.</translation>
     </message>
     <message>
         <source>IDS_PASSWORD_LENGTH_ERROR</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>IDS_ALREADY_RUNNING</source>
-        <translation>LumenCache قيد التشغيل بالفعل.</translation>
+        <translation>‏LumenCache قيد التشغيل بالفعل.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>

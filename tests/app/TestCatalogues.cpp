@@ -71,6 +71,7 @@ private slots:
     void matchesEnglish_data();
     void matchesEnglish();
     void arabicLaysOutRightToLeft();
+    void arabicSentencesStartingInLatinAreMarked();
 };
 
 void TestCatalogues::matchesEnglish_data()
@@ -117,6 +118,38 @@ void TestCatalogues::arabicLaysOutRightToLeft()
     QVERIFY(german.load(catalogueName(QLocale::German)));
     QCOMPARE(german.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), QStringLiteral("LTR"));
     QCOMPARE(german.translate("MainWindow", "IDS_FILE"), QStringLiteral("Datei"));
+}
+
+// A line takes its direction from its first strong letter: an Arabic sentence that starts with a
+// Latin word ("LumenCache ...") would be laid out left to right, its full stop on the right,
+// unless a right-to-left mark comes first.
+void TestCatalogues::arabicSentencesStartingInLatinAreMarked()
+{
+    const Catalogue arabic =
+        readCatalogue(QStringLiteral(LUMENCACHE_TS_DIR) + QStringLiteral("/lumencache_ae.ts"));
+    QVERIFY(!arabic.isEmpty());
+    const QChar rightToLeftMark(0x200F);
+    for (auto context = arabic.cbegin(); context != arabic.cend(); ++context) {
+        if (context.key() == QLatin1String("QGuiApplication"))
+            continue;
+        for (auto entry = context->cbegin(); entry != context->cend(); ++entry) {
+            const QString& text = entry->translation;
+            // Rich text shows neither its tags nor its entities' names.
+            QString shown = text;
+            shown.remove(QRegularExpression(QStringLiteral("<[^>]*>|&[a-z]+;")));
+            bool hasArabic = false;
+            QChar firstLetter;
+            for (const QChar c : qAsConst(shown)) {
+                if (c.isLetter() && firstLetter.isNull())
+                    firstLetter = c;
+                hasArabic = hasArabic || c.script() == QChar::Script_Arabic;
+            }
+            if (!hasArabic || firstLetter.isNull() || firstLetter.script() != QChar::Script_Latin)
+                continue;
+            QVERIFY2(text.startsWith(rightToLeftMark),
+                     qPrintable(context.key() + QLatin1Char('/') + entry.key()));
+        }
+    }
 }
 
 LUMENCACHE_TEST_MAIN(TestCatalogues)
