@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>IQPhotoInfoPanel</name>
+    <message>
+        <source>IDS_INFO_NAME</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_SIZE</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_DIMENSIONS</source>
+        <translation>الأبعاد</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_FILE_DATE</source>
+        <translation>تاريخ الملف</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_ALBUMS</source>
+        <translation>الألبومات</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_BYTES</source>
+        <translation>%1 بايت</translation>
+    </message>
+</context>
+<context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
@@ -607,6 +638,30 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>كلمة المرور غير صحيحة.</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FULL_SCREEN</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_INFO</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW</source>
+        <translation>عرض الشرائح</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW_INTERVAL</source>
+        <translation>الفاصل الزمني لعرض الشرائح</translation>
+    </message>
+    <message>
+        <source>IDS_SLIDESHOW_SECONDS</source>
+        <translation>%1 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>IDS_VERSION</source>
+        <translation>الإصدار</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>IQPhotoInfoPanel</name>
+    <message>
+        <source>IDS_INFO_NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_SIZE</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_DIMENSIONS</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_FILE_DATE</source>
+        <translation>文件日期</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_ALBUMS</source>
+        <translation>相册</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_BYTES</source>
+        <translation>%1 字节</translation>
+    </message>
+</context>
+<context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
@@ -607,6 +638,30 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>密码不正确。</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FULL_SCREEN</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW</source>
+        <translation>幻灯片放映</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW_INTERVAL</source>
+        <translation>幻灯片放映间隔</translation>
+    </message>
+    <message>
+        <source>IDS_SLIDESHOW_SECONDS</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>IDS_VERSION</source>
+        <translation>版本</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>IQPhotoInfoPanel</name>
+    <message>
+        <source>IDS_INFO_NAME</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_SIZE</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_DIMENSIONS</source>
+        <translation>Διαστάσεις</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_FILE_DATE</source>
+        <translation>Ημερομηνία αρχείου</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_ALBUMS</source>
+        <translation>Άλμπουμ</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_BYTES</source>
+        <translation>%1 byte</translation>
+    </message>
+</context>
+<context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
@@ -607,6 +638,30 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Ο κωδικός πρόσβασης είναι λανθασμένος.</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FULL_SCREEN</source>
+        <translation>Πλήρης οθόνη</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_INFO</source>
+        <translation>Πληροφορίες φωτογραφίας</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW</source>
+        <translation>Προβολή παρουσίασης</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW_INTERVAL</source>
+        <translation>Χρονικό διάστημα παρουσίασης</translation>
+    </message>
+    <message>
+        <source>IDS_SLIDESHOW_SECONDS</source>
+        <translation>%1 δευτερόλεπτα</translation>
+    </message>
+    <message>
+        <source>IDS_VERSION</source>
+        <translation>Έκδοση</translation>
     </message>
 </context>
 <context>

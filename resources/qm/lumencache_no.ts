@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>IQPhotoInfoPanel</name>
+    <message>
+        <source>IDS_INFO_NAME</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_SIZE</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_DIMENSIONS</source>
+        <translation>Dimensjoner</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_FILE_DATE</source>
+        <translation>Fildato</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_ALBUMS</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_BYTES</source>
+        <translation>%1 byte</translation>
+    </message>
+</context>
+<context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
@@ -607,6 +638,30 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Passordet er feil.</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FULL_SCREEN</source>
+        <translation>Fullskjerm</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_INFO</source>
+        <translation>Informasjon</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW</source>
+        <translation>Lysbildefremvisning</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW_INTERVAL</source>
+        <translation>Intervall for lysbildefremvisning</translation>
+    </message>
+    <message>
+        <source>IDS_SLIDESHOW_SECONDS</source>
+        <translation>%1 sekunder</translation>
+    </message>
+    <message>
+        <source>IDS_VERSION</source>
+        <translation>Versjon</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>IQPhotoInfoPanel</name>
+    <message>
+        <source>IDS_INFO_NAME</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_SIZE</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_DIMENSIONS</source>
+        <translation>Dimensões</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_FILE_DATE</source>
+        <translation>Data do arquivo</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_ALBUMS</source>
+        <translation>Álbuns</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_BYTES</source>
+        <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
@@ -607,6 +638,30 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>A senha está incorreta.</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FULL_SCREEN</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_INFO</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW</source>
+        <translation>Apresentação de slides</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW_INTERVAL</source>
+        <translation>Intervalo da apresentação de slides</translation>
+    </message>
+    <message>
+        <source>IDS_SLIDESHOW_SECONDS</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>IDS_VERSION</source>
+        <translation>Versão</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>IQPhotoInfoPanel</name>
+    <message>
+        <source>IDS_INFO_NAME</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_SIZE</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_DIMENSIONS</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_FILE_DATE</source>
+        <translation>Fecha del archivo</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_ALBUMS</source>
+        <translation>Álbumes</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_BYTES</source>
+        <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>IQSecurityFrame</name>
     <message>
         <source>IDS_SECURITY_LEVEL</source>
@@ -607,6 +638,30 @@ Se recuperaron %2 foto(s) de la bóveda en el álbum &quot;%3&quot;. No se pudie
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>La contraseña no es correcta.</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FULL_SCREEN</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_SLIDESHOW_INTERVAL</source>
+        <translation>Intervalo de la presentación</translation>
+    </message>
+    <message>
+        <source>IDS_SLIDESHOW_SECONDS</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>IDS_VERSION</source>
+        <translation>Versión</translation>
     </message>
 </context>
 <context>
