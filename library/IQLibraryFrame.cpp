@@ -13,6 +13,7 @@
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -126,8 +128,41 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     list->setIconSize(QSize(120, 120));
     list->setStyleSheet(listSheet);
 
+    // Keys of the grid: its own arrows and Ctrl+A select; these open and delete.
+    auto addGridKey = [this, list](const QList<QKeySequence>& keys,
+                                   void (IQLibraryFrame::*slot)()) {
+        auto* action = new QAction(list);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        list->addAction(action);
+    };
+    addGridKey({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+               &IQLibraryFrame::openFromKeyboard);
+    addGridKey({QKeySequence(QKeySequence::Delete)}, &IQLibraryFrame::deleteFromKeyboard);
+
     buildToolbar();
     buildTree();
+}
+
+void IQLibraryFrame::openFromKeyboard()
+{
+    const QList<QListWidgetItem*> cells = ui->listWidget->selectedItems();
+    if (cells.isEmpty())
+        return;
+    // One cell opens like a double click (the view around it); several open on their own.
+    if (cells.size() == 1 || currentType() == AlbumsEntry) {
+        QListWidgetItem* current = ui->listWidget->currentItem();
+        on_listWidget_itemDoubleClicked(current && current->isSelected() ? current : cells.first());
+        return;
+    }
+    openSelectedItems();
+}
+
+void IQLibraryFrame::deleteFromKeyboard()
+{
+    if (ui->listWidget->selectionModel()->hasSelection())
+        removeSelectedItems();
 }
 
 IQLibraryFrame::~IQLibraryFrame()
@@ -373,6 +408,9 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
         break;
     }
     ui->removeButn->show();
+    // An empty library says how photos come in, where its grid would be.
+    ui->listWidget->setEmptyText(
+        currentType() == PhotosEntry && count == 0 ? tr("IDS_EMPTY_LIBRARY_HINT") : QString());
     const bool enabled = count >= 1 && ui->listWidget->selectionModel()->hasSelection();
     for (QPushButton* button : {ui->exportButn, ui->removeButn, ui->favButn})
         button->setEnabled(enabled);
@@ -486,8 +524,15 @@ void IQLibraryFrame::on_favButn_clicked()
 
 void IQLibraryFrame::addSelectedItemsToFavorites()
 {
-    if (!IQDatabaseMgr::instance()->setFilesRating(selectedPhotos(), 1))
+    const IQEncryptedFileList photos = selectedPhotos();
+    if (!IQDatabaseMgr::instance()->setFilesRating(photos, 1)) {
         catalogueChangeFailed();
+        return;
+    }
+    // The cells paint their star from their photos.
+    for (const auto& photo : photos)
+        photo->fileRating = 1;
+    ui->listWidget->viewport()->update();
 }
 
 void IQLibraryFrame::on_removeButn_clicked()
@@ -497,8 +542,10 @@ void IQLibraryFrame::on_removeButn_clicked()
 
 bool IQLibraryFrame::askQuestion(const QString& text)
 {
+    // Every question here deletes or removes something: a stray Return keeps it.
     return QMessageBox::question(this, QGuiApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void IQLibraryFrame::warn(const QString& text)
@@ -520,15 +567,19 @@ void IQLibraryFrame::removeSelectedItems()
         ui->listWidget->removeSelected();
         reportFilesLeft(catalogue->lastDamagedFiles());
         break;
-    case FavoritesEntry:
+    case FavoritesEntry: {
         if (!askQuestion(tr("IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE")))
             return;
-        if (!catalogue->setFilesRating(selectedPhotos(), 0)) {
+        const IQEncryptedFileList photos = selectedPhotos();
+        if (!catalogue->setFilesRating(photos, 0)) {
             catalogueChangeFailed();
             return;
         }
+        for (const auto& photo : photos)
+            photo->fileRating = 0;
         ui->listWidget->removeSelected();
         break;
+    }
     case AlbumsEntry:
         deleteSelectedAlbums();
         return;

@@ -117,6 +117,9 @@ private slots:
     void addSelectedItemsToFavorites();
     void removeSelectedItems();
     void openSelectedItems();
+    // Return in the grid, and Delete.
+    void openFromKeyboard();
+    void deleteFromKeyboard();
     void on_add_album_clicked();
     void on_remove_album_clicked();
 

@@ -22,7 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -100,6 +102,9 @@ private slots:
     void failureReportListsTenThenCounts();
     void openingPhotosAndLocking();
     void viewSwitchWhileLoadingShowsOnlyNewThumbnails();
+    void favoriteStarAndShortenedNames();
+    void emptyLibraryShowsHowToImport();
+    void gridKeys();
 
 private:
     // A photo of colour in the vault and the catalogue; favorite when rating is 1.
@@ -915,6 +920,123 @@ void TestLibraryFrame::viewSwitchWhileLoadingShowsOnlyNewThumbnails()
             list(frame)->item(row)->icon().pixmap(120, 120).toImage().pixelColor(60, 55);
         QVERIFY2(centre.blue() > 200 && centre.red() < 60, qPrintable(centre.name()));
     }
+}
+
+void TestLibraryFrame::favoriteStarAndShortenedNames()
+{
+    const QString longName = QStringLiteral("Bridge_by_the_river_at_twilight_in_winter.jpg");
+    addPhoto(longName, Qt::blue, 1);
+    addPhoto(QStringLiteral("b.jpg"), Qt::blue);
+    addPhoto(QStringLiteral("no_extension_but_a_rather_long_name_anyway"), Qt::blue);
+    IQLibraryFrame frame;
+    show(frame);
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsSettled(frame), slow);
+    IQFileListWidget* grid = list(frame);
+
+    // Shortened once, at the end of the stem, the extension kept, and narrow enough that the
+    // view has nothing left to cut; a short name stays whole.
+    const QString shortened = grid->item(0)->text();
+    QVERIFY2(shortened.startsWith(QLatin1String("Bridge")) &&
+                 shortened.endsWith(QStringLiteral("\u2026.jpg")),
+             qPrintable(shortened));
+    QCOMPARE(grid->item(0)->toolTip(), longName);
+    QVERIFY(QFontMetrics(grid->font()).horizontalAdvance(shortened) <= 120 - 12);
+    QCOMPARE(grid->item(1)->text(), QStringLiteral("b.jpg"));
+    QVERIFY(grid->item(2)->text().endsWith(QChar(0x2026)));
+
+    // The star is in the painted icon of a favorite only, in every view, and follows a change.
+    auto starred = [&](int row) {
+        const QColor badge = grid->item(row)->icon().pixmap(120, 120).toImage().pixelColor(104, 11);
+        const bool painted = badge.red() > 200 && badge.green() > 150 && badge.blue() < 100;
+        const bool flagged = grid->item(row)->data(IQListWidgetItem::favoriteRole).toBool();
+        return painted && flagged ? 1 : (!painted && !flagged ? 0 : -1);
+    };
+    QCOMPARE(starred(0), 1);
+    QCOMPARE(starred(1), 0);
+    select(frame, {1});
+    button(frame, "favButn")->click();
+    QCOMPARE(starred(1), 1);
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsSettled(frame), slow);
+    QCOMPARE(grid->count(), 2);
+    QCOMPARE(starred(0), 1);
+    QCOMPARE(starred(1), 1);
+}
+
+void TestLibraryFrame::emptyLibraryShowsHowToImport()
+{
+    IQLibraryFrame frame;
+    show(frame);
+    const QString hint = frameText("IDS_EMPTY_LIBRARY_HINT");
+    QCOMPARE(list(frame)->emptyText(), hint);
+    // An empty favourites view is not an empty library.
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QVERIFY(list(frame)->emptyText().isEmpty());
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(0));
+    QCOMPARE(list(frame)->emptyText(), hint);
+
+    ModalScript script;
+    script.run({script.messageBox()});
+    frame.importFiles({writePicture(QStringLiteral("a.jpg"), Qt::red)});
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(list(frame)->count(), 1);
+    QVERIFY(list(frame)->emptyText().isEmpty());
+}
+
+void TestLibraryFrame::gridKeys()
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        addPhoto(QLatin1String(name), Qt::gray);
+    IQLibraryFrame frame;
+    show(frame);
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    IQFileListWidget* grid = list(frame);
+    grid->setFocus();
+    QSignalSpy opened(&frame, &IQLibraryFrame::browserItems);
+
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(grid->selectedItems().size(), 3);
+
+    grid->setCurrentRow(0);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->selectedItems(), QList<QListWidgetItem*>{grid->item(1)});
+
+    // Return on one photo pages through the view from it; on several, through them.
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>(), grid->objects);
+    QCOMPARE(opened.last().at(2).toInt(), 1);
+    select(frame, {1, 2});
+    QTest::keyClick(grid, Qt::Key_Enter);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>(),
+             grid->objects.mid(1, 2));
+
+    // Delete asks first, with No as the default answer; Yes deletes.
+    bool noByDefault = false;
+    ModalScript script;
+    script.run({[&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (!box)
+                        return false;
+                    noByDefault = box->defaultButton() == box->button(QMessageBox::No);
+                    box->button(QMessageBox::No)->click();
+                    return true;
+                },
+                script.messageBox(QMessageBox::Yes)});
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QVERIFY(noByDefault);
+    QCOMPARE(grid->count(), 3);
+    // The question box took the focus; the grid has it again once the window is back.
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), QStringList{"a.jpg"});
 }
 
 LUMENCACHE_TEST_MAIN(TestLibraryFrame)
