@@ -22,8 +22,11 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +37,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,8 +146,37 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
                &IQLibraryFrame::openFromKeyboard);
     addGridKey({QKeySequence(QKeySequence::Delete)}, &IQLibraryFrame::deleteFromKeyboard);
 
+    // The search narrows the view as it is typed; Escape clears it, Ctrl+F goes to it.
+    ui->searchEdit->setPlaceholderText(tr("IDS_SEARCH_PLACEHOLDER"));
+    connect(ui->searchEdit, &QLineEdit::textChanged, this, [this] {
+        applyFilter();
+        on_listWidget_itemSelectionChanged();
+    });
+    ui->searchEdit->installEventFilter(this);
+    auto* findAction = new QAction(this);
+    findAction->setShortcut(QKeySequence::Find);
+    findAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(findAction, &QAction::triggered, this, [this] {
+        ui->searchEdit->setFocus();
+        ui->searchEdit->selectAll();
+    });
+    addAction(findAction);
+
     buildToolbar();
     buildTree();
+}
+
+bool IQLibraryFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape in the search field clears it, as a key of the field rather than a shortcut that
+    // another one of the window could make ambiguous.
+    if (watched == ui->searchEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        !ui->searchEdit->text().isEmpty()) {
+        ui->searchEdit->clear();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void IQLibraryFrame::openFromKeyboard()
@@ -284,6 +318,7 @@ void IQLibraryFrame::on_libraryTreeWidget_currentItemChanged(QTreeWidgetItem* cu
             button->hide();
         if (!shown) {
             // The view shown has gone meanwhile: nothing left that the grid could stand for.
+            viewItems.clear();
             ui->listWidget->clearItems();
             on_listWidget_itemSelectionChanged();
             return;
@@ -344,8 +379,54 @@ bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
             warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
         return false;
     }
-    ui->listWidget->setItems(items);
+    viewItems = items;
+    applyFilter();
     return true;
+}
+
+bool IQLibraryFrame::matchesFilter(const std::shared_ptr<IQBaseImageItem>& object) const
+{
+    const QString text = ui->searchEdit->text();
+    return text.isEmpty() || (object && object->displayName().contains(text, Qt::CaseInsensitive));
+}
+
+void IQLibraryFrame::applyFilter()
+{
+    if (ui->searchEdit->text().isEmpty()) {
+        ui->listWidget->setItems(viewItems);
+    } else {
+        QList<std::shared_ptr<IQBaseImageItem>> shown;
+        for (const std::shared_ptr<IQBaseImageItem>& object : qAsConst(viewItems)) {
+            if (matchesFilter(object))
+                shown.append(object);
+        }
+        ui->listWidget->setItems(shown);
+    }
+}
+
+void IQLibraryFrame::appendToView(const QList<std::shared_ptr<IQBaseImageItem>>& objects)
+{
+    viewItems.append(objects);
+    QList<std::shared_ptr<IQBaseImageItem>> shown;
+    for (const std::shared_ptr<IQBaseImageItem>& object : objects) {
+        if (matchesFilter(object))
+            shown.append(object);
+    }
+    ui->listWidget->addItems(shown);
+}
+
+void IQLibraryFrame::removeSelectedCells()
+{
+    QSet<const IQBaseImageItem*> removed;
+    for (const std::shared_ptr<IQBaseImageItem>& object :
+         objectsOf(ui->listWidget->selectedItems()))
+        removed.insert(object.get());
+    viewItems.erase(std::remove_if(viewItems.begin(), viewItems.end(),
+                                   [&removed](const std::shared_ptr<IQBaseImageItem>& object) {
+                                       return removed.contains(object.get());
+                                   }),
+                    viewItems.end());
+    ui->listWidget->removeSelected();
 }
 
 void IQLibraryFrame::warnCatalogue(const QString& text)
@@ -386,7 +467,13 @@ void IQLibraryFrame::reloadFromCatalogue()
 void IQLibraryFrame::on_listWidget_itemSelectionChanged()
 {
     const int count = ui->listWidget->count();
-    const QString photoCount = tr("IDS_PHOTO_NUM").arg(count);
+    // While a search narrows the view, the line says how much of it is shown.
+    const bool filtered = !ui->searchEdit->text().isEmpty();
+    const QLocale locale;
+    const QString shown = locale.toString(count);
+    const QString total = locale.toString(int(viewItems.size()));
+    const QString photoCount =
+        filtered ? tr("IDS_PHOTO_NUM_FILTERED").arg(shown, total) : tr("IDS_PHOTO_NUM").arg(count);
     switch (currentType()) {
     case PhotosEntry:
     case AlbumEntry:
@@ -402,15 +489,17 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
     case AlbumsEntry:
         ui->favButn->hide();
         ui->exportButn->hide();
-        ui->infoLabel->setText(tr("IDS_ALBUM_NUM").arg(count));
+        ui->infoLabel->setText(filtered ? tr("IDS_ALBUM_NUM_FILTERED").arg(shown, total)
+                                        : tr("IDS_ALBUM_NUM").arg(count));
         break;
     default:
         break;
     }
     ui->removeButn->show();
     // An empty library says how photos come in, where its grid would be.
-    ui->listWidget->setEmptyText(
-        currentType() == PhotosEntry && count == 0 ? tr("IDS_EMPTY_LIBRARY_HINT") : QString());
+    ui->listWidget->setEmptyText(currentType() == PhotosEntry && viewItems.isEmpty()
+                                     ? tr("IDS_EMPTY_LIBRARY_HINT")
+                                     : QString());
     const bool enabled = count >= 1 && ui->listWidget->selectionModel()->hasSelection();
     for (QPushButton* button : {ui->exportButn, ui->removeButn, ui->favButn})
         button->setEnabled(enabled);
@@ -564,7 +653,7 @@ void IQLibraryFrame::removeSelectedItems()
             catalogueChangeFailed();
             return;
         }
-        ui->listWidget->removeSelected();
+        removeSelectedCells();
         reportFilesLeft(catalogue->lastDamagedFiles());
         break;
     case FavoritesEntry: {
@@ -577,7 +666,7 @@ void IQLibraryFrame::removeSelectedItems()
         }
         for (const auto& photo : photos)
             photo->fileRating = 0;
-        ui->listWidget->removeSelected();
+        removeSelectedCells();
         break;
     }
     case AlbumsEntry:
@@ -873,7 +962,7 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
         return;
     }
     if (currentType() == PhotosEntry)
-        ui->listWidget->addItems(toItems(files));
+        appendToView(toItems(files));
     // The count line is right while the message is up.
     on_listWidget_itemSelectionChanged();
 
@@ -1025,7 +1114,7 @@ std::shared_ptr<IQEncryptedAlbum> IQLibraryFrame::newAlbum()
     }
     addAlbumEntry(album);
     if (currentType() == AlbumsEntry) {
-        ui->listWidget->addItems({album});
+        appendToView({album});
         on_listWidget_itemSelectionChanged();
     }
     albumsEntry->setExpanded(false);
@@ -1108,7 +1197,7 @@ void IQLibraryFrame::deleteSelectedAlbums()
         catalogueChangeFailed();
         return;
     }
-    ui->listWidget->removeSelected();
+    removeSelectedCells();
     for (int id : qAsConst(ids)) {
         if (QTreeWidgetItem* entry = albumEntryById(id))
             removeAlbumEntry(entry);
@@ -1125,7 +1214,7 @@ void IQLibraryFrame::removeSelectedFromAlbum()
         catalogueChangeFailed();
         return;
     }
-    ui->listWidget->removeSelected();
+    removeSelectedCells();
     on_listWidget_itemSelectionChanged();
 }
 

@@ -100,6 +100,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void on_libraryTreeWidget_currentItemChanged(QTreeWidgetItem* current,
@@ -173,6 +174,13 @@ private:
     // Shows the entry's view as the catalogue has it; when the catalogue cannot be read the grid
     // keeps what it shows (and the user is told, if warnOnFailure).
     bool showView(QTreeWidgetItem* entry, bool warnOnFailure = true);
+    // Shows those of viewItems whose names contain the search text (all without one).
+    void applyFilter();
+    bool matchesFilter(const std::shared_ptr<IQBaseImageItem>& object) const;
+    // Adds objects to the view, and those that match the search to the grid.
+    void appendToView(const QList<std::shared_ptr<IQBaseImageItem>>& objects);
+    // Removes the selected cells from the grid and their objects from the view.
+    void removeSelectedCells();
     // text, then why the catalogue failed.
     void warnCatalogue(const QString& text);
     // After a change the catalogue refused: says so and shows the tree and the grid again as
@@ -187,6 +195,8 @@ private:
     void warn(const QString& text);
 
     std::unique_ptr<Ui::IQLibraryFrame> ui;
+    // Every object of the view shown, before the search narrows it.
+    QList<std::shared_ptr<IQBaseImageItem>> viewItems;
     QTreeWidgetItem* photosEntry = nullptr;
     QTreeWidgetItem* favoritesEntry = nullptr;
     QTreeWidgetItem* albumsEntry = nullptr;

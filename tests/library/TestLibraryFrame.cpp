@@ -26,12 +26,14 @@
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <functional>
@@ -59,6 +61,25 @@ T* dialogChild(IQJobProgressDialog* dialog, const char* name)
 {
     return dialog->findChild<T*>(QLatin1String(name));
 }
+
+// English texts of keys the shipped catalogues do not have yet, so that the tests see their
+// numbers filled in.
+class NewKeys : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, "IQLibraryFrame") != 0)
+            return QString();
+        static const QHash<QByteArray, QString> texts{
+            {"IDS_PHOTO_NUM_FILTERED", QStringLiteral("%1 of %2 photos")},
+            {"IDS_ALBUM_NUM_FILTERED", QStringLiteral("%1 of %2 albums")},
+        };
+        return texts.value(source);
+    }
+};
 
 } // namespace
 
@@ -105,6 +126,7 @@ private slots:
     void favoriteStarAndShortenedNames();
     void emptyLibraryShowsHowToImport();
     void gridKeys();
+    void filterAsYouType();
 
 private:
     // A photo of colour in the vault and the catalogue; favorite when rating is 1.
@@ -113,11 +135,13 @@ private:
     QString writePicture(const QString& name, const QColor& color);
 
     QTemporaryDir sources;
+    NewKeys newKeys;
 };
 
 void TestLibraryFrame::initTestCase()
 {
     loadTranslation();
+    QCoreApplication::installTranslator(&newKeys);
     QVERIFY(sources.isValid());
 }
 
@@ -1037,6 +1061,47 @@ void TestLibraryFrame::gridKeys()
     QTRY_VERIFY(script.finished());
     QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
     QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), QStringList{"a.jpg"});
+}
+
+void TestLibraryFrame::filterAsYouType()
+{
+    addPhoto(QStringLiteral("IMG_1.jpg"), Qt::gray, 1);
+    addPhoto(QStringLiteral("img_2.jpg"), Qt::gray);
+    addPhoto(QStringLiteral("beach.jpg"), Qt::gray, 1);
+    addPhoto(QStringLiteral("Beach_img.jpg"), Qt::gray);
+    IQLibraryFrame frame;
+    show(frame);
+    auto* search = frame.findChild<QLineEdit*>(QStringLiteral("searchEdit"));
+    QVERIFY(search && search->isVisible());
+
+    // Case-insensitive, anywhere in the name; the count line shows how much of the view is left.
+    QTest::keyClicks(search, QStringLiteral("iMg"));
+    QCOMPARE(listedNames(frame), (QStringList{"Beach_img.jpg", "IMG_1.jpg", "img_2.jpg"}));
+    QCOMPARE(info(frame), QStringLiteral("3 of 4 photos"));
+    QTest::keyClicks(search, QStringLiteral("_2"));
+    QCOMPARE(listedNames(frame), QStringList{"img_2.jpg"});
+    QCOMPARE(info(frame), QStringLiteral("1 of 4 photos"));
+
+    // The search narrows every view it is carried into.
+    search->setText(QStringLiteral("beach"));
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QCOMPARE(listedNames(frame), QStringList{"beach.jpg"});
+    QCOMPARE(info(frame), QStringLiteral("1 of 2 photos"));
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(0));
+
+    // Deleting what the search shows leaves the rest of the view as it was.
+    QCOMPARE(listedNames(frame), (QStringList{"Beach_img.jpg", "beach.jpg"}));
+    select(frame, {0});
+    QCOMPARE(answerRemove(frame, QMessageBox::Yes), frameText("IDS_DELETE_PHOTOS_MESSAGE"));
+    QCOMPARE(listedNames(frame), QStringList{"beach.jpg"});
+    QCOMPARE(info(frame), QStringLiteral("1 of 3 photos"));
+
+    // Escape clears the search and brings the whole view back.
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Escape);
+    QVERIFY(search->text().isEmpty());
+    QCOMPARE(listedNames(frame), (QStringList{"IMG_1.jpg", "beach.jpg", "img_2.jpg"}));
+    QCOMPARE(info(frame), QStringLiteral("3 Photo(s)"));
 }
 
 LUMENCACHE_TEST_MAIN(TestLibraryFrame)
