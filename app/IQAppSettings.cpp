@@ -7,6 +7,8 @@
 namespace {
 const QString openDirKey = QStringLiteral("/app/lastOpenDir");
 const QString saveDirKey = QStringLiteral("/app/lastSaveDir");
+const QString sortKey = QStringLiteral("/library/sortKey");
+const QString sortDescendingKey = QStringLiteral("/library/sortDescending");
 } // namespace
 
 IQAppSettings* const gAppSettings = new IQAppSettings;
@@ -37,6 +39,22 @@ void IQAppSettings::setLastOpenDir(const QString& dir)
 void IQAppSettings::setLastSaveDir(const QString& dir)
 {
     settings->setValue(saveDirKey, dir);
+}
+
+int IQAppSettings::librarySortKey() const
+{
+    return settings->value(sortKey, 0).toInt();
+}
+
+bool IQAppSettings::librarySortDescending() const
+{
+    return settings->value(sortDescendingKey, false).toBool();
+}
+
+void IQAppSettings::setLibrarySort(int key, bool descending)
+{
+    settings->setValue(sortKey, key);
+    settings->setValue(sortDescendingKey, descending);
 }
 
 QString IQAppSettings::folder(const QString& key) const

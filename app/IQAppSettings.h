@@ -21,6 +21,11 @@ public:
     QString lastSaveDir() const;
     void setLastOpenDir(const QString& dir);
     void setLastSaveDir(const QString& dir);
+    // How the library orders its views: a key (0 name, 1 date added, 2 file date, 3 size) and
+    // whether from the largest down.
+    int librarySortKey() const;
+    bool librarySortDescending() const;
+    void setLibrarySort(int key, bool descending);
 
 private:
     QString folder(const QString& key) const;

@@ -14,6 +14,9 @@
 #include "storage/IQImportThread.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
@@ -39,6 +42,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -161,6 +166,11 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
         ui->searchEdit->selectAll();
     });
     addAction(findAction);
+
+    const int storedKey = gAppSettings->librarySortKey();
+    sortKey = storedKey >= SortByName && storedKey <= SortBySize ? storedKey : SortByName;
+    sortDescending = gAppSettings->librarySortDescending();
+    buildSortMenu();
 
     buildToolbar();
     buildTree();
@@ -380,8 +390,112 @@ bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
         return false;
     }
     viewItems = items;
+    // Albums keep the catalogue's order, oldest first; photos follow the sort menu.
+    if (entry->type() != AlbumsEntry)
+        sortView();
     applyFilter();
     return true;
+}
+
+void IQLibraryFrame::sortView()
+{
+    const int size = viewItems.size();
+    // Each key is worked out once per object, not once per comparison: names go through the
+    // collator once into sort keys that compare as fast as byte strings.
+    // The C locale's collator compares code points only (capitals first, "10" before "2"), so an
+    // unset locale collates as English does.
+    QCollator collator(QLocale().language() == QLocale::C
+                           ? QLocale(QLocale::English, QLocale::UnitedStates)
+                           : QLocale());
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> names;
+    std::vector<qint64> numbers(size_t(size), 0);
+    if (sortKey == SortByName)
+        names.reserve(size_t(size));
+    for (int i = 0; i < size; ++i) {
+        IQBaseImageItem* object = viewItems.at(i).get();
+        const auto* photo = dynamic_cast<const IQEncryptedFile*>(object);
+        switch (sortKey) {
+        case SortByName:
+            names.push_back(collator.sortKey(object ? object->displayName() : QString()));
+            break;
+        case SortByDateAdded:
+            numbers[size_t(i)] = photo ? photo->id : 0;
+            break;
+        case SortByFileDate:
+            numbers[size_t(i)] = photo ? photo->fileModificationDate.toMSecsSinceEpoch() : 0;
+            break;
+        case SortBySize:
+            numbers[size_t(i)] = photo ? photo->fileSize : 0;
+            break;
+        }
+    }
+    std::vector<int> order(static_cast<size_t>(size));
+    std::iota(order.begin(), order.end(), 0);
+    const auto compare = [&](int a, int b) {
+        if (sortKey == SortByName)
+            return names[size_t(a)].compare(names[size_t(b)]);
+        const qint64 x = numbers[size_t(a)], y = numbers[size_t(b)];
+        return x < y ? -1 : (x > y ? 1 : 0);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int result = compare(a, b);
+        return sortDescending ? result > 0 : result < 0;
+    });
+    QList<std::shared_ptr<IQBaseImageItem>> sorted;
+    sorted.reserve(size);
+    for (int index : order)
+        sorted.append(viewItems.at(index));
+    viewItems = sorted;
+}
+
+void IQLibraryFrame::buildSortMenu()
+{
+    ui->sortButn->setText(tr("IDS_SORT"));
+    ui->sortButn->setToolTip(tr("IDS_SORT"));
+    auto* menu = new QMenu(ui->sortButn);
+    auto* keys = new QActionGroup(menu);
+    const QList<QPair<int, QString>> entries{{SortByName, tr("IDS_SORT_BY_NAME")},
+                                             {SortByDateAdded, tr("IDS_SORT_BY_DATE_ADDED")},
+                                             {SortByFileDate, tr("IDS_SORT_BY_FILE_DATE")},
+                                             {SortBySize, tr("IDS_SORT_BY_SIZE")}};
+    for (const auto& entry : entries) {
+        QAction* action = menu->addAction(entry.second);
+        action->setObjectName(QStringLiteral("sortKey%1").arg(entry.first));
+        action->setCheckable(true);
+        action->setChecked(entry.first == sortKey);
+        action->setActionGroup(keys);
+        const int key = entry.first;
+        connect(action, &QAction::triggered, this, [this, key] { setSort(key, sortDescending); });
+    }
+    menu->addSeparator();
+    auto* directions = new QActionGroup(menu);
+    for (bool descending : {false, true}) {
+        QAction* action =
+            menu->addAction(descending ? tr("IDS_SORT_DESCENDING") : tr("IDS_SORT_ASCENDING"));
+        action->setObjectName(descending ? QStringLiteral("sortDescending")
+                                         : QStringLiteral("sortAscending"));
+        action->setCheckable(true);
+        action->setChecked(descending == sortDescending);
+        action->setActionGroup(directions);
+        connect(action, &QAction::triggered, this,
+                [this, descending] { setSort(sortKey, descending); });
+    }
+    ui->sortButn->setMenu(menu);
+}
+
+void IQLibraryFrame::setSort(int key, bool descending)
+{
+    if (key == sortKey && descending == sortDescending)
+        return;
+    sortKey = key;
+    sortDescending = descending;
+    gAppSettings->setLibrarySort(key, descending);
+    if (currentType() != AlbumsEntry)
+        sortView();
+    applyFilter();
+    on_listWidget_itemSelectionChanged();
 }
 
 bool IQLibraryFrame::matchesFilter(const std::shared_ptr<IQBaseImageItem>& object) const
@@ -406,6 +520,7 @@ void IQLibraryFrame::applyFilter()
 
 void IQLibraryFrame::appendToView(const QList<std::shared_ptr<IQBaseImageItem>>& objects)
 {
+    // Newcomers go at the end, where the user looks for them, until the view is shown again.
     viewItems.append(objects);
     QList<std::shared_ptr<IQBaseImageItem>> shown;
     for (const std::shared_ptr<IQBaseImageItem>& object : objects) {

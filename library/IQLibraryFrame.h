@@ -69,6 +69,13 @@ public:
     static constexpr int albumIdRole = Qt::UserRole + 2;
     // Longest list of failed files a message shows before "and N more".
     static constexpr int maxListedFailures = 10;
+    enum SortKey
+    {
+        SortByName = 0,
+        SortByDateAdded = 1,
+        SortByFileDate = 2,
+        SortBySize = 3
+    };
 
     explicit IQLibraryFrame(QWidget* parent = nullptr);
     ~IQLibraryFrame() override;
@@ -176,6 +183,10 @@ private:
     bool showView(QTreeWidgetItem* entry, bool warnOnFailure = true);
     // Shows those of viewItems whose names contain the search text (all without one).
     void applyFilter();
+    // Orders viewItems as the sort menu says; ties keep the catalogue's order.
+    void sortView();
+    void buildSortMenu();
+    void setSort(int key, bool descending);
     bool matchesFilter(const std::shared_ptr<IQBaseImageItem>& object) const;
     // Adds objects to the view, and those that match the search to the grid.
     void appendToView(const QList<std::shared_ptr<IQBaseImageItem>>& objects);
@@ -197,6 +208,8 @@ private:
     std::unique_ptr<Ui::IQLibraryFrame> ui;
     // Every object of the view shown, before the search narrows it.
     QList<std::shared_ptr<IQBaseImageItem>> viewItems;
+    int sortKey = SortByName;
+    bool sortDescending = false;
     QTreeWidgetItem* photosEntry = nullptr;
     QTreeWidgetItem* favoritesEntry = nullptr;
     QTreeWidgetItem* albumsEntry = nullptr;

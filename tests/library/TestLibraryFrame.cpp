@@ -4,6 +4,7 @@
 
 #include "LibraryFrameKit.h"
 
+#include "app/IQAppSettings.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
@@ -33,9 +34,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -127,6 +130,8 @@ private slots:
     void emptyLibraryShowsHowToImport();
     void gridKeys();
     void filterAsYouType();
+    void sortOrders_data();
+    void sortOrders();
 
 private:
     // A photo of colour in the vault and the catalogue; favorite when rating is 1.
@@ -148,6 +153,7 @@ void TestLibraryFrame::initTestCase()
 void TestLibraryFrame::init()
 {
     QVERIFY(emptyCatalogue());
+    gAppSettings->setLibrarySort(IQLibraryFrame::SortByName, false);
     gSecurityManager->securityLevel = 0;
 }
 
@@ -950,7 +956,7 @@ void TestLibraryFrame::favoriteStarAndShortenedNames()
 {
     const QString longName = QStringLiteral("Bridge_by_the_river_at_twilight_in_winter.jpg");
     addPhoto(longName, Qt::blue, 1);
-    addPhoto(QStringLiteral("b.jpg"), Qt::blue);
+    addPhoto(QStringLiteral("c.jpg"), Qt::blue);
     addPhoto(QStringLiteral("no_extension_but_a_rather_long_name_anyway"), Qt::blue);
     IQLibraryFrame frame;
     show(frame);
@@ -965,7 +971,7 @@ void TestLibraryFrame::favoriteStarAndShortenedNames()
              qPrintable(shortened));
     QCOMPARE(grid->item(0)->toolTip(), longName);
     QVERIFY(QFontMetrics(grid->font()).horizontalAdvance(shortened) <= 120 - 12);
-    QCOMPARE(grid->item(1)->text(), QStringLiteral("b.jpg"));
+    QCOMPARE(grid->item(1)->text(), QStringLiteral("c.jpg"));
     QVERIFY(grid->item(2)->text().endsWith(QChar(0x2026)));
 
     // The star is in the painted icon of a favorite only, in every view, and follows a change.
@@ -1100,8 +1106,83 @@ void TestLibraryFrame::filterAsYouType()
     search->setFocus();
     QTest::keyClick(search, Qt::Key_Escape);
     QVERIFY(search->text().isEmpty());
-    QCOMPARE(listedNames(frame), (QStringList{"IMG_1.jpg", "beach.jpg", "img_2.jpg"}));
+    QCOMPARE(listedNames(frame), (QStringList{"beach.jpg", "IMG_1.jpg", "img_2.jpg"}));
     QCOMPARE(info(frame), QStringLiteral("3 Photo(s)"));
+}
+
+void TestLibraryFrame::sortOrders_data()
+{
+    // Photos are catalogued in the order of names, with these sizes and file dates (days).
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<qint64>>("sizes");
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList mixed{"IMG_10.jpg", "img_2.jpg", "IMG_1.jpg", "b.jpg", "A.jpg"};
+    const QList<qint64> sizes{300, 100, 200, 100, 500};
+    const QList<int> days{5, 1, 4, 3, 2};
+    const QStringList natural{"A.jpg", "b.jpg", "IMG_1.jpg", "img_2.jpg", "IMG_10.jpg"};
+    QStringList reversed = natural;
+    std::reverse(reversed.begin(), reversed.end());
+    QStringList lastAdded = mixed;
+    std::reverse(lastAdded.begin(), lastAdded.end());
+    QTest::newRow("name: numbers and case")
+        << mixed << sizes << days << int(IQLibraryFrame::SortByName) << false << natural;
+    QTest::newRow("name, descending")
+        << mixed << sizes << days << int(IQLibraryFrame::SortByName) << true << reversed;
+    QTest::newRow("name: a tie keeps the catalogue's order")
+        << QStringList{"x.jpg", "X.jpg", "w.jpg"} << QList<qint64>{1, 1, 1} << QList<int>{1, 1, 1}
+        << int(IQLibraryFrame::SortByName) << false << QStringList{"w.jpg", "X.jpg", "x.jpg"};
+    QTest::newRow("date added") << mixed << sizes << days << int(IQLibraryFrame::SortByDateAdded)
+                                << false << mixed;
+    QTest::newRow("date added, descending")
+        << mixed << sizes << days << int(IQLibraryFrame::SortByDateAdded) << true << lastAdded;
+    QTest::newRow("file date") << mixed << sizes << days << int(IQLibraryFrame::SortByFileDate)
+                               << false
+                               << QStringList{"img_2.jpg", "A.jpg", "b.jpg", "IMG_1.jpg",
+                                              "IMG_10.jpg"};
+    // Equal sizes stay in the catalogue's (name) order, whichever the direction.
+    QTest::newRow("size") << mixed << sizes << days << int(IQLibraryFrame::SortBySize) << false
+                          << QStringList{"b.jpg", "img_2.jpg", "IMG_1.jpg", "IMG_10.jpg", "A.jpg"};
+    QTest::newRow("size, descending")
+        << mixed << sizes << days << int(IQLibraryFrame::SortBySize) << true
+        << QStringList{"A.jpg", "IMG_10.jpg", "IMG_1.jpg", "b.jpg", "img_2.jpg"};
+}
+
+void TestLibraryFrame::sortOrders()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<qint64>, sizes);
+    QFETCH(QList<int>, days);
+    QFETCH(int, key);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, expected);
+    const QDateTime start(QDate(2020, 1, 1), QTime(12, 0));
+    for (int i = 0; i < names.size(); ++i) {
+        auto photo = IQEncryptedFile::create(writePicture(names.at(i), Qt::gray));
+        photo->fileSize = sizes.at(i);
+        photo->fileModificationDate = start.addDays(days.at(i));
+        QVERIFY(IQDatabaseMgr::instance()->insertFiles({photo}));
+    }
+    {
+        IQLibraryFrame frame;
+        show(frame);
+        auto* sortButton = frame.findChild<QToolButton*>(QStringLiteral("sortButn"));
+        QVERIFY(sortButton && sortButton->isVisible() && sortButton->menu());
+        QMenu* menu = sortButton->menu();
+        menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->trigger();
+        menu->findChild<QAction*>(descending ? QStringLiteral("sortDescending")
+                                             : QStringLiteral("sortAscending"))
+            ->trigger();
+        QCOMPARE(listedNames(frame), expected);
+    }
+    // Remembered: the next frame opens in the same order, its menu checked accordingly.
+    IQLibraryFrame again;
+    show(again);
+    QCOMPARE(listedNames(again), expected);
+    QMenu* menu = again.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->isChecked());
 }
 
 LUMENCACHE_TEST_MAIN(TestLibraryFrame)
