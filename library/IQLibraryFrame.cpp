@@ -113,6 +113,9 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
             &IQLibraryFrame::on_libraryTreeWidget_currentItemChanged);
     connect(ui->libraryTreeWidget, &QTreeWidget::itemDoubleClicked, this,
             &IQLibraryFrame::on_libraryTreeWidget_itemDoubleClicked);
+    ui->libraryTreeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->libraryTreeWidget, &QWidget::customContextMenuRequested, this,
+            &IQLibraryFrame::onTreeContextMenu);
     connect(ui->listWidget, &QListWidget::itemDoubleClicked, this,
             &IQLibraryFrame::on_listWidget_itemDoubleClicked);
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this,
@@ -292,6 +295,7 @@ void IQLibraryFrame::buildTree()
         addAlbumEntry(album);
     if (!albums.isEmpty())
         albumsEntry->setExpanded(true);
+    updateAlbumCounts();
     tree->setCurrentItem(photosEntry);
 }
 
@@ -576,6 +580,7 @@ void IQLibraryFrame::reloadFromCatalogue()
         }
     }
     showView(ui->libraryTreeWidget->currentItem(), false);
+    updateAlbumCounts();
     on_listWidget_itemSelectionChanged();
 }
 
@@ -769,6 +774,7 @@ void IQLibraryFrame::removeSelectedItems()
             return;
         }
         removeSelectedCells();
+        updateAlbumCounts();
         reportFilesLeft(catalogue->lastDamagedFiles());
         break;
     case FavoritesEntry: {
@@ -1150,12 +1156,52 @@ QTreeWidgetItem* IQLibraryFrame::addAlbumEntry(const std::shared_ptr<IQEncrypted
         connect(button, &QPushButton::clicked, this, &IQLibraryFrame::on_remove_album_clicked);
         button->hide();
     }
+    // The album's photo count, dimmed, after its name; filled by updateAlbumCounts.
+    auto* countLabel = new QLabel;
+    countLabel->setObjectName(QStringLiteral("countLabel"));
+    countLabel->setTextFormat(Qt::PlainText);
+    countLabel->setEnabled(false);
+    countLabel->setContentsMargins(6, 0, 0, 0);
+    if (auto* layout = qobject_cast<QHBoxLayout*>(row->layout()))
+        layout->insertWidget(1, countLabel);
     auto* entry = new QTreeWidgetItem(albumsEntry, AlbumEntry);
     entry->setIcon(0, QIcon(albumIcon));
     entry->setData(0, albumNameRole, album->albumName);
     entry->setData(0, albumIdRole, album->id);
     ui->libraryTreeWidget->setItemWidget(entry, 0, row);
     return entry;
+}
+
+void IQLibraryFrame::updateAlbumCounts()
+{
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    const QHash<int, int> counts = catalogue->albumPhotoCounts();
+    // Counts that cannot be read are left as they were rather than shown as none.
+    if (catalogue->lastOperationFailed())
+        return;
+    const QLocale locale;
+    for (int i = 0; i < albumsEntry->childCount(); ++i) {
+        QTreeWidgetItem* entry = albumsEntry->child(i);
+        QWidget* row = ui->libraryTreeWidget->itemWidget(entry, 0);
+        if (auto* label = row ? row->findChild<QLabel*>(QStringLiteral("countLabel")) : nullptr)
+            label->setText(locale.toString(counts.value(entry->data(0, albumIdRole).toInt())));
+    }
+}
+
+void IQLibraryFrame::onTreeContextMenu(const QPoint& pos)
+{
+    QTreeWidgetItem* entry = ui->libraryTreeWidget->itemAt(pos);
+    if (!entry || entry->type() != AlbumEntry)
+        return;
+    QMenu menu(ui->libraryTreeWidget);
+    QAction* rename = menu.addAction(tr("IDS_RENAME"));
+    const int albumId = entry->data(0, albumIdRole).toInt();
+    connect(rename, &QAction::triggered, this, [this, albumId] {
+        // Looked up again: the entry may have gone while the menu was open.
+        if (QTreeWidgetItem* album = albumEntryById(albumId))
+            renameAlbum(album);
+    });
+    menu.exec(ui->libraryTreeWidget->viewport()->mapToGlobal(pos));
 }
 
 QPushButton* IQLibraryFrame::removeAlbumButton(QTreeWidgetItem* entry) const
@@ -1228,6 +1274,7 @@ std::shared_ptr<IQEncryptedAlbum> IQLibraryFrame::newAlbum()
         return nullptr;
     }
     addAlbumEntry(album);
+    updateAlbumCounts();
     if (currentType() == AlbumsEntry) {
         appendToView({album});
         on_listWidget_itemSelectionChanged();
@@ -1253,7 +1300,7 @@ void IQLibraryFrame::renameAlbum(QTreeWidgetItem* entry)
 {
     const QString oldName = entry->data(0, albumNameRole).toString();
     bool accepted = false;
-    const QString name = QInputDialog::getText(this, tr("IDS_NEW_ALBUM"), tr("IDS_ALBUM_NAME"),
+    const QString name = QInputDialog::getText(this, tr("IDS_RENAME_ALBUM"), tr("IDS_ALBUM_NAME"),
                                                QLineEdit::Normal, oldName, &accepted)
                              .trimmed();
     if (!accepted || name == oldName || !albumNameUsable(name))
@@ -1329,6 +1376,7 @@ void IQLibraryFrame::removeSelectedFromAlbum()
         catalogueChangeFailed();
         return;
     }
+    updateAlbumCounts();
     removeSelectedCells();
     on_listWidget_itemSelectionChanged();
 }
@@ -1374,8 +1422,10 @@ QMenu* IQLibraryFrame::albumMenu(const QString& excludedName, QWidget* parent)
 
 bool IQLibraryFrame::insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album)
 {
-    if (IQDatabaseMgr::instance()->addFilesToAlbum(selectedPhotos(), album->id))
+    if (IQDatabaseMgr::instance()->addFilesToAlbum(selectedPhotos(), album->id)) {
+        updateAlbumCounts();
         return true;
+    }
     catalogueChangeFailed();
     return false;
 }

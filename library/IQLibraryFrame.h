@@ -140,6 +140,9 @@ private slots:
 private:
     QMenu* albumMenu(const QString& excludedName, QWidget* parent);
     void renameAlbum(QTreeWidgetItem* entry);
+    // Shows each album entry's photo count as the catalogue has it.
+    void updateAlbumCounts();
+    void onTreeContextMenu(const QPoint& pos);
     void openAlbum(QListWidgetItem* item);
     void deleteSelectedAlbums();
     void removeSelectedFromAlbum();

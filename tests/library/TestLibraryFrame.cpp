@@ -132,6 +132,7 @@ private slots:
     void filterAsYouType();
     void sortOrders_data();
     void sortOrders();
+    void albumRenameFromMenuAndCounts();
 
 private:
     // A photo of colour in the vault and the catalogue; favorite when rating is 1.
@@ -1183,6 +1184,58 @@ void TestLibraryFrame::sortOrders()
     QCOMPARE(listedNames(again), expected);
     QMenu* menu = again.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
     QVERIFY(menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->isChecked());
+}
+
+void TestLibraryFrame::albumRenameFromMenuAndCounts()
+{
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::gray);
+    const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::gray);
+    addPhoto(QStringLiteral("c.jpg"), Qt::gray);
+    addAlbum(QStringLiteral("Trips"), {a, b});
+    addAlbum(QStringLiteral("Empty"));
+    IQLibraryFrame frame;
+    show(frame);
+    QTreeWidgetItem* trips = tree(frame)->topLevelItem(2)->child(0);
+    QTreeWidgetItem* empty = tree(frame)->topLevelItem(2)->child(1);
+    auto countOf = [&](QTreeWidgetItem* entry) {
+        return tree(frame)->itemWidget(entry, 0)->findChild<QLabel*>("countLabel")->text();
+    };
+    QCOMPARE(countOf(trips), QStringLiteral("2"));
+    QCOMPARE(countOf(empty), QStringLiteral("0"));
+
+    // The counts follow photos added to an album and photos deleted from the library.
+    select(frame, {2});
+    QVERIFY(frame.insertSelectedItemsToAlbum(IQDatabaseMgr::instance()->albumByName("Trips")));
+    QCOMPARE(countOf(trips), QStringLiteral("3"));
+    select(frame, {0});
+    answerRemove(frame, QMessageBox::Yes);
+    QCOMPARE(countOf(trips), QStringLiteral("2"));
+
+    // Rename from the album's context menu, in a dialog that says so.
+    QString title, shownInitially;
+    ModalScript script;
+    script.run({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog)
+            return false;
+        title = dialog->windowTitle();
+        shownInitially = dialog->textValue();
+        dialog->setTextValue(QStringLiteral("Journeys"));
+        dialog->accept();
+        return true;
+    }});
+    const QPoint centre = tree(frame)->visualItemRect(trips).center();
+    const QStringList entries =
+        menuEntries([&] { frame.onTreeContextMenu(centre); },
+                    [](QMenu* menu) { findAction(menu, frameText("IDS_RENAME"))->trigger(); });
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(entries, QStringList{frameText("IDS_RENAME")});
+    QCOMPARE(title, frameText("IDS_RENAME_ALBUM"));
+    QCOMPARE(shownInitially, QStringLiteral("Trips"));
+    QCOMPARE(albumNames(), (QStringList{"Journeys", "Empty"}));
+    QCOMPARE(tree(frame)->itemWidget(trips, 0)->findChild<QLabel*>("textLabel")->text(),
+             QStringLiteral("Journeys"));
+    QCOMPARE(countOf(trips), QStringLiteral("2"));
 }
 
 LUMENCACHE_TEST_MAIN(TestLibraryFrame)
