@@ -18,6 +18,7 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -40,6 +41,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QUrl>
 
 #include <algorithm>
 #include <numeric>
@@ -840,6 +842,7 @@ void IQLibraryFrame::on_exportButn_clicked()
         names.append(photo->displayName());
     exportFailures.clear();
     jobLeftOut = 0;
+    exportFolder = folder;
     exportWorker = new IQExportThread(photos, folder);
     connect(exportWorker, &IQExportThread::exporting, this, &IQLibraryFrame::updateProgress);
     connect(exportWorker, &IQExportThread::exportFailed, this, &IQLibraryFrame::onExportFailed);
@@ -1000,9 +1003,9 @@ bool IQLibraryFrame::mayClose()
     return true;
 }
 
-void IQLibraryFrame::report(QMessageBox::Icon icon, const QString& text)
+void IQLibraryFrame::report(QMessageBox::Icon icon, const QString& text, const QString& folder)
 {
-    pendingReports.append({icon, text});
+    pendingReports.append({icon, text, folder});
     showPendingReports();
 }
 
@@ -1013,9 +1016,17 @@ void IQLibraryFrame::showPendingReports()
         const Report next = pendingReports.first();
         QMessageBox box(next.icon, QGuiApplication::applicationDisplayName(), next.text,
                         QMessageBox::Ok, this);
+        QPushButton* openFolder =
+            next.folder.isEmpty() ? nullptr
+                                  : box.addButton(tr("IDS_OPEN_FOLDER"), QMessageBox::ActionRole);
+        // Return and Escape only close it; the folder opens when asked for.
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
         reportBox = &box;
         reportInterrupted = false;
         box.exec();
+        if (openFolder && box.clickedButton() == openFolder)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(next.folder));
         reportBox = nullptr;
         // A report that the lock took away is shown again after the unlock.
         if (!reportInterrupted)
@@ -1115,7 +1126,18 @@ void IQLibraryFrame::onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     jobLeftOut = 0;
     endJob();
 
-    // A complete export is silent; a cancelled one says how far it came.
+    // A complete export says where the photos went; a cancelled one says how far it came.
+    const QString folder = exportFolder;
+    exportFolder.clear();
+    if (leftOut == 0 && failures.isEmpty()) {
+        if (!files.isEmpty()) {
+            report(
+                QMessageBox::Information,
+                tr("IDS_EXPORT_DONE").arg(QLocale().toString(files.size()), QDir(folder).dirName()),
+                folder);
+        }
+        return;
+    }
     QString text;
     if (leftOut > 0)
         text = tr("IDS_EXPORT_CANCELLED").arg(files.size()).arg(leftOut);

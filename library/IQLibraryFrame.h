@@ -46,7 +46,8 @@ class IQLibraryFrame;
 //   on and stopping it, and a stopped job has ended (and its photos are catalogued) on return.
 // - After an import only the photos that really entered the vault are catalogued and counted;
 //   sources that failed are listed, with their reasons, in the same closing message. An export
-//   that could not write some photos names them; a complete export is silent.
+//   that could not write some photos names them; a complete export says how many photos went
+//   to which folder and offers to open it.
 // - A catalogue change that fails changes nothing: the user is told why, and the tree and the
 //   grid are read again from the catalogue rather than edited. A view that cannot be read keeps
 //   the grid as it was and says so (an unreadable catalogue is not an empty library); when the
@@ -173,7 +174,8 @@ private:
     void onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
     // Gives the report of a job's end now, or once the frame is shown (and no close question
     // is up).
-    void report(QMessageBox::Icon icon, const QString& text);
+    // folder: the box also offers to open that folder.
+    void report(QMessageBox::Icon icon, const QString& text, const QString& folder = QString());
     void showPendingReports();
     bool shownInWindow() const;
 
@@ -228,7 +230,10 @@ private:
     {
         QMessageBox::Icon icon;
         QString text;
+        QString folder;
     };
+    // Where the running export writes.
+    QString exportFolder;
     QList<Report> pendingReports;
     // The report box on screen, and whether hiding the frame took it away unread.
     QPointer<QMessageBox> reportBox;

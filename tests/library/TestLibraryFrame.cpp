@@ -20,6 +20,7 @@
 #include "storage/IQVaultJournal.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -37,6 +38,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -79,9 +81,20 @@ public:
         static const QHash<QByteArray, QString> texts{
             {"IDS_PHOTO_NUM_FILTERED", QStringLiteral("%1 of %2 photos")},
             {"IDS_ALBUM_NUM_FILTERED", QStringLiteral("%1 of %2 albums")},
+            {"IDS_EXPORT_DONE", QStringLiteral("Exported %1 photos to %2")},
         };
         return texts.value(source);
     }
+};
+
+// Takes the place of the desktop for opening folders.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
 };
 
 } // namespace
@@ -117,7 +130,7 @@ private slots:
     void importEndsInGridWithNotification();
     void importReportsFailedSourcesOnce();
     void importWhileAlbumShownLeavesItAlone();
-    void exportWritesTheOriginalsSilently();
+    void exportWritesTheOriginalsAndSaysWhere();
     void exportNamesPhotosItCouldNotWrite();
     void exportAsksPasswordAtHighLevel();
     void progressDialogGoesOnlyWithItsJob();
@@ -677,7 +690,7 @@ void TestLibraryFrame::importWhileAlbumShownLeavesItAlone()
     QCOMPARE(listedNames(frame), (QStringList{"a.jpg", "b.jpg"}));
 }
 
-void TestLibraryFrame::exportWritesTheOriginalsSilently()
+void TestLibraryFrame::exportWritesTheOriginalsAndSaysWhere()
 {
     const QString first = writePicture(QStringLiteral("one.jpg"), Qt::red);
     const QString second = writePicture(QStringLiteral("two.png"), Qt::blue);
@@ -687,13 +700,28 @@ void TestLibraryFrame::exportWritesTheOriginalsSilently()
     show(frame);
     select(frame, {0, 1});
     QTemporaryDir target;
+    // The folder is "opened" here rather than in a file manager.
+    UrlCatcher opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     ModalScript script;
-    // No step after the folder: a message box would stay unanswered and fail the test.
-    script.run({ModalScript::folderDialog(target.path())});
+    QString notice;
+    script.run({ModalScript::folderDialog(target.path()), [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (!box)
+                        return false;
+                    notice = box->text();
+                    for (QAbstractButton* choice : box->buttons()) {
+                        if (choice->text() == frameText("IDS_OPEN_FOLDER"))
+                            choice->click();
+                    }
+                    return true;
+                }});
     button(frame, "exportButn")->click();
-    QTRY_VERIFY(script.finished());
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QTRY_VERIFY_WITH_TIMEOUT(!frame.exportWorker && !frame.progressDialog, slow);
-    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(notice, QStringLiteral("Exported 2 photos to %1").arg(QDir(target.path()).dirName()));
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(target.path())});
     QCOMPARE(readAll(target.filePath("one.jpg")), readAll(first));
     QCOMPARE(readAll(target.filePath("two.png")), readAll(second));
 }
