@@ -12,6 +12,8 @@ const QString openDirKey = QStringLiteral("/app/lastOpenDir");
 const QString saveDirKey = QStringLiteral("/app/lastSaveDir");
 const QString slideshowKey = QStringLiteral("/app/slideshowInterval");
 constexpr int defaultSlideshowInterval = 3;
+const QString sortKey = QStringLiteral("/library/sortKey");
+const QString sortDescendingKey = QStringLiteral("/library/sortDescending");
 
 // Copies the folders from a preferences file an earlier version left in the working directory.
 // The old file stays where it is: it lies in a folder this program does not own, and an older
@@ -93,6 +95,22 @@ int IQAppSettings::slideshowInterval() const
 void IQAppSettings::setSlideshowInterval(int seconds)
 {
     store().setValue(slideshowKey, seconds);
+}
+
+int IQAppSettings::librarySortKey() const
+{
+    return store().value(sortKey, 0).toInt();
+}
+
+bool IQAppSettings::librarySortDescending() const
+{
+    return store().value(sortDescendingKey, false).toBool();
+}
+
+void IQAppSettings::setLibrarySort(int key, bool descending)
+{
+    store().setValue(sortKey, key);
+    store().setValue(sortDescendingKey, descending);
 }
 
 QString IQAppSettings::folder(const QString& key) const

@@ -16,7 +16,9 @@
 namespace {
 const QSize iconBox(120, 120);
 const QRect imageBox(5, 0, 110, 110);
-constexpr int nameWidth = 120;
+// The cell's width less the margins the view keeps around a cell's text, so the view has
+// nothing left to shorten.
+constexpr int nameWidth = 120 - 12;
 } // namespace
 
 // Decodes one thumbnail into its paint-ready form and hands it to the cache, then tells its list
@@ -152,6 +154,41 @@ void IQFileListWidget::resizeEvent(QResizeEvent* event)
     scheduleDecodes();
 }
 
+void IQFileListWidget::setEmptyText(const QString& text)
+{
+    if (emptyHint == text)
+        return;
+    emptyHint = text;
+    viewport()->update();
+}
+
+void IQFileListWidget::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (count() > 0 || emptyHint.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const QRect area = viewport()->rect().adjusted(24, 24, -24, -24);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, emptyHint);
+}
+
+QString IQFileListWidget::elidedName(const QString& name, const QFontMetrics& font, int width)
+{
+    if (font.horizontalAdvance(name) <= width)
+        return name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    // A short extension after a real stem is kept; anything else is cut at its end.
+    if (dot <= 0 || name.size() - dot > 6)
+        return font.elidedText(name, Qt::ElideRight, width);
+    const QString extension = name.mid(dot);
+    const int stemWidth = width - font.horizontalAdvance(extension);
+    const QString stem = font.elidedText(name.left(dot), Qt::ElideRight, stemWidth);
+    if (stemWidth <= 0 || stem.isEmpty())
+        return font.elidedText(name, Qt::ElideRight, width);
+    return stem + extension;
+}
+
 void IQFileListWidget::showEvent(QShowEvent* event)
 {
     QListWidget::showEvent(event);
@@ -272,8 +309,9 @@ void IQFileListWidget::nameCell(IQListWidgetItem* cell)
     const QString name = cell->object->displayName();
     if (hideNames == 0) {
         const QVariant fontValue = cell->data(Qt::FontRole);
-        const QFont font = fontValue.type() == QVariant::Font ? fontValue.value<QFont>() : QFont();
-        cell->setText(QFontMetrics(font).elidedText(name, Qt::ElideMiddle, nameWidth));
+        const QFont font =
+            fontValue.type() == QVariant::Font ? fontValue.value<QFont>() : this->font();
+        cell->setText(elidedName(name, QFontMetrics(font), nameWidth));
     }
     cell->setToolTip(name);
 }

@@ -2,6 +2,7 @@
 
 #include "storage/IQItemLists.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
 #include <QMultiHash>
@@ -52,6 +53,14 @@ public:
     // shrunk to fit keeping its aspect ratio and never enlarged.
     static QPixmap iconPixmap(const QImage& image);
 
+    // name shortened once to fit width in font: the end of the stem gives way to "…" and the
+    // extension stays ("Bridge_by_the….jpg"); a name that fits is left whole.
+    static QString elidedName(const QString& name, const QFontMetrics& font, int width);
+
+    // Shown in the middle of the list while it has no cells (nothing when empty).
+    void setEmptyText(const QString& text);
+    QString emptyText() const { return emptyHint; }
+
     // Decodes this list has started whose results have not come back yet.
     int decodesInFlight() const { return inFlight; }
 
@@ -66,6 +75,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     class Worker;
@@ -77,6 +87,7 @@ private:
     // Rows [first, last] that intersect the viewport; last < first when none does.
     void visibleRows(int* first, int* last);
 
+    QString emptyHint;
     QThreadPool pool;
     QMultiHash<QString, IQListWidgetItem*> cellsByKey;
     // Keys this list started since the view last moved: with a cache too small for the wanted

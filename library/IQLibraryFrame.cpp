@@ -13,7 +13,12 @@
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -21,7 +26,11 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +41,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QUrl>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -101,6 +115,9 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
             &IQLibraryFrame::on_libraryTreeWidget_currentItemChanged);
     connect(ui->libraryTreeWidget, &QTreeWidget::itemDoubleClicked, this,
             &IQLibraryFrame::on_libraryTreeWidget_itemDoubleClicked);
+    ui->libraryTreeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->libraryTreeWidget, &QWidget::customContextMenuRequested, this,
+            &IQLibraryFrame::onTreeContextMenu);
     connect(ui->listWidget, &QListWidget::itemDoubleClicked, this,
             &IQLibraryFrame::on_listWidget_itemDoubleClicked);
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this,
@@ -126,8 +143,75 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     list->setIconSize(QSize(120, 120));
     list->setStyleSheet(listSheet);
 
+    // Keys of the grid: its own arrows and Ctrl+A select; these open and delete.
+    auto addGridKey = [this, list](const QList<QKeySequence>& keys,
+                                   void (IQLibraryFrame::*slot)()) {
+        auto* action = new QAction(list);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        list->addAction(action);
+    };
+    addGridKey({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+               &IQLibraryFrame::openFromKeyboard);
+    addGridKey({QKeySequence(QKeySequence::Delete)}, &IQLibraryFrame::deleteFromKeyboard);
+
+    // The search narrows the view as it is typed; Escape clears it, Ctrl+F goes to it.
+    ui->searchEdit->setPlaceholderText(tr("IDS_SEARCH_PLACEHOLDER"));
+    connect(ui->searchEdit, &QLineEdit::textChanged, this, [this] {
+        applyFilter();
+        on_listWidget_itemSelectionChanged();
+    });
+    ui->searchEdit->installEventFilter(this);
+    auto* findAction = new QAction(this);
+    findAction->setShortcut(QKeySequence::Find);
+    findAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(findAction, &QAction::triggered, this, [this] {
+        ui->searchEdit->setFocus();
+        ui->searchEdit->selectAll();
+    });
+    addAction(findAction);
+
+    const int storedKey = gAppSettings->librarySortKey();
+    sortKey = storedKey >= SortByName && storedKey <= SortBySize ? storedKey : SortByName;
+    sortDescending = gAppSettings->librarySortDescending();
+    buildSortMenu();
+
     buildToolbar();
     buildTree();
+}
+
+bool IQLibraryFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape in the search field clears it, as a key of the field rather than a shortcut that
+    // another one of the window could make ambiguous.
+    if (watched == ui->searchEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        !ui->searchEdit->text().isEmpty()) {
+        ui->searchEdit->clear();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void IQLibraryFrame::openFromKeyboard()
+{
+    const QList<QListWidgetItem*> cells = ui->listWidget->selectedItems();
+    if (cells.isEmpty())
+        return;
+    // One cell opens like a double click (the view around it); several open on their own.
+    if (cells.size() == 1 || currentType() == AlbumsEntry) {
+        QListWidgetItem* current = ui->listWidget->currentItem();
+        on_listWidget_itemDoubleClicked(current && current->isSelected() ? current : cells.first());
+        return;
+    }
+    openSelectedItems();
+}
+
+void IQLibraryFrame::deleteFromKeyboard()
+{
+    if (ui->listWidget->selectionModel()->hasSelection())
+        removeSelectedItems();
 }
 
 IQLibraryFrame::~IQLibraryFrame()
@@ -213,6 +297,7 @@ void IQLibraryFrame::buildTree()
         addAlbumEntry(album);
     if (!albums.isEmpty())
         albumsEntry->setExpanded(true);
+    updateAlbumCounts();
     tree->setCurrentItem(photosEntry);
 }
 
@@ -249,6 +334,7 @@ void IQLibraryFrame::on_libraryTreeWidget_currentItemChanged(QTreeWidgetItem* cu
             button->hide();
         if (!shown) {
             // The view shown has gone meanwhile: nothing left that the grid could stand for.
+            viewItems.clear();
             ui->listWidget->clearItems();
             on_listWidget_itemSelectionChanged();
             return;
@@ -309,8 +395,159 @@ bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
             warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
         return false;
     }
-    ui->listWidget->setItems(items);
+    viewItems = items;
+    // Albums keep the catalogue's order, oldest first; photos follow the sort menu.
+    if (entry->type() != AlbumsEntry)
+        sortView();
+    applyFilter();
     return true;
+}
+
+void IQLibraryFrame::sortView()
+{
+    const int size = viewItems.size();
+    // Each key is worked out once per object, not once per comparison: names go through the
+    // collator once into sort keys that compare as fast as byte strings.
+    // The C locale's collator compares code points only (capitals first, "10" before "2"), so an
+    // unset locale collates as English does.
+    QCollator collator(QLocale().language() == QLocale::C
+                           ? QLocale(QLocale::English, QLocale::UnitedStates)
+                           : QLocale());
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> names;
+    std::vector<qint64> numbers(size_t(size), 0);
+    if (sortKey == SortByName)
+        names.reserve(size_t(size));
+    for (int i = 0; i < size; ++i) {
+        IQBaseImageItem* object = viewItems.at(i).get();
+        const auto* photo = dynamic_cast<const IQEncryptedFile*>(object);
+        switch (sortKey) {
+        case SortByName:
+            names.push_back(collator.sortKey(object ? object->displayName() : QString()));
+            break;
+        case SortByDateAdded:
+            numbers[size_t(i)] = photo ? photo->id : 0;
+            break;
+        case SortByFileDate:
+            numbers[size_t(i)] = photo ? photo->fileModificationDate.toMSecsSinceEpoch() : 0;
+            break;
+        case SortBySize:
+            numbers[size_t(i)] = photo ? photo->fileSize : 0;
+            break;
+        }
+    }
+    std::vector<int> order(static_cast<size_t>(size));
+    std::iota(order.begin(), order.end(), 0);
+    const auto compare = [&](int a, int b) {
+        if (sortKey == SortByName)
+            return names[size_t(a)].compare(names[size_t(b)]);
+        const qint64 x = numbers[size_t(a)], y = numbers[size_t(b)];
+        return x < y ? -1 : (x > y ? 1 : 0);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int result = compare(a, b);
+        return sortDescending ? result > 0 : result < 0;
+    });
+    QList<std::shared_ptr<IQBaseImageItem>> sorted;
+    sorted.reserve(size);
+    for (int index : order)
+        sorted.append(viewItems.at(index));
+    viewItems = sorted;
+}
+
+void IQLibraryFrame::buildSortMenu()
+{
+    ui->sortButn->setText(tr("IDS_SORT"));
+    ui->sortButn->setToolTip(tr("IDS_SORT"));
+    auto* menu = new QMenu(ui->sortButn);
+    auto* keys = new QActionGroup(menu);
+    const QList<QPair<int, QString>> entries{{SortByName, tr("IDS_SORT_BY_NAME")},
+                                             {SortByDateAdded, tr("IDS_SORT_BY_DATE_ADDED")},
+                                             {SortByFileDate, tr("IDS_SORT_BY_FILE_DATE")},
+                                             {SortBySize, tr("IDS_SORT_BY_SIZE")}};
+    for (const auto& entry : entries) {
+        QAction* action = menu->addAction(entry.second);
+        action->setObjectName(QStringLiteral("sortKey%1").arg(entry.first));
+        action->setCheckable(true);
+        action->setChecked(entry.first == sortKey);
+        action->setActionGroup(keys);
+        const int key = entry.first;
+        connect(action, &QAction::triggered, this, [this, key] { setSort(key, sortDescending); });
+    }
+    menu->addSeparator();
+    auto* directions = new QActionGroup(menu);
+    for (bool descending : {false, true}) {
+        QAction* action =
+            menu->addAction(descending ? tr("IDS_SORT_DESCENDING") : tr("IDS_SORT_ASCENDING"));
+        action->setObjectName(descending ? QStringLiteral("sortDescending")
+                                         : QStringLiteral("sortAscending"));
+        action->setCheckable(true);
+        action->setChecked(descending == sortDescending);
+        action->setActionGroup(directions);
+        connect(action, &QAction::triggered, this,
+                [this, descending] { setSort(sortKey, descending); });
+    }
+    ui->sortButn->setMenu(menu);
+}
+
+void IQLibraryFrame::setSort(int key, bool descending)
+{
+    if (key == sortKey && descending == sortDescending)
+        return;
+    sortKey = key;
+    sortDescending = descending;
+    gAppSettings->setLibrarySort(key, descending);
+    if (currentType() != AlbumsEntry)
+        sortView();
+    applyFilter();
+    on_listWidget_itemSelectionChanged();
+}
+
+bool IQLibraryFrame::matchesFilter(const std::shared_ptr<IQBaseImageItem>& object) const
+{
+    const QString text = ui->searchEdit->text();
+    return text.isEmpty() || (object && object->displayName().contains(text, Qt::CaseInsensitive));
+}
+
+void IQLibraryFrame::applyFilter()
+{
+    if (ui->searchEdit->text().isEmpty()) {
+        ui->listWidget->setItems(viewItems);
+    } else {
+        QList<std::shared_ptr<IQBaseImageItem>> shown;
+        for (const std::shared_ptr<IQBaseImageItem>& object : qAsConst(viewItems)) {
+            if (matchesFilter(object))
+                shown.append(object);
+        }
+        ui->listWidget->setItems(shown);
+    }
+}
+
+void IQLibraryFrame::appendToView(const QList<std::shared_ptr<IQBaseImageItem>>& objects)
+{
+    // Newcomers go at the end, where the user looks for them, until the view is shown again.
+    viewItems.append(objects);
+    QList<std::shared_ptr<IQBaseImageItem>> shown;
+    for (const std::shared_ptr<IQBaseImageItem>& object : objects) {
+        if (matchesFilter(object))
+            shown.append(object);
+    }
+    ui->listWidget->addItems(shown);
+}
+
+void IQLibraryFrame::removeSelectedCells()
+{
+    QSet<const IQBaseImageItem*> removed;
+    for (const std::shared_ptr<IQBaseImageItem>& object :
+         objectsOf(ui->listWidget->selectedItems()))
+        removed.insert(object.get());
+    viewItems.erase(std::remove_if(viewItems.begin(), viewItems.end(),
+                                   [&removed](const std::shared_ptr<IQBaseImageItem>& object) {
+                                       return removed.contains(object.get());
+                                   }),
+                    viewItems.end());
+    ui->listWidget->removeSelected();
 }
 
 void IQLibraryFrame::warnCatalogue(const QString& text)
@@ -345,13 +582,20 @@ void IQLibraryFrame::reloadFromCatalogue()
         }
     }
     showView(ui->libraryTreeWidget->currentItem(), false);
+    updateAlbumCounts();
     on_listWidget_itemSelectionChanged();
 }
 
 void IQLibraryFrame::on_listWidget_itemSelectionChanged()
 {
     const int count = ui->listWidget->count();
-    const QString photoCount = tr("IDS_PHOTO_NUM").arg(count);
+    // While a search narrows the view, the line says how much of it is shown.
+    const bool filtered = !ui->searchEdit->text().isEmpty();
+    const QLocale locale;
+    const QString shown = locale.toString(count);
+    const QString total = locale.toString(int(viewItems.size()));
+    const QString photoCount =
+        filtered ? tr("IDS_PHOTO_NUM_FILTERED").arg(shown, total) : tr("IDS_PHOTO_NUM").arg(count);
     switch (currentType()) {
     case PhotosEntry:
     case AlbumEntry:
@@ -367,12 +611,17 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
     case AlbumsEntry:
         ui->favButn->hide();
         ui->exportButn->hide();
-        ui->infoLabel->setText(tr("IDS_ALBUM_NUM").arg(count));
+        ui->infoLabel->setText(filtered ? tr("IDS_ALBUM_NUM_FILTERED").arg(shown, total)
+                                        : tr("IDS_ALBUM_NUM").arg(count));
         break;
     default:
         break;
     }
     ui->removeButn->show();
+    // An empty library says how photos come in, where its grid would be.
+    ui->listWidget->setEmptyText(currentType() == PhotosEntry && viewItems.isEmpty()
+                                     ? tr("IDS_EMPTY_LIBRARY_HINT")
+                                     : QString());
     const bool enabled = count >= 1 && ui->listWidget->selectionModel()->hasSelection();
     for (QPushButton* button : {ui->exportButn, ui->removeButn, ui->favButn})
         button->setEnabled(enabled);
@@ -486,8 +735,15 @@ void IQLibraryFrame::on_favButn_clicked()
 
 void IQLibraryFrame::addSelectedItemsToFavorites()
 {
-    if (!IQDatabaseMgr::instance()->setFilesRating(selectedPhotos(), 1))
+    const IQEncryptedFileList photos = selectedPhotos();
+    if (!IQDatabaseMgr::instance()->setFilesRating(photos, 1)) {
         catalogueChangeFailed();
+        return;
+    }
+    // The cells paint their star from their photos.
+    for (const auto& photo : photos)
+        photo->fileRating = 1;
+    ui->listWidget->viewport()->update();
 }
 
 void IQLibraryFrame::on_removeButn_clicked()
@@ -497,8 +753,10 @@ void IQLibraryFrame::on_removeButn_clicked()
 
 bool IQLibraryFrame::askQuestion(const QString& text)
 {
+    // Every question here deletes or removes something: a stray Return keeps it.
     return QMessageBox::question(this, QGuiApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void IQLibraryFrame::warn(const QString& text)
@@ -517,18 +775,23 @@ void IQLibraryFrame::removeSelectedItems()
             catalogueChangeFailed();
             return;
         }
-        ui->listWidget->removeSelected();
+        removeSelectedCells();
+        updateAlbumCounts();
         reportFilesLeft(catalogue->lastDamagedFiles());
         break;
-    case FavoritesEntry:
+    case FavoritesEntry: {
         if (!askQuestion(tr("IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE")))
             return;
-        if (!catalogue->setFilesRating(selectedPhotos(), 0)) {
+        const IQEncryptedFileList photos = selectedPhotos();
+        if (!catalogue->setFilesRating(photos, 0)) {
             catalogueChangeFailed();
             return;
         }
-        ui->listWidget->removeSelected();
+        for (const auto& photo : photos)
+            photo->fileRating = 0;
+        removeSelectedCells();
         break;
+    }
     case AlbumsEntry:
         deleteSelectedAlbums();
         return;
@@ -579,6 +842,7 @@ void IQLibraryFrame::on_exportButn_clicked()
         names.append(photo->displayName());
     exportFailures.clear();
     jobLeftOut = 0;
+    exportFolder = folder;
     exportWorker = new IQExportThread(photos, folder);
     connect(exportWorker, &IQExportThread::exporting, this, &IQLibraryFrame::updateProgress);
     connect(exportWorker, &IQExportThread::exportFailed, this, &IQLibraryFrame::onExportFailed);
@@ -739,9 +1003,9 @@ bool IQLibraryFrame::mayClose()
     return true;
 }
 
-void IQLibraryFrame::report(QMessageBox::Icon icon, const QString& text)
+void IQLibraryFrame::report(QMessageBox::Icon icon, const QString& text, const QString& folder)
 {
-    pendingReports.append({icon, text});
+    pendingReports.append({icon, text, folder});
     showPendingReports();
 }
 
@@ -752,9 +1016,17 @@ void IQLibraryFrame::showPendingReports()
         const Report next = pendingReports.first();
         QMessageBox box(next.icon, QGuiApplication::applicationDisplayName(), next.text,
                         QMessageBox::Ok, this);
+        QPushButton* openFolder =
+            next.folder.isEmpty() ? nullptr
+                                  : box.addButton(tr("IDS_OPEN_FOLDER"), QMessageBox::ActionRole);
+        // Return and Escape only close it; the folder opens when asked for.
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
         reportBox = &box;
         reportInterrupted = false;
         box.exec();
+        if (openFolder && box.clickedButton() == openFolder)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(next.folder));
         reportBox = nullptr;
         // A report that the lock took away is shown again after the unlock.
         if (!reportInterrupted)
@@ -822,7 +1094,7 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
         return;
     }
     if (currentType() == PhotosEntry)
-        ui->listWidget->addItems(toItems(files));
+        appendToView(toItems(files));
     // The count line is right while the message is up.
     on_listWidget_itemSelectionChanged();
 
@@ -854,7 +1126,18 @@ void IQLibraryFrame::onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     jobLeftOut = 0;
     endJob();
 
-    // A complete export is silent; a cancelled one says how far it came.
+    // A complete export says where the photos went; a cancelled one says how far it came.
+    const QString folder = exportFolder;
+    exportFolder.clear();
+    if (leftOut == 0 && failures.isEmpty()) {
+        if (!files.isEmpty()) {
+            report(
+                QMessageBox::Information,
+                tr("IDS_EXPORT_DONE").arg(QLocale().toString(files.size()), QDir(folder).dirName()),
+                folder);
+        }
+        return;
+    }
     QString text;
     if (leftOut > 0)
         text = tr("IDS_EXPORT_CANCELLED").arg(files.size()).arg(leftOut);
@@ -895,12 +1178,52 @@ QTreeWidgetItem* IQLibraryFrame::addAlbumEntry(const std::shared_ptr<IQEncrypted
         connect(button, &QPushButton::clicked, this, &IQLibraryFrame::on_remove_album_clicked);
         button->hide();
     }
+    // The album's photo count, dimmed, after its name; filled by updateAlbumCounts.
+    auto* countLabel = new QLabel;
+    countLabel->setObjectName(QStringLiteral("countLabel"));
+    countLabel->setTextFormat(Qt::PlainText);
+    countLabel->setEnabled(false);
+    countLabel->setContentsMargins(6, 0, 0, 0);
+    if (auto* layout = qobject_cast<QHBoxLayout*>(row->layout()))
+        layout->insertWidget(1, countLabel);
     auto* entry = new QTreeWidgetItem(albumsEntry, AlbumEntry);
     entry->setIcon(0, QIcon(albumIcon));
     entry->setData(0, albumNameRole, album->albumName);
     entry->setData(0, albumIdRole, album->id);
     ui->libraryTreeWidget->setItemWidget(entry, 0, row);
     return entry;
+}
+
+void IQLibraryFrame::updateAlbumCounts()
+{
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    const QHash<int, int> counts = catalogue->albumPhotoCounts();
+    // Counts that cannot be read are left as they were rather than shown as none.
+    if (catalogue->lastOperationFailed())
+        return;
+    const QLocale locale;
+    for (int i = 0; i < albumsEntry->childCount(); ++i) {
+        QTreeWidgetItem* entry = albumsEntry->child(i);
+        QWidget* row = ui->libraryTreeWidget->itemWidget(entry, 0);
+        if (auto* label = row ? row->findChild<QLabel*>(QStringLiteral("countLabel")) : nullptr)
+            label->setText(locale.toString(counts.value(entry->data(0, albumIdRole).toInt())));
+    }
+}
+
+void IQLibraryFrame::onTreeContextMenu(const QPoint& pos)
+{
+    QTreeWidgetItem* entry = ui->libraryTreeWidget->itemAt(pos);
+    if (!entry || entry->type() != AlbumEntry)
+        return;
+    QMenu menu(ui->libraryTreeWidget);
+    QAction* rename = menu.addAction(tr("IDS_RENAME"));
+    const int albumId = entry->data(0, albumIdRole).toInt();
+    connect(rename, &QAction::triggered, this, [this, albumId] {
+        // Looked up again: the entry may have gone while the menu was open.
+        if (QTreeWidgetItem* album = albumEntryById(albumId))
+            renameAlbum(album);
+    });
+    menu.exec(ui->libraryTreeWidget->viewport()->mapToGlobal(pos));
 }
 
 QPushButton* IQLibraryFrame::removeAlbumButton(QTreeWidgetItem* entry) const
@@ -973,8 +1296,9 @@ std::shared_ptr<IQEncryptedAlbum> IQLibraryFrame::newAlbum()
         return nullptr;
     }
     addAlbumEntry(album);
+    updateAlbumCounts();
     if (currentType() == AlbumsEntry) {
-        ui->listWidget->addItems({album});
+        appendToView({album});
         on_listWidget_itemSelectionChanged();
     }
     albumsEntry->setExpanded(false);
@@ -998,7 +1322,7 @@ void IQLibraryFrame::renameAlbum(QTreeWidgetItem* entry)
 {
     const QString oldName = entry->data(0, albumNameRole).toString();
     bool accepted = false;
-    const QString name = QInputDialog::getText(this, tr("IDS_NEW_ALBUM"), tr("IDS_ALBUM_NAME"),
+    const QString name = QInputDialog::getText(this, tr("IDS_RENAME_ALBUM"), tr("IDS_ALBUM_NAME"),
                                                QLineEdit::Normal, oldName, &accepted)
                              .trimmed();
     if (!accepted || name == oldName || !albumNameUsable(name))
@@ -1057,7 +1381,7 @@ void IQLibraryFrame::deleteSelectedAlbums()
         catalogueChangeFailed();
         return;
     }
-    ui->listWidget->removeSelected();
+    removeSelectedCells();
     for (int id : qAsConst(ids)) {
         if (QTreeWidgetItem* entry = albumEntryById(id))
             removeAlbumEntry(entry);
@@ -1074,7 +1398,8 @@ void IQLibraryFrame::removeSelectedFromAlbum()
         catalogueChangeFailed();
         return;
     }
-    ui->listWidget->removeSelected();
+    updateAlbumCounts();
+    removeSelectedCells();
     on_listWidget_itemSelectionChanged();
 }
 
@@ -1119,8 +1444,10 @@ QMenu* IQLibraryFrame::albumMenu(const QString& excludedName, QWidget* parent)
 
 bool IQLibraryFrame::insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album)
 {
-    if (IQDatabaseMgr::instance()->addFilesToAlbum(selectedPhotos(), album->id))
+    if (IQDatabaseMgr::instance()->addFilesToAlbum(selectedPhotos(), album->id)) {
+        updateAlbumCounts();
         return true;
+    }
     catalogueChangeFailed();
     return false;
 }

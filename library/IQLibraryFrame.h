@@ -46,7 +46,8 @@ class IQLibraryFrame;
 //   on and stopping it, and a stopped job has ended (and its photos are catalogued) on return.
 // - After an import only the photos that really entered the vault are catalogued and counted;
 //   sources that failed are listed, with their reasons, in the same closing message. An export
-//   that could not write some photos names them; a complete export is silent.
+//   that could not write some photos names them; a complete export says how many photos went
+//   to which folder and offers to open it.
 // - A catalogue change that fails changes nothing: the user is told why, and the tree and the
 //   grid are read again from the catalogue rather than edited. A view that cannot be read keeps
 //   the grid as it was and says so (an unreadable catalogue is not an empty library); when the
@@ -69,6 +70,13 @@ public:
     static constexpr int albumIdRole = Qt::UserRole + 2;
     // Longest list of failed files a message shows before "and N more".
     static constexpr int maxListedFailures = 10;
+    enum SortKey
+    {
+        SortByName = 0,
+        SortByDateAdded = 1,
+        SortByFileDate = 2,
+        SortBySize = 3
+    };
 
     explicit IQLibraryFrame(QWidget* parent = nullptr);
     ~IQLibraryFrame() override;
@@ -100,6 +108,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void on_libraryTreeWidget_currentItemChanged(QTreeWidgetItem* current,
@@ -117,6 +126,9 @@ private slots:
     void addSelectedItemsToFavorites();
     void removeSelectedItems();
     void openSelectedItems();
+    // Return in the grid, and Delete.
+    void openFromKeyboard();
+    void deleteFromKeyboard();
     void on_add_album_clicked();
     void on_remove_album_clicked();
 
@@ -129,6 +141,9 @@ private slots:
 private:
     QMenu* albumMenu(const QString& excludedName, QWidget* parent);
     void renameAlbum(QTreeWidgetItem* entry);
+    // Shows each album entry's photo count as the catalogue has it.
+    void updateAlbumCounts();
+    void onTreeContextMenu(const QPoint& pos);
     void openAlbum(QListWidgetItem* item);
     void deleteSelectedAlbums();
     void removeSelectedFromAlbum();
@@ -159,7 +174,8 @@ private:
     void onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
     // Gives the report of a job's end now, or once the frame is shown (and no close question
     // is up).
-    void report(QMessageBox::Icon icon, const QString& text);
+    // folder: the box also offers to open that folder.
+    void report(QMessageBox::Icon icon, const QString& text, const QString& folder = QString());
     void showPendingReports();
     bool shownInWindow() const;
 
@@ -170,6 +186,17 @@ private:
     // Shows the entry's view as the catalogue has it; when the catalogue cannot be read the grid
     // keeps what it shows (and the user is told, if warnOnFailure).
     bool showView(QTreeWidgetItem* entry, bool warnOnFailure = true);
+    // Shows those of viewItems whose names contain the search text (all without one).
+    void applyFilter();
+    // Orders viewItems as the sort menu says; ties keep the catalogue's order.
+    void sortView();
+    void buildSortMenu();
+    void setSort(int key, bool descending);
+    bool matchesFilter(const std::shared_ptr<IQBaseImageItem>& object) const;
+    // Adds objects to the view, and those that match the search to the grid.
+    void appendToView(const QList<std::shared_ptr<IQBaseImageItem>>& objects);
+    // Removes the selected cells from the grid and their objects from the view.
+    void removeSelectedCells();
     // text, then why the catalogue failed.
     void warnCatalogue(const QString& text);
     // After a change the catalogue refused: says so and shows the tree and the grid again as
@@ -184,6 +211,10 @@ private:
     void warn(const QString& text);
 
     std::unique_ptr<Ui::IQLibraryFrame> ui;
+    // Every object of the view shown, before the search narrows it.
+    QList<std::shared_ptr<IQBaseImageItem>> viewItems;
+    int sortKey = SortByName;
+    bool sortDescending = false;
     QTreeWidgetItem* photosEntry = nullptr;
     QTreeWidgetItem* favoritesEntry = nullptr;
     QTreeWidgetItem* albumsEntry = nullptr;
@@ -199,7 +230,10 @@ private:
     {
         QMessageBox::Icon icon;
         QString text;
+        QString folder;
     };
+    // Where the running export writes.
+    QString exportFolder;
     QList<Report> pendingReports;
     // The report box on screen, and whether hiding the frame took it away unread.
     QPointer<QMessageBox> reportBox;

@@ -3,6 +3,7 @@
 #include "library/IQThumbnailCache.h"
 #include "library/IQThumbnailIconEngine.h"
 #include "storage/IQBaseImageItem.h"
+#include "storage/IQEncryptedFile.h"
 
 #include <QIcon>
 #include <QSize>
@@ -11,16 +12,25 @@ IQListWidgetItem::IQListWidgetItem() : QListWidgetItem(nullptr, QListWidgetItem:
 
 IQListWidgetItem::~IQListWidgetItem() = default;
 
+bool IQListWidgetItem::isFavorite() const
+{
+    // Read each time: favouring a photo changes its object, not the cell.
+    const auto* photo = dynamic_cast<const IQEncryptedFile*>(object.get());
+    return photo && photo->fileRating > 0;
+}
+
 QVariant IQListWidgetItem::data(int role) const
 {
     switch (role) {
     case Qt::DecorationRole:
         if (object) {
             if (const QImage* image = IQThumbnailCache::instance().find(thumbnailKey))
-                return QIcon(new IQThumbnailIconEngine(*image));
+                return QIcon(new IQThumbnailIconEngine(*image, isFavorite()));
             return QVariant();
         }
         break;
+    case favoriteRole:
+        return isFavorite();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::SizeHintRole:

@@ -18,7 +18,12 @@ public:
     IQListWidgetItem();
     ~IQListWidgetItem() override;
 
+    // Whether the cell shows a favorite photo (bool); the icon then carries a star badge.
+    static constexpr int favoriteRole = Qt::UserRole + 20;
+
     QVariant data(int role) const override;
+
+    bool isFavorite() const;
 
     std::shared_ptr<IQBaseImageItem> object;
     // object's thumbnailKey, read once when the cell is made.

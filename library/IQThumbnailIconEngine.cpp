@@ -4,6 +4,9 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
+
+#include <cmath>
 
 namespace {
 constexpr qreal side = 120.0;
@@ -11,7 +14,32 @@ constexpr qreal inset = 5.0;
 constexpr qreal box = 110.0;
 } // namespace
 
-IQThumbnailIconEngine::IQThumbnailIconEngine(const QImage& image) : thumbnail(image) {}
+IQThumbnailIconEngine::IQThumbnailIconEngine(const QImage& image, bool favorite)
+    : thumbnail(image), favorite(favorite)
+{
+}
+
+void IQThumbnailIconEngine::paintFavoriteBadge(QPainter* painter, const QRectF& rect)
+{
+    // A five-pointed star on a dark disc, so it reads on light and dark pictures alike.
+    const qreal scale = rect.width() / side;
+    const qreal radius = 9.0 * scale;
+    const QPointF centre(rect.x() + (inset + box - 11.0) * scale, rect.y() + 11.0 * scale);
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        const qreal r = (i % 2 == 0 ? 7.0 : 3.0) * scale;
+        star << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0, 0, 0, 160));
+    painter->drawEllipse(centre, radius, radius);
+    painter->setBrush(QColor(255, 200, 0));
+    painter->drawPolygon(star);
+    painter->restore();
+}
 
 QImage IQThumbnailIconEngine::paintReady(const QImage& image)
 {
@@ -41,11 +69,17 @@ void IQThumbnailIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::M
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(target, thumbnail);
     painter->restore();
+    if (favorite)
+        paintFavoriteBadge(painter, QRectF(rect));
 }
 
 QPixmap IQThumbnailIconEngine::pixmap(const QSize& size, QIcon::Mode, QIcon::State)
 {
-    const QPixmap canvas = IQFileListWidget::iconPixmap(thumbnail);
+    QPixmap canvas = IQFileListWidget::iconPixmap(thumbnail);
+    if (favorite) {
+        QPainter painter(&canvas);
+        paintFavoriteBadge(&painter, QRectF(canvas.rect()));
+    }
     const QSize wanted = actualSize(size, QIcon::Normal, QIcon::Off);
     return wanted == canvas.size()
                ? canvas
@@ -63,7 +97,7 @@ QSize IQThumbnailIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::S
 
 QIconEngine* IQThumbnailIconEngine::clone() const
 {
-    return new IQThumbnailIconEngine(thumbnail);
+    return new IQThumbnailIconEngine(thumbnail, favorite);
 }
 
 QString IQThumbnailIconEngine::key() const

@@ -10,7 +10,11 @@
 class IQThumbnailIconEngine : public QIconEngine
 {
 public:
-    explicit IQThumbnailIconEngine(const QImage& thumbnail);
+    // favorite: a small star badge sits in the top right corner of the image box.
+    explicit IQThumbnailIconEngine(const QImage& thumbnail, bool favorite = false);
+
+    // Paints the favorite star for the 120 x 120 square laid onto rect.
+    static void paintFavoriteBadge(QPainter* painter, const QRectF& rect);
 
     // The thumbnail as it is painted: shrunk to fit the 110 x 110 box (never enlarged) and in
     // the painter's native format (RGB32, or premultiplied ARGB32 with transparency). Meant for
@@ -25,4 +29,5 @@ public:
 
 private:
     QImage thumbnail;
+    bool favorite = false;
 };

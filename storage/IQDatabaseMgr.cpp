@@ -354,6 +354,28 @@ QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albums()
     return albums;
 }
 
+QHash<int, int> IQDatabaseMgr::albumPhotoCounts()
+{
+    begin();
+    QHash<int, int> counts;
+    QSqlQuery query(database);
+    // Only links whose photo still exists count, as albumFiles lists them.
+    query.prepare(
+        QStringLiteral("SELECT B.albumId, COUNT(*) FROM encrypted_album_file_entity B INNER JOIN "
+                       "encrypted_file_entity A ON A.id = B.fileId GROUP BY B.albumId"));
+    if (!query.exec()) {
+        fail("albumPhotoCounts", query.lastError());
+        return counts;
+    }
+    while (query.next())
+        counts.insert(query.value(0).toInt(), query.value(1).toInt());
+    if (query.lastError().isValid()) {
+        fail("albumPhotoCounts", query.lastError());
+        counts.clear();
+    }
+    return counts;
+}
+
 IQEncryptedFileList IQDatabaseMgr::allFiles()
 {
     QSqlQuery query(database);

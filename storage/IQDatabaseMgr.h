@@ -2,6 +2,7 @@
 
 #include "storage/IQItemLists.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -53,6 +54,8 @@ public:
     IQEncryptedFileList allFiles();
     IQEncryptedFileList favoriteFiles();
     IQEncryptedFileList albumFiles(int albumId);
+    // How many photos each album holds, by album id (albums without photos are not listed).
+    QHash<int, int> albumPhotoCounts();
 
     // Removes the albums and their links; the photos stay.
     bool deleteAlbums(const QList<int>& albumIds);

@@ -404,12 +404,15 @@ void TestMainWindow::closingDuringJobAsks()
     QVERIFY(window.isVisible());
     QVERIFY(library->jobRunning());
     QVERIFY(dialog->isVisible());
-    if (!exporting)
-        driver.armMessageBox();
+    // Either job ends with a message: what came in, or where the photos went.
+    driver.armMessageBox();
     hold.release();
     QTRY_VERIFY_WITH_TIMEOUT(!library->jobRunning(), 30000);
     if (exporting) {
         QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), count);
+        // The folder dialog, the close question, then the notice.
+        QTRY_VERIFY(driver.answers() == 3);
+        QVERIFY(driver.lastText.startsWith(QLatin1String("IDS_EXPORT_DONE")));
     } else {
         QTRY_VERIFY(driver.answers() == 2);
         QCOMPARE(

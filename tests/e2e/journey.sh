@@ -432,10 +432,10 @@ exported_equal_originals()
 }
 
 # Selects every photo, exports with the toolbar button into FOLDER (typed into Qt's folder dialog)
-# and waits for all eight files. A complete export shows no message.
+# and waits for all eight files. A complete export says where they went, in a box Return closes.
 export_all_to()
 {
-    local folder=$1 dialog
+    local folder=$1 dialog box
     click_cell 0
     focus "$main"
     key ctrl+a
@@ -445,9 +445,12 @@ export_all_to()
     type_text "$folder"
     key Return
     wait_until 30 file_count_is "$folder" 8 || fail "$folder did not receive 8 files"
+    box=$(wait_import_box) || fail "the export did not say where the photos went"
+    focus "$box"
+    key Return
     wait_until 10 no_other_windows || fail "a window stayed open after the export"
     sleep 0.3
-    no_other_windows || fail "the export showed a message: $(other_app_windows)"
+    no_other_windows || fail "the export left a window open: $(other_app_windows)"
 }
 
 # ===============================================================================================

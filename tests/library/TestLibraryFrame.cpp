@@ -4,6 +4,7 @@
 
 #include "LibraryFrameKit.h"
 
+#include "app/IQAppSettings.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
@@ -19,19 +20,27 @@
 #include "storage/IQVaultJournal.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
+#include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -57,6 +66,36 @@ T* dialogChild(IQJobProgressDialog* dialog, const char* name)
 {
     return dialog->findChild<T*>(QLatin1String(name));
 }
+
+// English texts of keys the shipped catalogues do not have yet, so that the tests see their
+// numbers filled in.
+class NewKeys : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, "IQLibraryFrame") != 0)
+            return QString();
+        static const QHash<QByteArray, QString> texts{
+            {"IDS_PHOTO_NUM_FILTERED", QStringLiteral("%1 of %2 photos")},
+            {"IDS_ALBUM_NUM_FILTERED", QStringLiteral("%1 of %2 albums")},
+            {"IDS_EXPORT_DONE", QStringLiteral("Exported %1 photos to %2")},
+        };
+        return texts.value(source);
+    }
+};
+
+// Takes the place of the desktop for opening folders.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
 
 } // namespace
 
@@ -91,7 +130,7 @@ private slots:
     void importEndsInGridWithNotification();
     void importReportsFailedSourcesOnce();
     void importWhileAlbumShownLeavesItAlone();
-    void exportWritesTheOriginalsSilently();
+    void exportWritesTheOriginalsAndSaysWhere();
     void exportNamesPhotosItCouldNotWrite();
     void exportAsksPasswordAtHighLevel();
     void progressDialogGoesOnlyWithItsJob();
@@ -100,6 +139,13 @@ private slots:
     void failureReportListsTenThenCounts();
     void openingPhotosAndLocking();
     void viewSwitchWhileLoadingShowsOnlyNewThumbnails();
+    void favoriteStarAndShortenedNames();
+    void emptyLibraryShowsHowToImport();
+    void gridKeys();
+    void filterAsYouType();
+    void sortOrders_data();
+    void sortOrders();
+    void albumRenameFromMenuAndCounts();
 
 private:
     // A photo of colour in the vault and the catalogue; favorite when rating is 1.
@@ -108,17 +154,20 @@ private:
     QString writePicture(const QString& name, const QColor& color);
 
     QTemporaryDir sources;
+    NewKeys newKeys;
 };
 
 void TestLibraryFrame::initTestCase()
 {
     loadTranslation();
+    QCoreApplication::installTranslator(&newKeys);
     QVERIFY(sources.isValid());
 }
 
 void TestLibraryFrame::init()
 {
     QVERIFY(emptyCatalogue());
+    gAppSettings->setLibrarySort(IQLibraryFrame::SortByName, false);
     gSecurityManager->securityLevel = 0;
 }
 
@@ -641,7 +690,7 @@ void TestLibraryFrame::importWhileAlbumShownLeavesItAlone()
     QCOMPARE(listedNames(frame), (QStringList{"a.jpg", "b.jpg"}));
 }
 
-void TestLibraryFrame::exportWritesTheOriginalsSilently()
+void TestLibraryFrame::exportWritesTheOriginalsAndSaysWhere()
 {
     const QString first = writePicture(QStringLiteral("one.jpg"), Qt::red);
     const QString second = writePicture(QStringLiteral("two.png"), Qt::blue);
@@ -651,13 +700,28 @@ void TestLibraryFrame::exportWritesTheOriginalsSilently()
     show(frame);
     select(frame, {0, 1});
     QTemporaryDir target;
+    // The folder is "opened" here rather than in a file manager.
+    UrlCatcher opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     ModalScript script;
-    // No step after the folder: a message box would stay unanswered and fail the test.
-    script.run({ModalScript::folderDialog(target.path())});
+    QString notice;
+    script.run({ModalScript::folderDialog(target.path()), [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (!box)
+                        return false;
+                    notice = box->text();
+                    for (QAbstractButton* choice : box->buttons()) {
+                        if (choice->text() == frameText("IDS_OPEN_FOLDER"))
+                            choice->click();
+                    }
+                    return true;
+                }});
     button(frame, "exportButn")->click();
-    QTRY_VERIFY(script.finished());
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QTRY_VERIFY_WITH_TIMEOUT(!frame.exportWorker && !frame.progressDialog, slow);
-    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(notice, QStringLiteral("Exported 2 photos to %1").arg(QDir(target.path()).dirName()));
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(target.path())});
     QCOMPARE(readAll(target.filePath("one.jpg")), readAll(first));
     QCOMPARE(readAll(target.filePath("two.png")), readAll(second));
 }
@@ -915,6 +979,291 @@ void TestLibraryFrame::viewSwitchWhileLoadingShowsOnlyNewThumbnails()
             list(frame)->item(row)->icon().pixmap(120, 120).toImage().pixelColor(60, 55);
         QVERIFY2(centre.blue() > 200 && centre.red() < 60, qPrintable(centre.name()));
     }
+}
+
+void TestLibraryFrame::favoriteStarAndShortenedNames()
+{
+    const QString longName = QStringLiteral("Bridge_by_the_river_at_twilight_in_winter.jpg");
+    addPhoto(longName, Qt::blue, 1);
+    addPhoto(QStringLiteral("c.jpg"), Qt::blue);
+    addPhoto(QStringLiteral("no_extension_but_a_rather_long_name_anyway"), Qt::blue);
+    IQLibraryFrame frame;
+    show(frame);
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsSettled(frame), slow);
+    IQFileListWidget* grid = list(frame);
+
+    // Shortened once, at the end of the stem, the extension kept, and narrow enough that the
+    // view has nothing left to cut; a short name stays whole.
+    const QString shortened = grid->item(0)->text();
+    QVERIFY2(shortened.startsWith(QLatin1String("Bridge")) &&
+                 shortened.endsWith(QStringLiteral("\u2026.jpg")),
+             qPrintable(shortened));
+    QCOMPARE(grid->item(0)->toolTip(), longName);
+    QVERIFY(QFontMetrics(grid->font()).horizontalAdvance(shortened) <= 120 - 12);
+    QCOMPARE(grid->item(1)->text(), QStringLiteral("c.jpg"));
+    QVERIFY(grid->item(2)->text().endsWith(QChar(0x2026)));
+
+    // The star is in the painted icon of a favorite only, in every view, and follows a change.
+    auto starred = [&](int row) {
+        const QColor badge = grid->item(row)->icon().pixmap(120, 120).toImage().pixelColor(104, 11);
+        const bool painted = badge.red() > 200 && badge.green() > 150 && badge.blue() < 100;
+        const bool flagged = grid->item(row)->data(IQListWidgetItem::favoriteRole).toBool();
+        return painted && flagged ? 1 : (!painted && !flagged ? 0 : -1);
+    };
+    QCOMPARE(starred(0), 1);
+    QCOMPARE(starred(1), 0);
+    select(frame, {1});
+    button(frame, "favButn")->click();
+    QCOMPARE(starred(1), 1);
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsSettled(frame), slow);
+    QCOMPARE(grid->count(), 2);
+    QCOMPARE(starred(0), 1);
+    QCOMPARE(starred(1), 1);
+}
+
+void TestLibraryFrame::emptyLibraryShowsHowToImport()
+{
+    IQLibraryFrame frame;
+    show(frame);
+    const QString hint = frameText("IDS_EMPTY_LIBRARY_HINT");
+    QCOMPARE(list(frame)->emptyText(), hint);
+    // An empty favourites view is not an empty library.
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QVERIFY(list(frame)->emptyText().isEmpty());
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(0));
+    QCOMPARE(list(frame)->emptyText(), hint);
+
+    ModalScript script;
+    script.run({script.messageBox()});
+    frame.importFiles({writePicture(QStringLiteral("a.jpg"), Qt::red)});
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(list(frame)->count(), 1);
+    QVERIFY(list(frame)->emptyText().isEmpty());
+}
+
+void TestLibraryFrame::gridKeys()
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        addPhoto(QLatin1String(name), Qt::gray);
+    IQLibraryFrame frame;
+    show(frame);
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    IQFileListWidget* grid = list(frame);
+    grid->setFocus();
+    QSignalSpy opened(&frame, &IQLibraryFrame::browserItems);
+
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(grid->selectedItems().size(), 3);
+
+    grid->setCurrentRow(0);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->selectedItems(), QList<QListWidgetItem*>{grid->item(1)});
+
+    // Return on one photo pages through the view from it; on several, through them.
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>(), grid->objects);
+    QCOMPARE(opened.last().at(2).toInt(), 1);
+    select(frame, {1, 2});
+    QTest::keyClick(grid, Qt::Key_Enter);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>(),
+             grid->objects.mid(1, 2));
+
+    // Delete asks first, with No as the default answer; Yes deletes.
+    bool noByDefault = false;
+    ModalScript script;
+    script.run({[&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (!box)
+                        return false;
+                    noByDefault = box->defaultButton() == box->button(QMessageBox::No);
+                    box->button(QMessageBox::No)->click();
+                    return true;
+                },
+                script.messageBox(QMessageBox::Yes)});
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QVERIFY(noByDefault);
+    QCOMPARE(grid->count(), 3);
+    // The question box took the focus; the grid has it again once the window is back.
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), QStringList{"a.jpg"});
+}
+
+void TestLibraryFrame::filterAsYouType()
+{
+    addPhoto(QStringLiteral("IMG_1.jpg"), Qt::gray, 1);
+    addPhoto(QStringLiteral("img_2.jpg"), Qt::gray);
+    addPhoto(QStringLiteral("beach.jpg"), Qt::gray, 1);
+    addPhoto(QStringLiteral("Beach_img.jpg"), Qt::gray);
+    IQLibraryFrame frame;
+    show(frame);
+    auto* search = frame.findChild<QLineEdit*>(QStringLiteral("searchEdit"));
+    QVERIFY(search && search->isVisible());
+
+    // Case-insensitive, anywhere in the name; the count line shows how much of the view is left.
+    QTest::keyClicks(search, QStringLiteral("iMg"));
+    QCOMPARE(listedNames(frame), (QStringList{"Beach_img.jpg", "IMG_1.jpg", "img_2.jpg"}));
+    QCOMPARE(info(frame), QStringLiteral("3 of 4 photos"));
+    QTest::keyClicks(search, QStringLiteral("_2"));
+    QCOMPARE(listedNames(frame), QStringList{"img_2.jpg"});
+    QCOMPARE(info(frame), QStringLiteral("1 of 4 photos"));
+
+    // The search narrows every view it is carried into.
+    search->setText(QStringLiteral("beach"));
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QCOMPARE(listedNames(frame), QStringList{"beach.jpg"});
+    QCOMPARE(info(frame), QStringLiteral("1 of 2 photos"));
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(0));
+
+    // Deleting what the search shows leaves the rest of the view as it was.
+    QCOMPARE(listedNames(frame), (QStringList{"Beach_img.jpg", "beach.jpg"}));
+    select(frame, {0});
+    QCOMPARE(answerRemove(frame, QMessageBox::Yes), frameText("IDS_DELETE_PHOTOS_MESSAGE"));
+    QCOMPARE(listedNames(frame), QStringList{"beach.jpg"});
+    QCOMPARE(info(frame), QStringLiteral("1 of 3 photos"));
+
+    // Escape clears the search and brings the whole view back.
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Escape);
+    QVERIFY(search->text().isEmpty());
+    QCOMPARE(listedNames(frame), (QStringList{"beach.jpg", "IMG_1.jpg", "img_2.jpg"}));
+    QCOMPARE(info(frame), QStringLiteral("3 Photo(s)"));
+}
+
+void TestLibraryFrame::sortOrders_data()
+{
+    // Photos are catalogued in the order of names, with these sizes and file dates (days).
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<qint64>>("sizes");
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList mixed{"IMG_10.jpg", "img_2.jpg", "IMG_1.jpg", "b.jpg", "A.jpg"};
+    const QList<qint64> sizes{300, 100, 200, 100, 500};
+    const QList<int> days{5, 1, 4, 3, 2};
+    const QStringList natural{"A.jpg", "b.jpg", "IMG_1.jpg", "img_2.jpg", "IMG_10.jpg"};
+    QStringList reversed = natural;
+    std::reverse(reversed.begin(), reversed.end());
+    QStringList lastAdded = mixed;
+    std::reverse(lastAdded.begin(), lastAdded.end());
+    QTest::newRow("name: numbers and case")
+        << mixed << sizes << days << int(IQLibraryFrame::SortByName) << false << natural;
+    QTest::newRow("name, descending")
+        << mixed << sizes << days << int(IQLibraryFrame::SortByName) << true << reversed;
+    QTest::newRow("name: a tie keeps the catalogue's order")
+        << QStringList{"x.jpg", "X.jpg", "w.jpg"} << QList<qint64>{1, 1, 1} << QList<int>{1, 1, 1}
+        << int(IQLibraryFrame::SortByName) << false << QStringList{"w.jpg", "X.jpg", "x.jpg"};
+    QTest::newRow("date added") << mixed << sizes << days << int(IQLibraryFrame::SortByDateAdded)
+                                << false << mixed;
+    QTest::newRow("date added, descending")
+        << mixed << sizes << days << int(IQLibraryFrame::SortByDateAdded) << true << lastAdded;
+    QTest::newRow("file date") << mixed << sizes << days << int(IQLibraryFrame::SortByFileDate)
+                               << false
+                               << QStringList{"img_2.jpg", "A.jpg", "b.jpg", "IMG_1.jpg",
+                                              "IMG_10.jpg"};
+    // Equal sizes stay in the catalogue's (name) order, whichever the direction.
+    QTest::newRow("size") << mixed << sizes << days << int(IQLibraryFrame::SortBySize) << false
+                          << QStringList{"b.jpg", "img_2.jpg", "IMG_1.jpg", "IMG_10.jpg", "A.jpg"};
+    QTest::newRow("size, descending")
+        << mixed << sizes << days << int(IQLibraryFrame::SortBySize) << true
+        << QStringList{"A.jpg", "IMG_10.jpg", "IMG_1.jpg", "b.jpg", "img_2.jpg"};
+}
+
+void TestLibraryFrame::sortOrders()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<qint64>, sizes);
+    QFETCH(QList<int>, days);
+    QFETCH(int, key);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, expected);
+    const QDateTime start(QDate(2020, 1, 1), QTime(12, 0));
+    for (int i = 0; i < names.size(); ++i) {
+        auto photo = IQEncryptedFile::create(writePicture(names.at(i), Qt::gray));
+        photo->fileSize = sizes.at(i);
+        photo->fileModificationDate = start.addDays(days.at(i));
+        QVERIFY(IQDatabaseMgr::instance()->insertFiles({photo}));
+    }
+    {
+        IQLibraryFrame frame;
+        show(frame);
+        auto* sortButton = frame.findChild<QToolButton*>(QStringLiteral("sortButn"));
+        QVERIFY(sortButton && sortButton->isVisible() && sortButton->menu());
+        QMenu* menu = sortButton->menu();
+        menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->trigger();
+        menu->findChild<QAction*>(descending ? QStringLiteral("sortDescending")
+                                             : QStringLiteral("sortAscending"))
+            ->trigger();
+        QCOMPARE(listedNames(frame), expected);
+    }
+    // Remembered: the next frame opens in the same order, its menu checked accordingly.
+    IQLibraryFrame again;
+    show(again);
+    QCOMPARE(listedNames(again), expected);
+    QMenu* menu = again.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->isChecked());
+}
+
+void TestLibraryFrame::albumRenameFromMenuAndCounts()
+{
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::gray);
+    const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::gray);
+    addPhoto(QStringLiteral("c.jpg"), Qt::gray);
+    addAlbum(QStringLiteral("Trips"), {a, b});
+    addAlbum(QStringLiteral("Empty"));
+    IQLibraryFrame frame;
+    show(frame);
+    QTreeWidgetItem* trips = tree(frame)->topLevelItem(2)->child(0);
+    QTreeWidgetItem* empty = tree(frame)->topLevelItem(2)->child(1);
+    auto countOf = [&](QTreeWidgetItem* entry) {
+        return tree(frame)->itemWidget(entry, 0)->findChild<QLabel*>("countLabel")->text();
+    };
+    QCOMPARE(countOf(trips), QStringLiteral("2"));
+    QCOMPARE(countOf(empty), QStringLiteral("0"));
+
+    // The counts follow photos added to an album and photos deleted from the library.
+    select(frame, {2});
+    QVERIFY(frame.insertSelectedItemsToAlbum(IQDatabaseMgr::instance()->albumByName("Trips")));
+    QCOMPARE(countOf(trips), QStringLiteral("3"));
+    select(frame, {0});
+    answerRemove(frame, QMessageBox::Yes);
+    QCOMPARE(countOf(trips), QStringLiteral("2"));
+
+    // Rename from the album's context menu, in a dialog that says so.
+    QString title, shownInitially;
+    ModalScript script;
+    script.run({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog)
+            return false;
+        title = dialog->windowTitle();
+        shownInitially = dialog->textValue();
+        dialog->setTextValue(QStringLiteral("Journeys"));
+        dialog->accept();
+        return true;
+    }});
+    const QPoint centre = tree(frame)->visualItemRect(trips).center();
+    const QStringList entries =
+        menuEntries([&] { frame.onTreeContextMenu(centre); },
+                    [](QMenu* menu) { findAction(menu, frameText("IDS_RENAME"))->trigger(); });
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(entries, QStringList{frameText("IDS_RENAME")});
+    QCOMPARE(title, frameText("IDS_RENAME_ALBUM"));
+    QCOMPARE(shownInitially, QStringLiteral("Trips"));
+    QCOMPARE(albumNames(), (QStringList{"Journeys", "Empty"}));
+    QCOMPARE(tree(frame)->itemWidget(trips, 0)->findChild<QLabel*>("textLabel")->text(),
+             QStringLiteral("Journeys"));
+    QCOMPARE(countOf(trips), QStringLiteral("2"));
 }
 
 LUMENCACHE_TEST_MAIN(TestLibraryFrame)
