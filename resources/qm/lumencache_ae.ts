@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>تم إلغاء التصدير: تم تصدير %1 من الصور، ولم يتم تصدير %2.</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>البحث حسب الاسم</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>فرز</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>حسب الاسم</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>حسب تاريخ الإضافة</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>حسب تاريخ الملف</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>حسب الحجم</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>تنازلي</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>تصاعدي</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>الصور: %1 من %2</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>الألبومات: %1 من %2</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>المكتبة فارغة.
+يمكنك استيراد الصور من ملف › استيراد... (Ctrl+O)، أو سحبها وإفلاتها في هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>تم تصدير %1 من الصور إلى %2</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>إعادة تسمية...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>إعادة تسمية الألبوم</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>导出已取消：已导出 %1 张照片，%2 张未导出。</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>按名称搜索</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>按名称</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>按添加日期</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>按文件日期</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>按大小</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>降序</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>升序</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>%1 / %2 张照片</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>%1 / %2 个相册</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>图库为空。
+请使用 文件 › 导入... (Ctrl+O) 导入照片，或将照片拖放到此窗口中。</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>已将 %1 张照片导出到 %2</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>重命名...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>重命名相册</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>Der Export wurde abgebrochen: %1 Foto(s) wurden exportiert, %2 nicht.</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>Nach Name suchen</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>Nach Datum des Hinzufügens</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>Nach Dateidatum</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>Nach Größe</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>%1 von %2 Fotos</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>%1 von %2 Alben</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>Ihre Bibliothek ist leer.
+Importieren Sie Fotos über Datei › Importieren... (Ctrl+O) oder ziehen Sie sie in dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>%1 Foto(s) nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>Umbenennen...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>Album umbenennen</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>Het exporteren is geannuleerd: %1 foto(&apos;s) zijn geëxporteerd, %2 niet.</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>Zoeken op naam</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>Op naam</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>Op datum toegevoegd</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>Op bestandsdatum</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>Op grootte</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>Aflopend</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>Oplopend</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>%1 van %2 foto&apos;s</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>%1 van %2 albums</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>Uw bibliotheek is leeg.
+Importeer foto&apos;s via Bestand › Importeren... (Ctrl+O) of sleep ze naar dit venster.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>%1 foto(&apos;s) geëxporteerd naar %2</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>Naam wijzigen...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>Naam van album wijzigen</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>Η εξαγωγή ακυρώθηκε. Φωτογραφίες που εξήχθησαν: %1. Φωτογραφίες που δεν εξήχθησαν: %2.</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>Αναζήτηση κατά όνομα</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>Ταξινόμηση</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>Κατά όνομα</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>Κατά ημερομηνία προσθήκης</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>Κατά ημερομηνία αρχείου</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>Κατά μέγεθος</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>Φθίνουσα</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>Αύξουσα</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>Φωτογραφίες: %1 από %2</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>Άλμπουμ: %1 από %2</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>Η βιβλιοθήκη σας είναι κενή.
+Εισαγάγετε φωτογραφίες από το μενού Αρχείο › Εισαγωγή... (Ctrl+O) ή σύρετέ τες σε αυτό το παράθυρο.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>Φωτογραφίες που εξήχθησαν στον φάκελο %2: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>Μετονομασία...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>Μετονομασία άλμπουμ</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

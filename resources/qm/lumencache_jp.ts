@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>エクスポートはキャンセルされました: %1 枚の写真をエクスポートしました。%2 枚はエクスポートされていません。</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>名前で検索</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>名前順</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>追加日順</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>ファイルの日付順</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>サイズ順</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>写真 %1 / %2 枚</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>アルバム %1 / %2 個</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>ライブラリは空です。
+ファイル › インポート... (Ctrl+O) で写真をインポートするか、写真をこのウィンドウにドロップしてください。</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>%1 枚の写真を %2 にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>名前の変更...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>アルバム名の変更</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>Eksporten ble avbrutt: %1 bilde(r) ble eksportert, %2 ble ikke eksportert.</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>Søk etter navn</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>Sorter</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>Etter navn</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>Etter dato lagt til</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>Etter fildato</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>Etter størrelse</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>Synkende</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>Stigende</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>%1 av %2 bilder</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>%1 av %2 album</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>Biblioteket ditt er tomt.
+Importer bilder med Fil › Importer... (Ctrl+O), eller dra dem inn i dette vinduet.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>Åpne mappe</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>%1 bilde(r) er eksportert til %2</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>Gi nytt navn...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>Gi albumet nytt navn</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>Экспорт отменён. Экспортировано фотографий: %1, не экспортировано: %2.</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>Поиск по имени</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>По имени</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>По дате добавления</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>По дате файла</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>По размеру</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>По убыванию</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>Фотографий: %1 из %2</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>Альбомов: %1 из %2</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>Медиатека пуста.
+Импортируйте фотографии с помощью команды Файл › Импорт... (Ctrl+O) или перетащите их в это окно.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>Экспортировано фотографий в папку %2: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>Переименовать...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>Переименовать альбом</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>Se canceló la exportación: se exportaron %1 foto(s) y %2 no.</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>Buscar por nombre</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>Por nombre</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>Por fecha de adición</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>Por fecha del archivo</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>Por tamaño</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>%1 de %2 fotos</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>%1 de %2 álbumes</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>Su biblioteca está vacía.
+Importe fotos con Archivo › Importar... (Ctrl+O) o arrástrelas a esta ventana.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>Se exportaron %1 foto(s) a %2</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>Cambiar nombre...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>Cambiar nombre del álbum</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>Exporten avbröts: %1 bild(er) exporterades, %2 exporterades inte.</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>Sök efter namn</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>Sortera</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>Efter namn</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>Efter datum tillagt</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>Efter fildatum</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>Efter storlek</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>Fallande</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>Stigande</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>%1 av %2 bilder</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>%1 av %2 album</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>Biblioteket är tomt.
+Importera bilder med Arkiv › Importera... (Ctrl+O) eller dra dem till det här fönstret.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>%1 bild(er) har exporterats till %2</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>Byt namn...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>Byt namn på album</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>

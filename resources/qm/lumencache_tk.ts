@@ -317,6 +317,67 @@
         <source>IDS_EXPORT_CANCELLED</source>
         <translation>Dışa aktarma iptal edildi: %1 fotoğraf dışa aktarıldı, %2 fotoğraf dışa aktarılmadı.</translation>
     </message>
+    <message>
+        <source>IDS_SEARCH_PLACEHOLDER</source>
+        <translation>Ada göre ara</translation>
+    </message>
+    <message>
+        <source>IDS_SORT</source>
+        <translation>Sırala</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_NAME</source>
+        <translation>Ada göre</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_ADDED</source>
+        <translation>Eklenme tarihine göre</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_FILE_DATE</source>
+        <translation>Dosya tarihine göre</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_SIZE</source>
+        <translation>Boyuta göre</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_DESCENDING</source>
+        <translation>Azalan</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_ASCENDING</source>
+        <translation>Artan</translation>
+    </message>
+    <message>
+        <source>IDS_PHOTO_NUM_FILTERED</source>
+        <translation>%1 / %2 fotoğraf</translation>
+    </message>
+    <message>
+        <source>IDS_ALBUM_NUM_FILTERED</source>
+        <translation>%1 / %2 albüm</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_LIBRARY_HINT</source>
+        <translation>Arşiviniz boş.
+Fotoğrafları Dosya › İçe aktar... (Ctrl+O) ile içe aktarın veya bu pencereye sürükleyin.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FOLDER</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_DONE</source>
+        <translation>%1 fotoğraf %2 klasörüne dışa aktarıldı</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME</source>
+        <translation>Yeniden adlandır...</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_ALBUM</source>
+        <translation>Albümü yeniden adlandır</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
