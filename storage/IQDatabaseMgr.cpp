@@ -157,6 +157,35 @@ bool IQDatabaseMgr::createTables(QSqlDatabase& db)
     return created;
 }
 
+QString IQDatabaseMgr::insertFileStatement()
+{
+    return QStringLiteral(
+        "INSERT INTO encrypted_file_entity(fileDisplayName,fileModificationDate, fileRating, "
+        "fileThumbnail,fileSize,filePath,fileUTI) VALUES(?, ?, ?, ?, ?, ?, ?)");
+}
+
+void IQDatabaseMgr::bindFile(QSqlQuery& query, const IQEncryptedFile& file)
+{
+    query.bindValue(0, file.fileDisplayName);
+    query.bindValue(1, storedSeconds(file.fileModificationDate));
+    query.bindValue(2, file.fileRating);
+    query.bindValue(3, file.fileThumbnail);
+    query.bindValue(4, file.fileSize);
+    query.bindValue(5, file.filePath);
+    query.bindValue(6, file.fileUTI);
+}
+
+QString IQDatabaseMgr::insertAlbumStatement()
+{
+    return QStringLiteral("INSERT INTO encrypted_album_entity(albumName, albumCreationDate, "
+                          "albumPassword) VALUES(?, ?, ?)");
+}
+
+QString IQDatabaseMgr::albumByNameStatement()
+{
+    return QStringLiteral("SELECT * FROM encrypted_album_entity WHERE albumName = ?");
+}
+
 bool IQDatabaseMgr::isDamage(const QSqlError& error)
 {
     const int code = sqliteCode(error);
@@ -292,8 +321,7 @@ bool IQDatabaseMgr::insertAlbum(const QString& albumName)
 {
     begin();
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("INSERT INTO encrypted_album_entity(albumName, "
-                                 "albumCreationDate, albumPassword) VALUES(?, ?, ?)"));
+    query.prepare(insertAlbumStatement());
     query.addBindValue(albumName);
     query.addBindValue(storedSeconds(QDateTime::currentDateTime()));
     query.addBindValue(QStringLiteral(""));
@@ -321,7 +349,7 @@ std::shared_ptr<IQEncryptedAlbum> IQDatabaseMgr::albumByName(const QString& albu
 {
     begin();
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("SELECT * FROM encrypted_album_entity WHERE albumName = ?"));
+    query.prepare(albumByNameStatement());
     query.addBindValue(albumName);
     if (!query.exec()) {
         fail("albumByName", query.lastError());
@@ -509,21 +537,13 @@ bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)
     if (!beginBatch())
         return false;
     QSqlQuery query(database);
-    query.prepare(QStringLiteral(
-        "INSERT INTO encrypted_file_entity(fileDisplayName,fileModificationDate, fileRating, "
-        "fileThumbnail,fileSize,filePath,fileUTI) VALUES(?, ?, ?, ?, ?, ?, ?)"));
+    query.prepare(insertFileStatement());
     QList<int> previousIds;
     previousIds.reserve(files.size());
     bool inserted = true;
     for (const auto& file : files) {
         previousIds.append(file->id);
-        query.bindValue(0, file->fileDisplayName);
-        query.bindValue(1, storedSeconds(file->fileModificationDate));
-        query.bindValue(2, file->fileRating);
-        query.bindValue(3, file->fileThumbnail);
-        query.bindValue(4, file->fileSize);
-        query.bindValue(5, file->filePath);
-        query.bindValue(6, file->fileUTI);
+        bindFile(query, *file);
         if (!query.exec()) {
             inserted = failBatch("insertFiles", query);
             break;

@@ -78,6 +78,12 @@ public:
     // Creates the three tables that db lacks, and the album links' indexes when they are
     // missing; false when a table could not be made (a missing index only costs speed).
     static bool createTables(QSqlDatabase& db);
+    // The catalogue's own statements and how a photo's fields are bound to the first, for code
+    // that works on a connection of its own (the start-up check).
+    static QString insertFileStatement();
+    static void bindFile(QSqlQuery& query, const IQEncryptedFile& file);
+    static QString insertAlbumStatement();
+    static QString albumByNameStatement();
     static QString fileName();
     // Whether a failure of SQLite means the file is not a healthy database (rather than busy,
     // read-only or out of space).

@@ -107,13 +107,12 @@ QImage IQEncryptedFile::thumbnail(int width, int height)
 {
     Q_UNUSED(width)
     Q_UNUSED(height)
-    if (!isVaultFile(fileThumbnail, QStringLiteral("TFT")) ||
-        QFileInfo(fileThumbnail).size() > maxThumbnailBytes)
+    if (!isVaultFile(fileThumbnail, QStringLiteral("TFT")))
         return QImage();
     // Thumbnails are the program's own plain JPEGs: the direct decoder is several times faster
     // than the image plugins and just as strict about damage.
     bool ok = false;
-    QByteArray bytes = decryptFile(fileThumbnail, &ok);
+    QByteArray bytes = decryptFile(fileThumbnail, &ok, maxThumbnailBytes);
     if (!ok)
         return QImage();
     if (bytes.startsWith("\xff\xd8"))
@@ -262,7 +261,7 @@ bool IQEncryptedFile::writeEncryptedImage(const QImage& image, const QByteArray&
     return writeEncrypted(std::move(encoded), path);
 }
 
-QByteArray IQEncryptedFile::decryptFile(const QString& path, bool* ok)
+QByteArray IQEncryptedFile::decryptFile(const QString& path, bool* ok, qint64 maxBytes)
 {
     if (ok)
         *ok = false;
@@ -271,7 +270,8 @@ QByteArray IQEncryptedFile::decryptFile(const QString& path, bool* ok)
         return QByteArray();
     const qint64 size = file.size();
     // A vault file is whole cipher blocks; anything else was cut short or is not ours.
-    if (size > maxSourceBytes || size % 16 != 0)
+    if (size > (maxBytes >= 0 ? std::min(maxBytes, maxSourceBytes) : maxSourceBytes) ||
+        size % 16 != 0)
         return QByteArray();
     QByteArray data = file.readAll();
     if (data.size() != size)

@@ -68,8 +68,9 @@ public:
     static bool writeEncryptedImage(const QImage& image, const QByteArray& format,
                                     const QString& path);
     // The decrypted bytes of a stored file, with the zero bytes that fill its last block.
-    // Empty when the file cannot be read; ok, when given, tells that apart from an empty file.
-    static QByteArray decryptFile(const QString& path, bool* ok = nullptr);
+    // Empty when the file cannot be read or is larger than maxBytes (when given); ok, when given,
+    // tells that apart from an empty file.
+    static QByteArray decryptFile(const QString& path, bool* ok = nullptr, qint64 maxBytes = -1);
     // The decrypted bytes [offset, offset + length) of a stored file, without reading the rest:
     // each cipher block depends only on the one before it. offset and length are multiples of
     // 16; the range is cut at the end of the file. Empty (ok false) when it cannot be read.

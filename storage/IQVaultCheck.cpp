@@ -307,12 +307,11 @@ int Check::recoveredAlbum(QSqlDatabase& db)
 {
     const QString albumName = IQVaultCheck::recoveredAlbumName();
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT * FROM encrypted_album_entity WHERE albumName = ?"));
+    query.prepare(IQDatabaseMgr::albumByNameStatement());
     query.addBindValue(albumName);
     if (query.exec() && query.next())
         return query.value(QStringLiteral("id")).toInt();
-    query.prepare(QStringLiteral("INSERT INTO encrypted_album_entity(albumName, "
-                                 "albumCreationDate, albumPassword) VALUES(?, ?, ?)"));
+    query.prepare(IQDatabaseMgr::insertAlbumStatement());
     query.addBindValue(albumName);
     query.addBindValue(QDateTime::currentSecsSinceEpoch());
     query.addBindValue(QStringLiteral(""));
@@ -373,13 +372,14 @@ bool Check::recoverOne(QSqlQuery& insert, QSqlQuery& link, int albumId, int numb
         IQVaultCheck::tr("IDS_RECOVERED_NAME").arg(number, 4, 10, QLatin1Char('0'));
     if (!format.isEmpty())
         displayName += QLatin1Char('.') + QString::fromLatin1(format == "jpeg" ? "jpg" : format);
-    insert.bindValue(0, displayName);
-    insert.bindValue(1, qBound<qint64>(0, info.lastModified().toSecsSinceEpoch(), 0xFFFFFFFF));
-    insert.bindValue(2, 0);
-    insert.bindValue(3, thumbnailPath);
-    insert.bindValue(4, size);
-    insert.bindValue(5, photoPath);
-    insert.bindValue(6, QString::fromLatin1(format));
+    IQEncryptedFile photo;
+    photo.fileDisplayName = displayName;
+    photo.fileModificationDate = info.lastModified();
+    photo.fileThumbnail = thumbnailPath;
+    photo.fileSize = size;
+    photo.filePath = photoPath;
+    photo.fileUTI = QString::fromLatin1(format);
+    IQDatabaseMgr::bindFile(insert, photo);
     if (!insert.exec())
         return false;
     link.bindValue(0, albumId);
@@ -402,9 +402,7 @@ void Check::recover(QSqlDatabase& db, const QStringList& orphans)
     count.addBindValue(albumId);
     int number = count.exec() && count.next() ? count.value(0).toInt() : 0;
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral(
-        "INSERT INTO encrypted_file_entity(fileDisplayName,fileModificationDate, fileRating, "
-        "fileThumbnail,fileSize,filePath,fileUTI) VALUES(?, ?, ?, ?, ?, ?, ?)"));
+    insert.prepare(IQDatabaseMgr::insertFileStatement());
     QSqlQuery link(db);
     link.prepare(
         QStringLiteral("INSERT INTO encrypted_album_file_entity(albumId, fileId) VALUES(?, ?)"));
