@@ -16,6 +16,7 @@
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <algorithm>
@@ -31,10 +32,10 @@ constexpr qint64 maxSourceBytes = (std::numeric_limits<int>::max() - 64) / 16 * 
 // A stored thumbnail is a JPEG of at most 120 x 120; anything far larger is not one of ours.
 constexpr qint64 maxThumbnailBytes = 4 * 1024 * 1024;
 
-// DATA/vault, without making anything.
+// DATA/vault as a path only, without a look at the disk: every thumbnail read asks for it.
 QString vaultRoot()
 {
-    const QString data = appDataDirectory();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return data.isEmpty() ? QString() : QDir(data + QStringLiteral("/vault")).path();
 }
 
