@@ -43,6 +43,22 @@ const char* const createLinkIndexes[] = {
     "encrypted_album_file_entity (albumId, fileId)",
 };
 
+// Facts of each photo, beside the catalogue's own tables: one row per photo (made at import or
+// by the background read), going with the photo's row (the trigger), kept for a photo in the
+// Trash with trashedAt set. dateTaken is the camera's local time as "yyyy-MM-ddTHH:mm:ss", so it
+// sorts as text; trashedAt is seconds since 1970 (UTC).
+const char* const factsTable = "photo_facts";
+const char* const createFactsTable =
+    "CREATE TABLE photo_facts (photoId INTEGER PRIMARY KEY, factsVersion INTEGER NOT NULL "
+    "DEFAULT 0, dateTaken TEXT, camera TEXT, width INTEGER, height INTEGER, sha256 BLOB, "
+    "trashedAt INTEGER)";
+const char* const createFactsExtras[] = {
+    "CREATE INDEX IF NOT EXISTS photo_facts_sha256 ON photo_facts (sha256)",
+    "CREATE TRIGGER IF NOT EXISTS photo_facts_follow_photo AFTER DELETE ON encrypted_file_entity "
+    "BEGIN DELETE FROM photo_facts WHERE photoId = old.id; END",
+};
+const char* const dateTakenFormat = "yyyy-MM-ddTHH:mm:ss";
+
 // Dates are stored as unsigned 32-bit seconds since 1970 (UTC); out of range is 0xFFFFFFFF.
 qint64 storedSeconds(const QDateTime& date)
 {
@@ -135,6 +151,7 @@ bool IQDatabaseMgr::createTables(QSqlDatabase& db)
         {fileTable, createFileTable},
         {albumTable, createAlbumTable},
         {linkTable, createLinkTable},
+        {factsTable, createFactsTable},
     };
     // An existing table is left as it is, whatever its columns.
     bool created = true;
@@ -153,6 +170,13 @@ bool IQDatabaseMgr::createTables(QSqlDatabase& db)
         QSqlQuery query(db);
         if (!query.exec(QLatin1String(statement)))
             qDebug() << "catalogue: cannot index the album links" << query.lastError().text();
+    }
+    // Without the trigger a deleted photo's facts would outlive it; ids are never reused
+    // (AUTOINCREMENT), so such a row is only dead weight, never another photo's facts.
+    for (const char* statement : createFactsExtras) {
+        QSqlQuery query(db);
+        if (!query.exec(QLatin1String(statement)))
+            qDebug() << "catalogue: cannot complete the facts table" << query.lastError().text();
     }
     return created;
 }
@@ -173,6 +197,29 @@ void IQDatabaseMgr::bindFile(QSqlQuery& query, const IQEncryptedFile& file)
     query.bindValue(4, file.fileSize);
     query.bindValue(5, file.filePath);
     query.bindValue(6, file.fileUTI);
+}
+
+QString IQDatabaseMgr::upsertFactsStatement()
+{
+    // Keeps trashedAt: facts read later never take a photo out of the Trash.
+    return QStringLiteral(
+        "INSERT INTO photo_facts(photoId, factsVersion, dateTaken, camera, width, height, sha256) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(photoId) DO UPDATE SET factsVersion = "
+        "excluded.factsVersion, dateTaken = excluded.dateTaken, camera = excluded.camera, width = "
+        "excluded.width, height = excluded.height, sha256 = excluded.sha256");
+}
+
+void IQDatabaseMgr::bindFacts(QSqlQuery& query, int photoId, const IQPhotoFacts& facts)
+{
+    query.bindValue(0, photoId);
+    query.bindValue(1, facts.read ? IQPhotoFacts::currentVersion : 0);
+    query.bindValue(2, facts.dateTaken.isValid()
+                           ? QVariant(facts.dateTaken.toString(QLatin1String(dateTakenFormat)))
+                           : QVariant(QVariant::String));
+    query.bindValue(3, facts.camera.isEmpty() ? QVariant(QVariant::String) : facts.camera);
+    query.bindValue(4, facts.width);
+    query.bindValue(5, facts.height);
+    query.bindValue(6, facts.sha256.isEmpty() ? QVariant(QVariant::ByteArray) : facts.sha256);
 }
 
 QString IQDatabaseMgr::insertAlbumStatement()
@@ -313,8 +360,62 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
     if (query.lastError().isValid()) {
         fail("photo query", query.lastError());
         files.clear();
+        return files;
     }
+    query.finish();
+    if (!attachFacts(files))
+        files.clear();
     return files;
+}
+
+bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
+{
+    if (files.isEmpty())
+        return true;
+    QHash<int, IQEncryptedFile*> byId;
+    byId.reserve(files.size());
+    for (const auto& file : files)
+        byId.insert(file->id, file.get());
+    // One pass over the whole table: cheaper than a lookup per photo once a view holds more
+    // than a small part of the library, and the table is narrow.
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT photoId, factsVersion, dateTaken, camera, width, "
+                                   "height, trashedAt FROM photo_facts"))) {
+        // A catalogue that could not take the table (read-only) simply has no facts yet.
+        if (!database.tables(QSql::Tables).contains(QLatin1String(factsTable)))
+            return true;
+        fail("facts query", query.lastError());
+        return false;
+    }
+    // Cameras repeat across thousands of photos: share one string per camera.
+    QHash<QString, QString> cameras;
+    while (query.next()) {
+        IQEncryptedFile* file = byId.value(query.value(0).toInt());
+        if (!file)
+            continue;
+        IQPhotoFacts& facts = file->facts;
+        facts.read = query.value(1).toInt() > 0;
+        const QString dateTaken = query.value(2).toString();
+        if (!dateTaken.isEmpty())
+            facts.dateTaken = QDateTime::fromString(dateTaken, QLatin1String(dateTakenFormat));
+        const QString camera = query.value(3).toString();
+        if (!camera.isEmpty()) {
+            auto shared = cameras.find(camera);
+            if (shared == cameras.end())
+                shared = cameras.insert(camera, camera);
+            facts.camera = *shared;
+        }
+        facts.width = qMax(0, query.value(4).toInt());
+        facts.height = qMax(0, query.value(5).toInt());
+        if (!query.isNull(6))
+            file->trashedAt = QDateTime::fromSecsSinceEpoch(query.value(6).toLongLong());
+    }
+    if (query.lastError().isValid()) {
+        fail("facts query", query.lastError());
+        return false;
+    }
+    return true;
 }
 
 bool IQDatabaseMgr::insertAlbum(const QString& albumName)
@@ -538,6 +639,8 @@ bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)
         return false;
     QSqlQuery query(database);
     query.prepare(insertFileStatement());
+    QSqlQuery factsQuery(database);
+    factsQuery.prepare(upsertFactsStatement());
     QList<int> previousIds;
     previousIds.reserve(files.size());
     bool inserted = true;
@@ -550,6 +653,13 @@ bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)
         }
         // The library keeps showing these very objects, so they must carry their new ids.
         file->id = query.lastInsertId().toInt();
+        if (file->facts.read) {
+            bindFacts(factsQuery, file->id, file->facts);
+            if (!factsQuery.exec()) {
+                inserted = failBatch("insertFiles facts", factsQuery);
+                break;
+            }
+        }
     }
     if (inserted && commitBatch()) {
         QStringList names;
@@ -563,4 +673,52 @@ bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)
     for (int i = 0; i < previousIds.size(); ++i)
         files.at(i)->id = previousIds.at(i);
     return false;
+}
+
+bool IQDatabaseMgr::setFilesFacts(const IQEncryptedFileList& files)
+{
+    if (!beginBatch())
+        return false;
+    QSqlQuery query(database);
+    if (!query.prepare(upsertFactsStatement()))
+        return failBatch("setFilesFacts", query);
+    for (const auto& file : files) {
+        bindFacts(query, file->id, file->facts);
+        if (!query.exec())
+            return failBatch("setFilesFacts", query);
+    }
+    return commitBatch();
+}
+
+IQEncryptedFileList IQDatabaseMgr::filesWithoutFacts(int limit)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral(
+        "SELECT * FROM encrypted_file_entity A WHERE NOT EXISTS(SELECT photoId FROM photo_facts "
+        "F WHERE F.photoId = A.id AND F.factsVersion >= ?) ORDER BY A.id ASC LIMIT ?"));
+    query.addBindValue(IQPhotoFacts::currentVersion);
+    query.addBindValue(limit);
+    return filesFromQuery(query);
+}
+
+QList<int> IQDatabaseMgr::photosWithHash(const QByteArray& sha256)
+{
+    begin();
+    QList<int> ids;
+    if (sha256.isEmpty())
+        return ids;
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT photoId FROM photo_facts WHERE sha256 = ?"));
+    query.addBindValue(sha256);
+    if (!query.exec()) {
+        fail("photosWithHash", query.lastError());
+        return ids;
+    }
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    if (query.lastError().isValid()) {
+        fail("photosWithHash", query.lastError());
+        ids.clear();
+    }
+    return ids;
 }

@@ -15,6 +15,7 @@
 
 class IQEncryptedAlbum;
 class IQEncryptedFile;
+class IQPhotoFacts;
 class QSqlQuery;
 
 // The vault catalogue: one SQLite file in the application data directory that lists the photos
@@ -66,7 +67,16 @@ public:
     bool addFilesToAlbum(const IQEncryptedFileList& files, int albumId);
     // Removes the photos' rows, their album links and their vault files.
     bool deleteFiles(const IQEncryptedFileList& files);
+    // Also stores the facts of photos whose facts were read (IQPhotoFacts::read), in the same
+    // transaction.
     bool insertFiles(const IQEncryptedFileList& files);
+
+    // Stores the facts the photos carry (read or not), keeping whether each is in the Trash.
+    bool setFilesFacts(const IQEncryptedFileList& files);
+    // Up to limit photos, oldest first, whose facts were never read by this version.
+    IQEncryptedFileList filesWithoutFacts(int limit);
+    // The ids of the photos whose stored bytes have this SHA-256.
+    QList<int> photosWithHash(const QByteArray& sha256);
 
     bool lastOperationFailed() const { return failed; }
     // Why the last call failed, in words for the user (empty when it succeeded).
@@ -75,13 +85,17 @@ public:
     // removed or were not inside the vault.
     IQEncryptedFileList lastDamagedFiles() const { return damagedFiles; }
 
-    // Creates the three tables that db lacks, and the album links' indexes when they are
-    // missing; false when a table could not be made (a missing index only costs speed).
+    // Creates the tables that db lacks (the catalogue's three and the photo facts), the album
+    // links' indexes and what keeps the facts with their photos; false when a table could not be
+    // made (a missing index only costs speed).
     static bool createTables(QSqlDatabase& db);
     // The catalogue's own statements and how a photo's fields are bound to the first, for code
     // that works on a connection of its own (the start-up check).
     static QString insertFileStatement();
     static void bindFile(QSqlQuery& query, const IQEncryptedFile& file);
+    // Stores a photo's facts, bound by bindFacts; keeps its Trash state.
+    static QString upsertFactsStatement();
+    static void bindFacts(QSqlQuery& query, int photoId, const IQPhotoFacts& facts);
     static QString insertAlbumStatement();
     static QString albumByNameStatement();
     static QString fileName();
@@ -105,7 +119,9 @@ private:
     // One transaction running statement once per photo with the values it gives, by position.
     bool runForEachFile(const QString& statement, const IQEncryptedFileList& files,
                         const std::function<QVariantList(const IQEncryptedFile&)>& values);
+    // Rows of the query with their facts; empty (and failed) when either read fails.
     IQEncryptedFileList filesFromQuery(QSqlQuery& query);
+    bool attachFacts(const IQEncryptedFileList& files);
 
     QSqlDatabase database;
     bool failed = false;

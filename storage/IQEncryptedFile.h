@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/IQBaseImageItem.h"
+#include "storage/IQPhotoFacts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -109,4 +110,8 @@ public:
     QString fileDisplayName;
     QString fileUTI;
     QString filePath;
+    // Read from the facts table with the row; filled at import.
+    IQPhotoFacts facts;
+    // When the photo went to the Trash; invalid while it is not there.
+    QDateTime trashedAt;
 };

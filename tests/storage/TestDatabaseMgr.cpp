@@ -166,6 +166,7 @@ private slots:
     void deleteFilesKeepsFilesWhenRowsStay_data();
     void deleteFilesKeepsFilesWhenRowsStay();
     void failedInsertLeavesNoIds();
+    void factsLiveAndDieWithTheirPhoto();
     void batchesLandWholeOrNotAtAll_data();
     void batchesLandWholeOrNotAtAll();
     void rowsNamingFilesOutsideTheVault_data();
@@ -235,8 +236,8 @@ void TestDatabaseMgr::init()
     // Before the first test the manager does not exist yet, and must not be made here.
     if (!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
         return;
-    for (const char* table :
-         {"encrypted_album_file_entity", "encrypted_album_entity", "encrypted_file_entity"})
+    for (const char* table : {"encrypted_album_file_entity", "encrypted_album_entity",
+                              "encrypted_file_entity", "photo_facts"})
         QVERIFY(execute(QStringLiteral("DELETE FROM ") + QLatin1String(table)));
 }
 
@@ -300,7 +301,9 @@ void TestDatabaseMgr::firstUseCreatesTheCatalogue()
                                                   "encrypted_album_file_entity (albumId, fileId)"),
                                    QStringLiteral("encrypted_album_file_entity: CREATE INDEX "
                                                   "encrypted_album_file_entity_fileId ON "
-                                                  "encrypted_album_file_entity (fileId)")}));
+                                                  "encrypted_album_file_entity (fileId)"),
+                                   QStringLiteral("photo_facts: CREATE INDEX photo_facts_sha256 "
+                                                  "ON photo_facts (sha256)")}));
 
     QVERIFY(manager->albums().isEmpty());
     QVERIFY(manager->allFiles().isEmpty());
@@ -330,6 +333,48 @@ void TestDatabaseMgr::insertedPhotosCarryTheirIds()
     QVERIFY(catalogue()->deleteFiles({files[2]}));
     QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"a.jpg", "c.jpg"}));
     QVERIFY(vaultFilesGone(files[2]));
+}
+
+void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto()
+{
+    // Facts read at import land with the row; a photo imported before facts existed has none.
+    const PhotoPointer known = makePhoto(QStringLiteral("known.jpg"));
+    known->facts.read = true;
+    known->facts.dateTaken = QDateTime(QDate(2019, 7, 14), QTime(18, 30, 5));
+    known->facts.camera = QStringLiteral("Canon EOS 80D");
+    known->facts.width = 6000;
+    known->facts.height = 4000;
+    known->facts.sha256 = QByteArray(32, '\x5a');
+    const PhotoPointer old = makePhoto(QStringLiteral("old.jpg"));
+    QVERIFY(catalogue()->insertFiles({known, old}));
+
+    IQEncryptedFileList stored = catalogue()->allFiles();
+    QCOMPARE(namesOf(stored), QStringList({"known.jpg", "old.jpg"}));
+    QVERIFY(stored[0]->facts.read);
+    QCOMPARE(stored[0]->facts.dateTaken, known->facts.dateTaken);
+    QCOMPARE(stored[0]->facts.camera, known->facts.camera);
+    QCOMPARE(QSize(stored[0]->facts.width, stored[0]->facts.height), QSize(6000, 4000));
+    QVERIFY(!stored[1]->facts.read);
+    QCOMPARE(idsOf(catalogue()->filesWithoutFacts(10)), QList<int>({old->id}));
+    QCOMPARE(catalogue()->photosWithHash(known->facts.sha256), QList<int>({known->id}));
+
+    // The background read stores what it found, even nothing: the photo is not read again.
+    old->facts.read = true;
+    QVERIFY(catalogue()->setFilesFacts({old}));
+    QVERIFY(catalogue()->filesWithoutFacts(10).isEmpty());
+    QVERIFY(!catalogue()->lastOperationFailed());
+
+    // A failed import batch leaves no facts behind, and deleting a photo takes its facts along.
+    const PhotoPointer refused = makePhoto(QStringLiteral("refused.jpg"));
+    refused->facts = known->facts;
+    refused->facts.sha256 = QByteArray(32, '\x33');
+    QVERIFY(refuseOn(QStringLiteral("photo_facts"), "INSERT", QStringLiteral("1")));
+    QVERIFY(!catalogue()->insertFiles({refused}));
+    QVERIFY(execute(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(catalogue()->photosWithHash(refused->facts.sha256).isEmpty());
+    QVERIFY(catalogue()->deleteFiles({known}));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM photo_facts")).toInt(), 1);
+    QVERIFY(catalogue()->photosWithHash(known->facts.sha256).isEmpty());
 }
 
 void TestDatabaseMgr::photoFieldsSurvive_data()
