@@ -221,6 +221,16 @@ void FileLock::unlock()
     descriptor = -1;
 }
 
+bool fileIdentity(const QString& path, FileIdentity& identity)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    identity.device = static_cast<quint64>(info.st_dev);
+    identity.inode = static_cast<quint64>(info.st_ino);
+    return true;
+}
+
 void lowerCurrentThreadPriority()
 {
 #ifdef __linux__

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QString>
 
 class QFile;
@@ -81,6 +82,28 @@ public:
 private:
     int descriptor = -1;
 };
+
+// What a name leads to, independent of the name: two names (links, or a folder reached twice)
+// lead to the same file exactly when their identities are equal.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode;
+    }
+};
+
+inline uint qHash(const FileIdentity& identity, uint seed = 0)
+{
+    return ::qHash(identity.inode, seed) ^ ::qHash(identity.device, seed + 1);
+}
+
+// The identity of what path names, symbolic links followed; false when it cannot be looked at
+// (missing, a dangling link, no permission).
+bool fileIdentity(const QString& path, FileIdentity& identity);
 
 // Lets the calling thread give way to the interface thread: background work that can keep every
 // core busy (thumbnail decoding) calls this so the interface stays responsive meanwhile. Best

@@ -633,7 +633,38 @@ bool IQDatabaseMgr::deleteFiles(const IQEncryptedFileList& files)
     return true;
 }
 
-bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)
+int IQDatabaseMgr::albumInBatch(const QString& name, QHash<QString, int>& known)
+{
+    const auto found = known.constFind(name);
+    if (found != known.cend())
+        return *found;
+    QSqlQuery query(database);
+    query.prepare(albumByNameStatement());
+    query.addBindValue(name);
+    int id = 0;
+    if (query.exec() && query.next()) {
+        id = query.value(QStringLiteral("id")).toInt();
+    } else if (query.lastError().isValid()) {
+        failBatch("album lookup", query);
+        return 0;
+    } else {
+        query.finish();
+        QSqlQuery insert(database);
+        insert.prepare(insertAlbumStatement());
+        insert.addBindValue(name);
+        insert.addBindValue(storedSeconds(QDateTime::currentDateTime()));
+        insert.addBindValue(QStringLiteral(""));
+        if (!insert.exec()) {
+            failBatch("album insert", insert);
+            return 0;
+        }
+        id = insert.lastInsertId().toInt();
+    }
+    known.insert(name, id);
+    return id;
+}
+
+bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files, const QStringList& albumNames)
 {
     if (!beginBatch())
         return false;
@@ -641,6 +672,10 @@ bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)
     query.prepare(insertFileStatement());
     QSqlQuery factsQuery(database);
     factsQuery.prepare(upsertFactsStatement());
+    QSqlQuery link(database);
+    link.prepare(
+        QStringLiteral("INSERT INTO encrypted_album_file_entity(albumId, fileId) VALUES(?, ?)"));
+    QHash<QString, int> albumIds;
     QList<int> previousIds;
     previousIds.reserve(files.size());
     bool inserted = true;
@@ -657,6 +692,20 @@ bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)
             bindFacts(factsQuery, file->id, file->facts);
             if (!factsQuery.exec()) {
                 inserted = failBatch("insertFiles facts", factsQuery);
+                break;
+            }
+        }
+        const QString albumName = albumNames.value(previousIds.size() - 1);
+        if (!albumName.isEmpty()) {
+            const int albumId = albumInBatch(albumName, albumIds);
+            if (albumId == 0) {
+                inserted = false;
+                break;
+            }
+            link.bindValue(0, albumId);
+            link.bindValue(1, file->id);
+            if (!link.exec()) {
+                inserted = failBatch("insertFiles album link", link);
                 break;
             }
         }

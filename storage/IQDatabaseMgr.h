@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -68,8 +69,11 @@ public:
     // Removes the photos' rows, their album links and their vault files.
     bool deleteFiles(const IQEncryptedFileList& files);
     // Also stores the facts of photos whose facts were read (IQPhotoFacts::read), in the same
-    // transaction.
-    bool insertFiles(const IQEncryptedFileList& files);
+    // transaction. albumNames, when given, names the album of each photo by position (empty:
+    // none): each photo is put in the first album of that name, made when there is none, all in
+    // the same transaction.
+    bool insertFiles(const IQEncryptedFileList& files,
+                     const QStringList& albumNames = QStringList());
 
     // Stores the facts the photos carry (read or not), keeping whether each is in the Trash.
     bool setFilesFacts(const IQEncryptedFileList& files);
@@ -122,6 +126,9 @@ private:
     // Rows of the query with their facts; empty (and failed) when either read fails.
     IQEncryptedFileList filesFromQuery(QSqlQuery& query);
     bool attachFacts(const IQEncryptedFileList& files);
+    // Inside a batch: the id of the first album named name, made when there is none; known
+    // keeps the albums already found. 0 when a statement failed (the batch is then over).
+    int albumInBatch(const QString& name, QHash<QString, int>& known);
 
     QSqlDatabase database;
     bool failed = false;

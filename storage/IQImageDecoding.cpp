@@ -3,6 +3,7 @@
 #include "storage/IQDecodeGate.h"
 #include "storage/IQPictureHeader.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 #include <csetjmp>
@@ -115,6 +116,15 @@ QImage readFirstImage(QImageReader& reader, qint64 pixels)
     return reader.read();
 }
 
+// Formats told by a signature of several bytes, whatever follows it.
+bool hasLongSignature(const QByteArray& format)
+{
+    static const QList<QByteArray> formats = {"ani",  "avif", "gif",  "heic", "heif", "jp2",
+                                              "jpeg", "jpg",  "jxl",  "mng",  "png",  "svgz",
+                                              "tif",  "tiff", "webp", "xcf"};
+    return formats.contains(format);
+}
+
 qint64 pixelCount(const QSize& size)
 {
     return qint64(size.width()) * qint64(size.height());
@@ -214,6 +224,44 @@ QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detec
     if (!decodable)
         return QImage();
     return readFittedImage(reader, format, stored, box, true);
+}
+
+QByteArray pictureFormatOf(const QByteArray& head)
+{
+    if (head.isEmpty())
+        return QByteArray();
+    QByteArray bytes = head;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The formats photos come in are asked first, each by its own signature: asking every
+    // reader costs more, and the camera-raw reader seeks through any JPEG's segments, past the
+    // end of a head.
+    static const QList<QByteArray> photoFormats = [] {
+        QList<QByteArray> formats;
+        const QList<QByteArray> supported = QImageReader::supportedImageFormats();
+        for (const char* format : {"jpeg", "png", "heic", "webp", "tiff", "gif", "avif"}) {
+            if (supported.contains(format))
+                formats << format;
+        }
+        return formats;
+    }();
+    for (const QByteArray& format : photoFormats) {
+        QImageReader reader(&buffer, format);
+        reader.setAutoDetectImageFormat(false);
+        if (reader.canRead())
+            return format;
+        buffer.seek(0);
+    }
+    QImageReader reader(&buffer);
+    if (!reader.canRead())
+        return QByteArray();
+    const QByteArray format = reader.format().toLower();
+    if (hasLongSignature(format))
+        return format;
+    // The SVG reader takes any XML or HTML for a drawing; a drawing names its root element early.
+    if (format == "svg")
+        return head.contains("<svg") ? format : QByteArray();
+    return claimedSize(reader, format, 0).isEmpty() ? QByteArray() : format;
 }
 
 QImage readJpegImage(const QByteArray& bytes)

@@ -36,6 +36,13 @@ QImage readUprightImage(QIODevice* device, const QByteArray& format, const QSize
 QImage readThumbnailImage(QIODevice* device, const QSize& box,
                           QByteArray* detectedFormat = nullptr);
 
+// The picture format of a file that begins with head (its first few kilobytes), by content
+// alone, never by name: the format an image reader recognises in head, lower case; empty when
+// none does. A reader that a byte or two convinces (PCX, PPM, Windows bitmaps) must also find a
+// size in the header, or many a text file would count as a picture; formats with a longer
+// signature count by it, since their size may lie beyond head (behind a JPEG's EXIF data).
+QByteArray pictureFormatOf(const QByteArray& head);
+
 // A whole JPEG in memory decoded straight through libjpeg into Format_RGB32, without the image
 // plugins' lookup and pixel conversion: the fast path for the program's own thumbnails, which
 // carry no orientation. Null for anything but a complete, clean JPEG (a warning such as a

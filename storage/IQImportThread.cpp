@@ -1,19 +1,99 @@
 #include "storage/IQImportThread.h"
 
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQFolderWalk.h"
+#include "storage/IQImageDecoding.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThreadPool>
 
-#include <vector>
+#include <algorithm>
+#include <deque>
+#include <memory>
 
 namespace {
 
-struct Outcome
+// Enough of a file's beginning for every reader to recognise its signature.
+constexpr qint64 headBytes = 16 * 1024;
+
+struct Job
 {
+    int index = 0;
+    QString path;
+    QString album;
+    // Found below a folder: stored only when its content is a picture's.
+    bool found = false;
+    // The outcome, written by the pool thread under the import's mutex.
     std::shared_ptr<IQEncryptedFile> photo;
     IQEncryptedFile::StoreResult result = IQEncryptedFile::StoreResult::Stored;
+    bool notPicture = false;
     bool done = false;
+};
+
+// Whether the file found at path holds a picture, by its first bytes.
+IQEncryptedFile::StoreResult lookAt(const QString& path, bool& picture)
+{
+    picture = false;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return IQEncryptedFile::StoreResult::SourceUnreadable;
+    const QByteArray head = file.read(headBytes);
+    if (head.isEmpty() && file.error() != QFileDevice::NoError)
+        return IQEncryptedFile::StoreResult::SourceUnreadable;
+    picture = !pictureFormatOf(head).isEmpty();
+    return IQEncryptedFile::StoreResult::Stored;
+}
+
+// The listed files, then the files below each folder, one at a time.
+class SourceFeed
+{
+public:
+    SourceFeed(const QStringList& files, const QStringList& folders)
+        : files(files), folders(folders)
+    {
+    }
+
+    // The next source; false once there is none. A folder that cannot be read goes to
+    // unreadable on the way.
+    template <typename Unreadable>
+    bool next(QString& path, QString& album, bool& found, Unreadable unreadable)
+    {
+        if (nextFile < files.size()) {
+            path = files.at(nextFile++);
+            album.clear();
+            found = false;
+            return true;
+        }
+        for (;;) {
+            if (!walk) {
+                if (nextFolder >= folders.size())
+                    return false;
+                walk = std::make_unique<IQFolderWalk>(folders.at(nextFolder++));
+            }
+            IQFolderWalk::Entry entry;
+            if (!walk->next(entry)) {
+                walk.reset();
+                continue;
+            }
+            if (entry.kind == IQFolderWalk::Entry::UnreadableFolder) {
+                unreadable(entry.path);
+                continue;
+            }
+            path = entry.path;
+            album = entry.folderName;
+            found = true;
+            return true;
+        }
+    }
+
+private:
+    const QStringList& files;
+    const QStringList& folders;
+    int nextFile = 0;
+    int nextFolder = 0;
+    std::unique_ptr<IQFolderWalk> walk;
 };
 
 } // namespace
@@ -21,6 +101,12 @@ struct Outcome
 std::function<void(IQImportThread*, int)> IQImportThread::beforeStore;
 
 IQImportThread::IQImportThread(const QStringList& files) : files(files) {}
+
+IQImportThread::IQImportThread(const QStringList& files, const QStringList& folders,
+                               bool albumsPerFolder)
+    : files(files), folders(folders), albumsPerFolder(albumsPerFolder)
+{
+}
 
 IQImportThread::~IQImportThread() = default;
 
@@ -32,77 +118,131 @@ void IQImportThread::cancel()
     stored.wakeAll();
 }
 
+int IQImportThread::countSources() const
+{
+    int count = files.size();
+    for (const QString& folder : folders) {
+        IQFolderWalk walk(folder);
+        IQFolderWalk::Entry entry;
+        while (walk.next(entry)) {
+            if (isCancelled())
+                return -1;
+            if (entry.kind == IQFolderWalk::Entry::File)
+                ++count;
+        }
+    }
+    return count;
+}
+
 void IQImportThread::run()
 {
-    const int count = files.size();
-    emit importBegin(count);
+    const bool walking = !folders.isEmpty();
+    emit importBegin(walking ? -1 : files.size());
+    // Folders are walked twice: once to count what there is, so the progress can say how far
+    // along the import is, then as the stores go on. The count is a guess should the folders
+    // change meanwhile.
+    const int count = walking ? countSources() : files.size();
+    if (walking && count >= 0)
+        emit importCounted(count);
 
-    // Every source is one job on a private pool as wide as the machine; this thread only waits
-    // for the jobs in source order and reports them, so the signals keep that order.
-    std::vector<Outcome> outcomes(static_cast<size_t>(count));
+    // Every source is one job on a private pool as wide as the machine; this thread walks the
+    // folders, keeps a bounded window of jobs going and reports them in source order, so memory
+    // does not grow with the number of sources.
     QThreadPool pool;
     pool.setMaxThreadCount(QThread::idealThreadCount());
-    for (int i = 0; i < count; ++i) {
-        const QString source = files.at(i);
-        pool.start(QRunnable::create([this, source, i, &outcomes] {
-            Outcome outcome;
-            if (!isCancelled()) {
-                if (beforeStore)
-                    beforeStore(this, i);
-                outcome.photo = IQEncryptedFile::create(source, &outcome.result);
-            }
-            outcome.done = true;
-            QMutexLocker locker(&mutex);
-            outcomes[size_t(i)] = std::move(outcome);
-            stored.wakeAll();
-        }));
-    }
+    const size_t window = size_t(std::max(8, 4 * QThread::idealThreadCount()));
+    std::deque<std::shared_ptr<Job>> jobs;
+    SourceFeed feed(files, folders);
+    bool more = !isCancelled();
+    int started = 0;
 
     IQEncryptedFileList photos;
+    QStringList albums;
     int reported = 0;
-    for (; reported < count; ++reported) {
-        const int i = reported;
-        Outcome outcome;
+    int skipped = 0;
+    for (;;) {
+        while (more && jobs.size() < window && !isCancelled()) {
+            auto job = std::make_shared<Job>();
+            more = feed.next(job->path, job->album, job->found, [this](const QString& folder) {
+                emit importFailed(folder, tr("IDS_IMPORT_FOLDER_UNREADABLE"));
+            });
+            if (!more)
+                break;
+            job->index = started++;
+            jobs.push_back(job);
+            pool.start(QRunnable::create([this, job] {
+                std::shared_ptr<IQEncryptedFile> photo;
+                auto result = IQEncryptedFile::StoreResult::Stored;
+                bool picture = true;
+                if (!isCancelled()) {
+                    if (beforeStore)
+                        beforeStore(this, job->index);
+                    if (job->found)
+                        result = lookAt(job->path, picture);
+                    if (picture && result == IQEncryptedFile::StoreResult::Stored)
+                        photo = IQEncryptedFile::create(job->path, &result);
+                }
+                QMutexLocker locker(&mutex);
+                job->photo = std::move(photo);
+                job->result = result;
+                job->notPicture = !picture;
+                job->done = true;
+                stored.wakeAll();
+            }));
+        }
+        if (jobs.empty())
+            break;
+        const std::shared_ptr<Job> job = jobs.front();
         {
             QMutexLocker locker(&mutex);
-            while (!outcomes[size_t(i)].done && !isCancelled())
+            while (!job->done && !isCancelled())
                 stored.wait(&mutex);
             // The cancel point: what was reported stays, this source and the rest do not.
             if (isCancelled())
                 break;
-            outcome = std::move(outcomes[size_t(i)]);
         }
-        if (outcome.photo) {
-            photos.append(outcome.photo);
+        jobs.pop_front();
+        if (job->photo) {
+            photos.append(job->photo);
+            if (albumsPerFolder)
+                albums.append(job->album);
+        } else if (job->notPicture) {
+            ++skipped;
         } else {
-            switch (outcome.result) {
+            switch (job->result) {
             case IQEncryptedFile::StoreResult::SourceTooLarge:
-                emit importFailed(files.at(i), tr("IDS_IMPORT_TOO_LARGE"));
+                emit importFailed(job->path, tr("IDS_IMPORT_TOO_LARGE"));
                 break;
             case IQEncryptedFile::StoreResult::VaultUnwritable:
-                emit importFailed(files.at(i), tr("IDS_IMPORT_VAULT_UNWRITABLE"));
+                emit importFailed(job->path, tr("IDS_IMPORT_VAULT_UNWRITABLE"));
                 break;
             default:
-                emit importFailed(files.at(i), tr("IDS_IMPORT_UNREADABLE"));
+                emit importFailed(job->path, tr("IDS_IMPORT_UNREADABLE"));
                 break;
             }
         }
-        emit importing(i, files.at(i));
+        emit importing(job->index, job->path);
+        ++reported;
     }
     // Stores not begun at a cancel never begin; those in flight finish and are removed below.
     pool.waitForDone();
 
-    if (reported < count) {
-        for (int i = reported; i < count; ++i) {
+    if (walking)
+        emit importSkipped(skipped);
+    const int leftOut = count < 0 ? -1 : std::max(count - reported, int(jobs.size()));
+    if (isCancelled() && (!jobs.empty() || leftOut != 0)) {
+        for (const auto& job : jobs) {
             // Removal also forgets the names in the journal; should it fail, the journal keeps
             // them and the next start removes the files.
-            if (const auto& photo = outcomes[size_t(i)].photo)
-                IQEncryptedFile::removeVaultFiles(*photo);
+            if (job->photo)
+                IQEncryptedFile::removeVaultFiles(*job->photo);
         }
-        emit importCancelled(count - reported);
+        emit importCancelled(leftOut);
     } else {
         // Leaves the progress display a moment on its last value.
         QThread::msleep(200);
     }
+    if (albumsPerFolder)
+        emit importAlbums(albums);
     emit importFinished(photos);
 }

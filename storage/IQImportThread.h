@@ -11,14 +11,22 @@
 #include <atomic>
 #include <functional>
 
-// Stores a list of source files in the vault, off the interface thread. Started once with
-// QThread::start; the creator deletes it (finished -> deleteLater). It never touches the
-// catalogue: the receiver inserts what importFinished delivers.
+// Stores source files in the vault, off the interface thread: a list of files as they are, and
+// every picture found below a list of folders (walked by IQFolderWalk, on this thread, as the
+// stores go on). Started once with QThread::start; the creator deletes it (finished ->
+// deleteLater). It never touches the catalogue: the receiver inserts what importFinished
+// delivers.
 //
-// The sources are stored in parallel on all cores, yet the signals keep source order: importBegin
-// once, then for every source in order either importing alone (stored) or importFailed followed
-// by importing (not stored, so progress still advances), then importFinished with the stored
-// photos in source order (id 0, not yet catalogued). A failed source leaves no vault files.
+// The sources are stored in parallel on all cores, a bounded number at a time, yet the signals
+// keep source order (the listed files first, then the files found below the folders):
+// importBegin once; for folders, importCounted once they have been counted; then for every
+// source in order either importing alone (stored, or for a found file: not a picture, left out)
+// or importFailed followed by importing (not stored, so progress still advances); then, for
+// folders, importSkipped, and importFinished with the stored photos in source order (id 0, not
+// yet catalogued), preceded by importAlbums when asked for. A failed source leaves no vault files.
+// A file found below a folder counts as a picture by its first bytes only (pictureFormatOf), never
+// by its name; a folder that cannot be read is reported through importFailed alone, when the walk
+// meets it.
 //
 // cancel() may be called from any thread. The import then stops at the first source not yet
 // reported: that source and all later ones are left out (their stores are not begun, or their
@@ -31,6 +39,9 @@ class IQImportThread : public QThread, public QRunnable
 
 public:
     explicit IQImportThread(const QStringList& files);
+    // albumsPerFolder: each photo found below the folders goes to the album named after the
+    // folder it lies in (see importAlbums).
+    IQImportThread(const QStringList& files, const QStringList& folders, bool albumsPerFolder);
     ~IQImportThread() override;
 
     void run() override;
@@ -45,15 +56,29 @@ public:
     static std::function<void(IQImportThread* worker, int index)> beforeStore;
 
 signals:
+    // The number of sources; -1 while folders are still to be counted.
     void importBegin(int count);
+    // Folders only: the number of sources (listed files and files found), once counted.
+    void importCounted(int count);
     void importing(int index, QString file);
     void importFailed(QString file, QString reason);
-    // Emitted just before importFinished when a cancel left count sources out.
+    // Folders only, before importFinished: how many files found were left out as no pictures.
+    void importSkipped(int count);
+    // Emitted just before importFinished when a cancel left count sources out (-1: a cancel
+    // while the folders were counted, so how many is not known).
     void importCancelled(int count);
+    // With albumsPerFolder, just before importFinished: the album of each photo it delivers,
+    // in the same order (empty for a listed file).
+    void importAlbums(QStringList albums);
     void importFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
 
 private:
+    // Counts the sources below the folders (and the files); -1 when cancelled meanwhile.
+    int countSources() const;
+
     QStringList files;
+    QStringList folders;
+    bool albumsPerFolder = false;
     std::atomic<bool> cancelled{false};
     // Guards the outcomes of the stores; stored is signalled when one is done or on cancel.
     QMutex mutex;

@@ -88,7 +88,10 @@ QSize bitmapInfoSize(const QByteArray& info)
     const quint32 headerSize = le32(info, 0);
     if (headerSize == 12 && has(info, 0, 8))
         return claimed(le16(info, 4), le16(info, 6));
-    if (headerSize < 16 || !has(info, 0, 12))
+    // The header sizes that exist (OS/2's second header has any size from 16 to 64); anything
+    // else is not a bitmap, however it begins.
+    if (headerSize < 16 || (headerSize > 64 && headerSize != 108 && headerSize != 124) ||
+        !has(info, 0, 12))
         return QSize();
     const qint64 width = qint32(le32(info, 4));
     const qint64 height = qint32(le32(info, 8));

@@ -119,6 +119,7 @@ bool vaultFilesGone(const PhotoPointer& file)
 enum class Batch
 {
     Insert,
+    InsertIntoAlbums,
     Rating,
     AddToAlbum,
     RemoveFromAlbum,
@@ -166,6 +167,7 @@ private slots:
     void deleteFilesKeepsFilesWhenRowsStay_data();
     void deleteFilesKeepsFilesWhenRowsStay();
     void failedInsertLeavesNoIds();
+    void insertIntoNamedAlbums();
     void factsLiveAndDieWithTheirPhoto();
     void batchesLandWholeOrNotAtAll_data();
     void batchesLandWholeOrNotAtAll();
@@ -726,10 +728,28 @@ void TestDatabaseMgr::failedInsertLeavesNoIds()
     QVERIFY(!idsOf(files).contains(0));
 }
 
+void TestDatabaseMgr::insertIntoNamedAlbums()
+{
+    const int trips = makeAlbum(QStringLiteral("Trips"));
+    const IQEncryptedFileList files = {
+        makePhoto(QStringLiteral("a.jpg")), makePhoto(QStringLiteral("b.jpg")),
+        makePhoto(QStringLiteral("c.jpg")), makePhoto(QStringLiteral("d.jpg"))};
+    // An album of the name is reused, a missing one is made once, an empty name means none;
+    // names are matched exactly.
+    QVERIFY(catalogue()->insertFiles(files, {QStringLiteral("Trips"), QStringLiteral("trips"),
+                                             QString(), QStringLiteral("trips")}));
+    QCOMPARE(albumNamesOf(catalogue()->albums()), QStringList({"Trips", "trips"}));
+    QCOMPARE(namesOf(catalogue()->albumFiles(trips)), QStringList({"a.jpg"}));
+    QCOMPARE(namesOf(catalogue()->albumFiles(catalogue()->albumByName("trips")->id)),
+             QStringList({"b.jpg", "d.jpg"}));
+    QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
+}
+
 void TestDatabaseMgr::batchesLandWholeOrNotAtAll_data()
 {
     QTest::addColumn<Batch>("batch");
     QTest::newRow("insertFiles") << Batch::Insert;
+    QTest::newRow("insertFiles into albums") << Batch::InsertIntoAlbums;
     QTest::newRow("setFilesRating") << Batch::Rating;
     QTest::newRow("addFilesToAlbum") << Batch::AddToAlbum;
     QTest::newRow("removeFilesFromAlbum") << Batch::RemoveFromAlbum;
@@ -758,6 +778,14 @@ void TestDatabaseMgr::batchesLandWholeOrNotAtAll()
         fresh = {makePhoto(QStringLiteral("n0.jpg")), makePhoto(QStringLiteral("n1.jpg"))};
         QVERIFY(refuseOn(photos, "INSERT", QStringLiteral("NEW.fileDisplayName = 'n1.jpg'")));
         result = catalogue()->insertFiles(fresh);
+        QCOMPARE(idsOf(fresh), QList<int>({0, 0}));
+        break;
+    case Batch::InsertIntoAlbums:
+        // The second photo's link is refused after a new album was made for the first.
+        fresh = {makePhoto(QStringLiteral("n0.jpg")), makePhoto(QStringLiteral("n1.jpg"))};
+        QVERIFY(refuseOn(links, "INSERT", QStringLiteral("NEW.albumId = %1").arg(second)));
+        result = catalogue()->insertFiles(fresh,
+                                          {QStringLiteral("Brand new"), QStringLiteral("Second")});
         QCOMPARE(idsOf(fresh), QList<int>({0, 0}));
         break;
     case Batch::Rating:
