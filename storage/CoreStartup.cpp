@@ -1,6 +1,7 @@
 #include "storage/CoreStartup.h"
 
 #include "storage/IQItemLists.h"
+#include "storage/IQVaultCheckThread.h"
 
 #include <QtGlobal>
 
@@ -21,4 +22,6 @@ void registerMetaTypes()
     qRegisterMetaType<IQEncryptedFileList>("QList<std::shared_ptr<IQEncryptedFile>>");
     qRegisterMetaType<IQItemList>("QList<std::shared_ptr<IQBaseImageItem>>");
     qRegisterMetaType<IQItemPointer>("std::shared_ptr<IQBaseImageItem>");
+    qRegisterMetaType<IQVaultCheck::Findings>();
+    qRegisterMetaType<IQVaultCheck::Findings>("IQVaultCheck::Findings");
 }

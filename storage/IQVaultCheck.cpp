@@ -9,6 +9,7 @@
 #include "storage/IQVaultJournal.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -94,25 +95,48 @@ struct Row
     QString thumbnailName;
 };
 
+// Start: the start-up check, which settles what a crash left. Examine: a look at the running
+// vault that changes nothing. Recover: cataloguing chosen files without rows.
+enum class Mode
+{
+    Start,
+    Examine,
+    Recover,
+};
+
 class Check
 {
 public:
-    Check() : connection(QStringLiteral("lumencache-vault-check-%1").arg(quintptr(this))) {}
+    explicit Check(Mode mode)
+        : mode(mode), connection(QStringLiteral("lumencache-vault-check-%1").arg(quintptr(this)))
+    {
+    }
 
     IQVaultCheck::Report run();
+    IQVaultCheck::Findings examine(const IQVaultCheck::Progress& progress);
+    IQVaultCheck::Report recoverOrphans(const QStringList& names);
 
 private:
+    // Runs work on a connection of the check's own, closed again before returning; false when
+    // the data directory is unknown.
+    template <typename Work>
+    bool withCatalogue(Work work);
     bool openCatalogue(QSqlDatabase& db);
     void listVault();
     bool readRows(QSqlDatabase& db);
+    void noteRow(int id, const QString& displayName, qint64 size, const QString& photo,
+                 const QString& thumbnail);
     void settleJournal();
     QStringList orphans();
     void recover(QSqlDatabase& db, const QStringList& orphans);
     bool recoverOne(QSqlQuery& insert, QSqlQuery& link, int albumId, int number,
                     const QString& name);
     int recoveredAlbum(QSqlDatabase& db);
+    void compareHashes(QSqlDatabase& db, const IQVaultCheck::Progress& progress);
     bool remove(const QString& path);
+    void fail(const QString& problem);
 
+    const Mode mode;
     QString connection;
     QString data;
     QString vault;
@@ -122,7 +146,35 @@ private:
     QHash<QString, qint64> photoSizes;
     QSet<QString> thumbnails;
     IQVaultCheck::Report report;
+    IQVaultCheck::Findings findings;
+    // Rows found faulty before their contents are compared.
+    QSet<int> faulty;
 };
+
+template <typename Work>
+bool Check::withCatalogue(Work work)
+{
+    data = appDataDirectory();
+    if (data.isEmpty())
+        return false;
+    vault = QDir(data + QStringLiteral("/vault")).path();
+    cataloguePath = data + QLatin1Char('/') + IQDatabaseMgr::fileName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        work(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return true;
+}
+
+void Check::fail(const QString& problem)
+{
+    report.skipped = true;
+    report.problems.append(problem);
+    findings.skipped = true;
+    findings.problems.append(problem);
+}
 
 bool Check::remove(const QString& path)
 {
@@ -137,11 +189,22 @@ bool Check::remove(const QString& path)
 bool Check::openCatalogue(QSqlDatabase& db)
 {
     db.setDatabaseName(cataloguePath);
+    if (mode == Mode::Recover) {
+        // Just examined: the catalogue's health was known a moment ago.
+        if (db.open())
+            return true;
+        fail(IQDatabaseMgr::errorText(db.lastError()));
+        return false;
+    }
     QString problem;
     const Health health = checkHealth(db, &problem);
     if (health == Health::Unavailable) {
-        report.skipped = true;
-        report.problems.append(problem);
+        fail(problem);
+        return false;
+    }
+    if (health == Health::Damaged && mode == Mode::Examine) {
+        // Only the start-up check may put the catalogue aside: the running program holds it.
+        findings.catalogueDamaged = true;
         return false;
     }
     if (health == Health::Damaged) {
@@ -150,20 +213,19 @@ bool Check::openCatalogue(QSqlDatabase& db)
         report.damagedCopy = putAside(cataloguePath);
         if (report.damagedCopy.isEmpty()) {
             // Never written over: without a copy aside, the damaged file stays as it is.
-            report.skipped = true;
-            report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_PUT_ASIDE"));
+            fail(IQVaultCheck::tr("IDS_CHECK_CANNOT_PUT_ASIDE"));
             return false;
         }
         if (!db.open()) {
-            report.skipped = true;
-            report.problems.append(IQDatabaseMgr::errorText(db.lastError()));
+            fail(IQDatabaseMgr::errorText(db.lastError()));
             return false;
         }
     }
+    if (mode == Mode::Examine)
+        return true;
     makeOwnerOnlyFile(cataloguePath);
     if (!IQDatabaseMgr::createTables(db)) {
-        report.skipped = true;
-        report.problems.append(IQVaultCheck::tr("IDS_CHECK_CANNOT_CREATE"));
+        fail(IQVaultCheck::tr("IDS_CHECK_CANNOT_CREATE"));
         return false;
     }
     return true;
@@ -182,7 +244,8 @@ void Check::listVault()
             it.next();
             const QString fileName = it.fileName();
             if (isTemporaryName(fileName, extension)) {
-                if (remove(it.filePath()))
+                // While the program runs, one may be a store in flight.
+                if (mode == Mode::Start && remove(it.filePath()))
                     ++report.temporaryRemoved;
                 continue;
             }
@@ -202,42 +265,67 @@ bool Check::readRows(QSqlDatabase& db)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT fileSize, filePath, fileThumbnail FROM encrypted_file_entity"))) {
-        report.skipped = true;
-        report.problems.append(IQDatabaseMgr::errorText(query.lastError()));
+    if (!query.exec(QStringLiteral("SELECT id, fileDisplayName, fileSize, filePath, fileThumbnail "
+                                   "FROM encrypted_file_entity"))) {
+        fail(IQDatabaseMgr::errorText(query.lastError()));
         return false;
     }
-    const QString photoFolder = vault + QStringLiteral("/TFO/");
-    const QString thumbnailFolder = vault + QStringLiteral("/TFT/");
     while (query.next()) {
-        const qint64 size = query.value(0).toLongLong();
-        const QString photo = query.value(1).toString();
-        const QString thumbnail = query.value(2).toString();
-        // A row naming anything, inside the vault or out, protects that name from removal.
-        const QString photoName = IQVaultJournal::nameOf(photo);
-        const QString thumbnailName = IQVaultJournal::nameOf(thumbnail);
-        if (!photoName.isEmpty())
-            owned.insert(photoName);
-        if (!thumbnailName.isEmpty())
-            owned.insert(thumbnailName);
-        // The exact path a store writes, and a file of the size the row promises.
-        const bool photoSound =
-            !photoName.isEmpty() && photo == photoFolder + photoName + QStringLiteral(".TFO") &&
-            IQEncryptedFile::matchesSourceSize(photoSizes.value(photoName, -1), size);
-        const bool thumbnailSound =
-            !thumbnailName.isEmpty() &&
-            thumbnail == thumbnailFolder + thumbnailName + QStringLiteral(".TFT") &&
-            thumbnails.contains(thumbnailName);
-        if (!photoSound || !thumbnailSound)
-            ++report.damagedRows;
+        noteRow(query.value(0).toInt(), query.value(1).toString(), query.value(2).toLongLong(),
+                query.value(3).toString(), query.value(4).toString());
     }
     if (query.lastError().isValid()) {
-        report.skipped = true;
-        report.problems.append(IQDatabaseMgr::errorText(query.lastError()));
+        fail(IQDatabaseMgr::errorText(query.lastError()));
         return false;
     }
+    // While the program runs, the journal's names belong to a job in flight: never orphans.
+    if (mode != Mode::Start) {
+        for (const QString& name : IQVaultJournal::names())
+            owned.insert(name);
+    }
     return true;
+}
+
+void Check::noteRow(int id, const QString& displayName, qint64 size, const QString& photo,
+                    const QString& thumbnail)
+{
+    using Findings = IQVaultCheck::Findings;
+    // A row naming anything, inside the vault or out, protects that name from removal.
+    const QString photoName = IQVaultJournal::nameOf(photo);
+    const QString thumbnailName = IQVaultJournal::nameOf(thumbnail);
+    if (!photoName.isEmpty())
+        owned.insert(photoName);
+    if (!thumbnailName.isEmpty())
+        owned.insert(thumbnailName);
+    ++findings.rowsChecked;
+    // The exact path a store writes, and a file of the size the row promises.
+    const bool photoInVault =
+        !photoName.isEmpty() &&
+        photo == vault + QStringLiteral("/TFO/") + photoName + QStringLiteral(".TFO") &&
+        !QFileInfo(photo).isSymLink();
+    const bool thumbnailInVault =
+        !thumbnailName.isEmpty() &&
+        thumbnail == vault + QStringLiteral("/TFT/") + thumbnailName + QStringLiteral(".TFT") &&
+        !QFileInfo(thumbnail).isSymLink();
+    const qint64 stored = photoInVault ? photoSizes.value(photoName, -1) : -1;
+    Findings::Fault fault;
+    if (!photoInVault || !thumbnailInVault)
+        fault = Findings::OutsideVault;
+    else if (stored < 0)
+        fault = Findings::MissingFile;
+    else if (stored < aesPaddedLength(size))
+        fault = Findings::CutFile;
+    else if (!IQEncryptedFile::matchesSourceSize(stored, size))
+        fault = Findings::WrongSize;
+    else if (!thumbnails.contains(thumbnailName))
+        fault = Findings::MissingThumbnail;
+    else
+        return;
+    ++report.damagedRows;
+    if (mode != Mode::Examine)
+        return;
+    faulty.insert(id);
+    findings.rows.append({id, displayName, photo, thumbnail, fault});
 }
 
 void Check::settleJournal()
@@ -285,11 +373,15 @@ QStringList Check::orphans()
     }
     for (const QString& name : qAsConst(thumbnails)) {
         // A thumbnail without its photo is what a failed store leaves: nothing to recover.
-        if (!owned.contains(name) && !photoSizes.contains(name)) {
-            const QString path = vault + QStringLiteral("/TFT/") + name + QStringLiteral(".TFT");
-            if (remove(path))
-                ++report.removed;
+        if (owned.contains(name) || photoSizes.contains(name))
+            continue;
+        if (mode != Mode::Start) {
+            ++findings.strayThumbnails;
+            continue;
         }
+        const QString path = vault + QStringLiteral("/TFT/") + name + QStringLiteral(".TFT");
+        if (remove(path))
+            ++report.removed;
     }
     // Oldest first, so recovered numbers follow the order the photos came in.
     const QString folder = vault + QStringLiteral("/TFO/");
@@ -429,15 +521,7 @@ void Check::recover(QSqlDatabase& db, const QStringList& orphans)
 
 IQVaultCheck::Report Check::run()
 {
-    data = appDataDirectory();
-    if (data.isEmpty()) {
-        report.skipped = true;
-        return report;
-    }
-    vault = QDir(data + QStringLiteral("/vault")).path();
-    cataloguePath = data + QLatin1Char('/') + IQDatabaseMgr::fileName();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    const bool ran = withCatalogue([this](QSqlDatabase& db) {
         if (openCatalogue(db)) {
             listVault();
             if (readRows(db)) {
@@ -445,18 +529,152 @@ IQVaultCheck::Report Check::run()
                 recover(db, orphans());
             }
         }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    });
+    if (!ran)
+        report.skipped = true;
     return report;
+}
+
+IQVaultCheck::Findings Check::examine(const IQVaultCheck::Progress& progress)
+{
+    const bool ran = withCatalogue([this, &progress](QSqlDatabase& db) {
+        if (!openCatalogue(db))
+            return;
+        listVault();
+        findings.filesChecked = photoSizes.size() + thumbnails.size();
+        if (!readRows(db))
+            return;
+        findings.orphans = orphans();
+        compareHashes(db, progress);
+    });
+    if (!ran)
+        findings.skipped = true;
+    return findings;
+}
+
+IQVaultCheck::Report Check::recoverOrphans(const QStringList& names)
+{
+    const bool ran = withCatalogue([this, &names](QSqlDatabase& db) {
+        if (!openCatalogue(db))
+            return;
+        listVault();
+        if (!readRows(db))
+            return;
+        // Only what is still without a row: a name is never catalogued twice.
+        const QSet<QString> chosen(names.cbegin(), names.cend());
+        QStringList still = orphans();
+        still.erase(
+            std::remove_if(still.begin(), still.end(),
+                           [&chosen](const QString& name) { return !chosen.contains(name); }),
+            still.end());
+        recover(db, still);
+    });
+    if (!ran)
+        report.skipped = true;
+    return report;
+}
+
+void Check::compareHashes(QSqlDatabase& db, const IQVaultCheck::Progress& progress)
+{
+    // Only photos whose facts hold a SHA-256; a catalogue without the facts table has none.
+    if (!db.tables(QSql::Tables).contains(QStringLiteral("photo_facts")))
+        return;
+    const QString from = QStringLiteral(
+        " FROM encrypted_file_entity A JOIN photo_facts F ON F.photoId = A.id WHERE F.sha256 IS "
+        "NOT NULL");
+    QSqlQuery count(db);
+    if (!count.exec(QStringLiteral("SELECT COUNT(*)") + from) || !count.next()) {
+        fail(IQDatabaseMgr::errorText(count.lastError()));
+        return;
+    }
+    findings.hashesToCheck = count.value(0).toInt();
+    count.finish();
+    if (progress && !progress(0, findings.hashesToCheck, QString())) {
+        findings.cancelled = findings.hashesToCheck > 0;
+        return;
+    }
+    // Read a page at a time, so no read lock is held while photos are decrypted (the program
+    // may write meanwhile) and memory does not grow with the library.
+    constexpr int page = 256;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT A.id, A.fileDisplayName, A.fileSize, A.filePath, "
+                                 "A.fileThumbnail, F.sha256") +
+                  from + QStringLiteral(" AND A.id > ? ORDER BY A.id LIMIT ?"));
+    int lastId = 0;
+    for (;;) {
+        struct Stored
+        {
+            IQVaultCheck::Findings::Row row;
+            qint64 size;
+            QByteArray sha256;
+        };
+        QList<Stored> rows;
+        query.bindValue(0, lastId);
+        query.bindValue(1, page);
+        if (!query.exec()) {
+            fail(IQDatabaseMgr::errorText(query.lastError()));
+            return;
+        }
+        while (query.next()) {
+            Stored stored;
+            stored.row.id = query.value(0).toInt();
+            stored.row.displayName = query.value(1).toString();
+            stored.size = query.value(2).toLongLong();
+            stored.row.filePath = query.value(3).toString();
+            stored.row.thumbnailPath = query.value(4).toString();
+            stored.row.fault = IQVaultCheck::Findings::ContentChanged;
+            stored.sha256 = query.value(5).toByteArray();
+            rows.append(stored);
+        }
+        if (query.lastError().isValid()) {
+            fail(IQDatabaseMgr::errorText(query.lastError()));
+            return;
+        }
+        query.finish();
+        if (rows.isEmpty())
+            return;
+        for (const Stored& stored : qAsConst(rows)) {
+            lastId = stored.row.id;
+            // Rows already found faulty are not read: their files are gone, cut or not ours.
+            if (!faulty.contains(stored.row.id) &&
+                IQEncryptedFile::isVaultFile(stored.row.filePath, QStringLiteral("TFO"))) {
+                bool ok = false;
+                QByteArray bytes = IQEncryptedFile::decryptFile(stored.row.filePath, &ok);
+                if (ok && IQEncryptedFile::matchesSourceSize(bytes.size(), stored.size))
+                    bytes.truncate(int(stored.size));
+                if (!ok ||
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != stored.sha256)
+                    findings.rows.append(stored.row);
+            }
+            ++findings.hashesChecked;
+            if (progress &&
+                !progress(findings.hashesChecked, findings.hashesToCheck, stored.row.displayName)) {
+                findings.cancelled = findings.hashesChecked < findings.hashesToCheck;
+                return;
+            }
+        }
+    }
 }
 
 } // namespace
 
 IQVaultCheck::Report IQVaultCheck::run()
 {
-    Check check;
+    Check check(Mode::Start);
     return check.run();
+}
+
+IQVaultCheck::Findings IQVaultCheck::examine(const Progress& progress)
+{
+    Check check(Mode::Examine);
+    return check.examine(progress);
+}
+
+IQVaultCheck::Report IQVaultCheck::recoverOrphans(const QStringList& names)
+{
+    Check check(Mode::Recover);
+    return check.recoverOrphans(names);
 }
 
 QString IQVaultCheck::recoveredAlbumName()

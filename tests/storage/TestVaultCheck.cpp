@@ -10,6 +10,7 @@
 #include "storage/IQVaultJournal.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,7 +89,46 @@ PhotoPointer store(const QString& sourcePath)
     return IQEncryptedFile::create(sourcePath);
 }
 
+// The faults a row or the vault can have, each made on a fresh photo.
+enum class Fault
+{
+    None,
+    MissingFile,
+    CutFile,
+    LongerFile,
+    OutsideVault,
+    MissingThumbnail,
+    ContentChanged,
+    SameContent,
+    Orphan,
+    StrayThumbnail,
+    ImportInFlight,
+};
+
+// Every file of the vault with its bytes, to see that nothing changed.
+QMap<QString, QByteArray> vaultSnapshot()
+{
+    QMap<QString, QByteArray> files;
+    for (const char* folder : {"TFO", "TFT"}) {
+        const QDir dir(dataDirectory() + QStringLiteral("/vault/") + QLatin1String(folder));
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+            files.insert(dir.filePath(name), readFile(dir.filePath(name)));
+    }
+    return files;
+}
+
+bool flipByte(const QString& path, qint64 at)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(at))
+        return false;
+    char byte = 0;
+    return file.getChar(&byte) && file.seek(at) && file.putChar(char(byte ^ 0x5a));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class TestVaultCheck : public QObject
 {
@@ -108,6 +148,10 @@ private slots:
     void damagedCatalogueIsPutAsideAndRecovered();
     void busyCatalogueChangesNothing();
     void rowsWithMissingFilesAreCountedAndKept();
+    void examineFindsEachFaultAndChangesNothing_data();
+    void examineFindsEachFaultAndChangesNothing();
+    void examineStopsWhenAsked();
+    void recoverOrphansTakesOnlyChosenOrphans();
     void sourceLengthFromThePadding_data();
     void sourceLengthFromThePadding();
     void reportIsShownToTheUser();
@@ -353,6 +397,168 @@ void TestVaultCheck::rowsWithMissingFilesAreCountedAndKept()
     QVERIFY(QFileInfo::exists(photo->fileThumbnail));
     QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM encrypted_file_entity")),
              QStringList{QStringLiteral("1")});
+}
+
+void TestVaultCheck::examineFindsEachFaultAndChangesNothing_data()
+{
+    using Findings = IQVaultCheck::Findings;
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("rowFault"); // -1: no faulty row
+    QTest::addColumn<int>("orphans");
+    QTest::addColumn<int>("strays");
+    QTest::addColumn<int>("hashes");
+    QTest::newRow("healthy") << Fault::None << -1 << 0 << 0 << 0;
+    QTest::newRow("missing file") << Fault::MissingFile << int(Findings::MissingFile) << 0 << 0
+                                  << 0;
+    QTest::newRow("cut file") << Fault::CutFile << int(Findings::CutFile) << 0 << 0 << 0;
+    QTest::newRow("longer file") << Fault::LongerFile << int(Findings::WrongSize) << 0 << 0 << 0;
+    QTest::newRow("outside the vault")
+        << Fault::OutsideVault << int(Findings::OutsideVault) << 0 << 0 << 0;
+    QTest::newRow("thumbnail missing")
+        << Fault::MissingThumbnail << int(Findings::MissingThumbnail) << 0 << 0 << 0;
+    QTest::newRow("flipped byte under a stored hash")
+        << Fault::ContentChanged << int(Findings::ContentChanged) << 0 << 0 << 1;
+    QTest::newRow("stored hash matches") << Fault::SameContent << -1 << 0 << 0 << 1;
+    QTest::newRow("file without a row") << Fault::Orphan << -1 << 1 << 0 << 0;
+    QTest::newRow("thumbnail without its photo") << Fault::StrayThumbnail << -1 << 0 << 1 << 0;
+    QTest::newRow("an import in flight") << Fault::ImportInFlight << -1 << 0 << 0 << 0;
+}
+
+void TestVaultCheck::examineFindsEachFaultAndChangesNothing()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, rowFault);
+    QFETCH(int, orphans);
+    QFETCH(int, strays);
+    QFETCH(int, hashes);
+    // A sound photo beside the faulty one, so a check that reports everything is caught.
+    const QByteArray jpeg = encode(twoToneImage(QSize(64, 48)), "jpeg");
+    const PhotoPointer sound = store(source(QStringLiteral("sound.jpg"), jpeg));
+    QVERIFY(sound && insertRow(sound));
+    const PhotoPointer photo = store(source(QStringLiteral("photo.jpg"), jpeg));
+    QVERIFY(photo);
+    const bool withRow =
+        fault != Fault::Orphan && fault != Fault::StrayThumbnail && fault != Fault::ImportInFlight;
+    if (fault == Fault::OutsideVault)
+        photo->filePath = sources.filePath(QStringLiteral("photo.jpg"));
+    if (withRow)
+        QVERIFY(insertRow(photo));
+    if (fault != Fault::ImportInFlight)
+        QVERIFY(IQVaultJournal::forget(IQVaultJournal::names()));
+    switch (fault) {
+    case Fault::MissingFile:
+    case Fault::StrayThumbnail:
+        QVERIFY(QFile::remove(photo->filePath));
+        break;
+    case Fault::CutFile:
+        QVERIFY(QFile::resize(photo->filePath, QFileInfo(photo->filePath).size() - 16));
+        break;
+    case Fault::LongerFile:
+        QVERIFY(QFile::resize(photo->filePath, QFileInfo(photo->filePath).size() + 16));
+        break;
+    case Fault::MissingThumbnail:
+        QVERIFY(QFile::remove(photo->fileThumbnail));
+        break;
+    case Fault::ContentChanged:
+    case Fault::SameContent: {
+        const QByteArray sha256 = QCryptographicHash::hash(jpeg, QCryptographicHash::Sha256);
+        QVERIFY(withCatalogue([&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("INSERT INTO photo_facts(photoId, factsVersion, sha256) "
+                                         "SELECT id, 1, ? FROM encrypted_file_entity WHERE "
+                                         "filePath = ?"));
+            query.addBindValue(sha256);
+            query.addBindValue(photo->filePath);
+            return query.exec() && query.numRowsAffected() == 1;
+        }));
+        if (fault == Fault::ContentChanged)
+            QVERIFY(flipByte(photo->filePath, 40));
+        break;
+    }
+    default:
+        break;
+    }
+    const QMap<QString, QByteArray> before = vaultSnapshot();
+    const QStringList journal = IQVaultJournal::names();
+    const QStringList rows =
+        column(QStringLiteral("SELECT filePath FROM encrypted_file_entity ORDER BY id"));
+
+    const IQVaultCheck::Findings findings = IQVaultCheck::examine();
+    QVERIFY(!findings.skipped && !findings.catalogueDamaged && !findings.cancelled);
+    QVERIFY(findings.problems.isEmpty());
+    QCOMPARE(findings.rowsChecked, rows.size());
+    if (rowFault < 0) {
+        QVERIFY(findings.rows.isEmpty());
+    } else {
+        QCOMPARE(findings.rows.size(), 1);
+        QCOMPARE(int(findings.rows.first().fault), rowFault);
+        QCOMPARE(findings.rows.first().displayName, QStringLiteral("photo.jpg"));
+    }
+    QCOMPARE(findings.orphans.size(), orphans);
+    if (orphans > 0)
+        QCOMPARE(findings.orphans.first(), IQVaultJournal::nameOf(photo->filePath));
+    QCOMPARE(findings.strayThumbnails, strays);
+    QCOMPARE(findings.hashesToCheck, hashes);
+    QCOMPARE(findings.hashesChecked, hashes);
+    QCOMPARE(findings.healthy(), rowFault < 0 && orphans == 0 && strays == 0);
+    // Nothing was changed: not a file, not a row, not the journal.
+    QCOMPARE(vaultSnapshot(), before);
+    QCOMPARE(IQVaultJournal::names(), journal);
+    QCOMPARE(column(QStringLiteral("SELECT filePath FROM encrypted_file_entity ORDER BY id")),
+             rows);
+}
+
+void TestVaultCheck::examineStopsWhenAsked()
+{
+    const QByteArray jpeg = encode(twoToneImage(QSize(16, 16)), "jpeg");
+    for (int i = 0; i < 3; ++i) {
+        const PhotoPointer photo = store(source(QStringLiteral("p%1.jpg").arg(i), jpeg));
+        QVERIFY(photo && insertRow(photo));
+    }
+    QVERIFY(withCatalogue([&](QSqlDatabase& db) {
+        return QSqlQuery(db).exec(
+            QStringLiteral("INSERT INTO photo_facts(photoId, factsVersion, sha256) SELECT id, 1, "
+                           "zeroblob(32) FROM encrypted_file_entity"));
+    }));
+    QList<int> calls;
+    const IQVaultCheck::Findings findings =
+        IQVaultCheck::examine([&calls](int done, int count, const QString&) {
+            calls << done << count;
+            return done < 2;
+        });
+    QCOMPARE(calls, (QList<int>{0, 3, 1, 3, 2, 3}));
+    QVERIFY(findings.cancelled);
+    QCOMPARE(findings.hashesChecked, 2);
+    // Both photos read are reported: their stored hash is none of theirs.
+    QCOMPARE(findings.rows.size(), 2);
+}
+
+void TestVaultCheck::recoverOrphansTakesOnlyChosenOrphans()
+{
+    const QByteArray jpeg = encode(twoToneImage(QSize(16, 16)), "jpeg");
+    const PhotoPointer chosen = store(source(QStringLiteral("a.jpg"), jpeg));
+    const PhotoPointer other = store(source(QStringLiteral("b.jpg"), jpeg));
+    QVERIFY(chosen && other);
+    QVERIFY(IQVaultJournal::forget(IQVaultJournal::names()));
+    const PhotoPointer inFlight = store(source(QStringLiteral("c.jpg"), jpeg));
+    const PhotoPointer owned = store(source(QStringLiteral("d.jpg"), jpeg));
+    QVERIFY(inFlight && owned && insertRow(owned));
+    QVERIFY(IQVaultJournal::forget({IQVaultJournal::nameOf(owned->filePath)}));
+
+    const IQVaultCheck::Report report = IQVaultCheck::recoverOrphans(
+        {IQVaultJournal::nameOf(chosen->filePath), IQVaultJournal::nameOf(inFlight->filePath),
+         IQVaultJournal::nameOf(owned->filePath)});
+    QVERIFY(report.problems.isEmpty());
+    QCOMPARE(report.recovered, 1);
+    QCOMPARE(column(QStringLiteral("SELECT filePath FROM encrypted_file_entity ORDER BY id")),
+             (QStringList{owned->filePath, chosen->filePath}));
+    QCOMPARE(column(QStringLiteral("SELECT A.albumName FROM encrypted_album_entity A JOIN "
+                                   "encrypted_album_file_entity B ON A.id = B.albumId")),
+             QStringList{QStringLiteral("Recovered")});
+    // The other orphan stays one; the import in flight keeps its files and its journal line.
+    QCOMPARE(IQVaultCheck::examine().orphans, QStringList{IQVaultJournal::nameOf(other->filePath)});
+    QVERIFY(QFileInfo::exists(inFlight->filePath));
+    QCOMPARE(IQVaultJournal::names(), QStringList{IQVaultJournal::nameOf(inFlight->filePath)});
 }
 
 void TestVaultCheck::sourceLengthFromThePadding_data()
