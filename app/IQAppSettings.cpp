@@ -14,6 +14,7 @@ const QString slideshowKey = QStringLiteral("/app/slideshowInterval");
 constexpr int defaultSlideshowInterval = 3;
 const QString sortKey = QStringLiteral("/library/sortKey");
 const QString sortDescendingKey = QStringLiteral("/library/sortDescending");
+const QString folderAlbumsKey = QStringLiteral("/library/folderAlbums");
 
 // Copies the folders from a preferences file an earlier version left in the working directory.
 // The old file stays where it is: it lies in a folder this program does not own, and an older
@@ -111,6 +112,16 @@ void IQAppSettings::setLibrarySort(int key, bool descending)
 {
     store().setValue(sortKey, key);
     store().setValue(sortDescendingKey, descending);
+}
+
+bool IQAppSettings::folderAlbums() const
+{
+    return store().value(folderAlbumsKey, false).toBool();
+}
+
+void IQAppSettings::setFolderAlbums(bool on)
+{
+    store().setValue(folderAlbumsKey, on);
 }
 
 QString IQAppSettings::folder(const QString& key) const

@@ -7,11 +7,11 @@
 
 class QSettings;
 
-// The plain interface preferences: the folders last used for importing and exporting and the
-// slideshow's interval, kept in "IQSettings.ini" in the user's configuration folder (owner-only).
-// Earlier versions kept that file in the working directory; one found there is taken over the
-// first time. QSettings writes each change back by itself through the event loop, so nothing
-// needs saving at shut-down.
+// The plain interface preferences: the folders last used for importing and exporting, the
+// slideshow's interval, the library's sort and whether folder imports make albums, kept in
+// "IQSettings.ini" in the user's configuration folder (owner-only). Earlier versions kept that file
+// in the working directory; one found there is taken over the first time. QSettings writes each
+// change back by itself through the event loop, so nothing needs saving at shut-down.
 class IQAppSettings
 {
 public:
@@ -39,6 +39,9 @@ public:
     int librarySortKey() const;
     bool librarySortDescending() const;
     void setLibrarySort(int key, bool descending);
+    // Whether a folder import makes an album of each folder; off unless chosen.
+    bool folderAlbums() const;
+    void setFolderAlbums(bool on);
 
 private:
     QSettings& store() const;

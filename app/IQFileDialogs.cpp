@@ -111,10 +111,11 @@ int getOpenImageFiles(QWidget* parent, QStringList& files, const QString& startD
     return result;
 }
 
-int getExistingFolder(QWidget* parent, QString& folder, const QString& startDir)
+int getExistingFolder(QWidget* parent, QString& folder, const QString& startDir,
+                      const QString& caption)
 {
     const NoDialogHistory noHistory;
-    QFileDialog dialog(parent, QString(), QString(), QString());
+    QFileDialog dialog(parent, caption, QString(), QString());
     if (!startDir.isEmpty())
         dialog.setDirectory(startDir);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

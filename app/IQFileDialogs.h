@@ -12,7 +12,9 @@
 
 int getOpenImageFiles(QWidget* parent, QStringList& files, const QString& startDir,
                       QFileDialog::FileMode mode);
-int getExistingFolder(QWidget* parent, QString& folder, const QString& startDir);
+// caption, when given, titles the dialog.
+int getExistingFolder(QWidget* parent, QString& folder, const QString& startDir,
+                      const QString& caption = QString());
 // selectedFilter empty selects PNG; suggestedName, when given, stands in the name field. Asking
 // before an existing file is replaced is the dialog's own.
 int getSaveImageFile(QWidget* parent, QString& file, const QString& startDir,

@@ -20,12 +20,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 const char* const MainWindow::helpAddress = "https://lumencache.quorvan.com/help";
@@ -74,6 +77,8 @@ void MainWindow::buildMenus()
     QMenu* fileMenu = menuBar()->addMenu(tr("IDS_FILE"));
     importAction =
         fileMenu->addAction(tr("IDS_IMPORT"), this, &MainWindow::import, QKeySequence::Open);
+    importFolderAction = fileMenu->addAction(
+        tr("IDS_IMPORT_FOLDER"), this, &MainWindow::importFolder, QKeySequence(tr("Ctrl+Shift+O")));
     fileMenu->addSeparator();
     settingsAction = fileMenu->addAction(tr("IDS_SETTINGS"), this, &MainWindow::settings);
     fileMenu->addSeparator();
@@ -118,6 +123,10 @@ void MainWindow::buildMenus()
     lockAction = viewMenu->addAction(tr("IDS_LOCK"), this, &MainWindow::lockWindow,
                                      QKeySequence(tr("Ctrl+L")));
 
+    // Shown only while the vault is open.
+    toolsMenu = menuBar()->addMenu(tr("IDS_TOOLS"));
+    checkVaultAction = toolsMenu->addAction(tr("IDS_CHECK_VAULT"), this, &MainWindow::checkVault);
+
     QMenu* helpMenu = menuBar()->addMenu(tr("IDS_HELP"));
     helpMenu->addAction(tr("IDS_MENU_ONLINE_HELP"), this, &MainWindow::onlineHelp,
                         QKeySequence(tr("Ctrl+H")));
@@ -131,6 +140,9 @@ void MainWindow::updateActionStates()
 {
     const bool unlocked = frameState >= Library;
     importAction->setEnabled(frameState == Library);
+    importFolderAction->setEnabled(frameState == Library);
+    toolsMenu->menuAction()->setVisible(unlocked);
+    checkVaultAction->setEnabled(frameState == Library);
     settingsAction->setEnabled(unlocked);
     lockAction->setEnabled(unlocked);
     fullScreenAction->setEnabled(frameState == FullView);
@@ -236,6 +248,20 @@ void MainWindow::import()
     if (frameState != Library)
         return;
     libraryFrame()->importPhotos();
+}
+
+void MainWindow::importFolder()
+{
+    if (frameState != Library)
+        return;
+    libraryFrame()->importFolder();
+}
+
+void MainWindow::checkVault()
+{
+    if (frameState != Library)
+        return;
+    libraryFrame()->checkVault();
 }
 
 void MainWindow::settings()
@@ -403,6 +429,17 @@ QStringList MainWindow::importableImageFiles(const QList<QUrl>& urls)
     return files;
 }
 
+QStringList MainWindow::droppedFolders(const QList<QUrl>& urls)
+{
+    QStringList folders;
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && QFileInfo(path).isDir())
+            folders << path;
+    }
+    return folders;
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (frameState == Library && event->mimeData()->hasUrls())
@@ -415,11 +452,22 @@ void MainWindow::dropEvent(QDropEvent* event)
 {
     if (!event->mimeData()->hasUrls() || event->mimeData()->urls().isEmpty())
         return;
-    const QStringList files = importableImageFiles(event->mimeData()->urls());
-    if (files.isEmpty() || !library)
+    const QList<QUrl> urls = event->mimeData()->urls();
+    const QStringList files = importableImageFiles(urls);
+    const QStringList folders = droppedFolders(urls);
+    if ((files.isEmpty() && folders.isEmpty()) || !library)
         return;
     event->acceptProposedAction();
-    library->importFiles(files);
+    if (folders.isEmpty()) {
+        library->importFiles(files);
+        return;
+    }
+    // Folders ask first; not inside the drop, which the dragging program waits for.
+    QPointer<IQLibraryFrame> frame = library;
+    QTimer::singleShot(0, this, [frame, folders, files] {
+        if (frame)
+            frame->importFolders(folders, files);
+    });
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -41,6 +41,8 @@ public:
 
     // Local files among urls whose content is an image the reader supports, in the given order.
     static QStringList importableImageFiles(const QList<QUrl>& urls);
+    // Local folders among urls, in the given order.
+    static QStringList droppedFolders(const QList<QUrl>& urls);
 
     static const char* const helpAddress;
 
@@ -53,6 +55,8 @@ protected:
 
 private slots:
     void import();
+    void importFolder();
+    void checkVault();
     void settings();
     void zoomFit();
     void zoomActual();
@@ -101,6 +105,9 @@ private:
     QAction* infoAction = nullptr;
     QMenu* intervalMenu = nullptr;
     QAction* importAction = nullptr;
+    QAction* importFolderAction = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QAction* checkVaultAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* lockAction = nullptr;
     QAction* quitAction = nullptr;

@@ -4,14 +4,17 @@
 #include "app/IQAppSettings.h"
 #include "app/IQFileDialogs.h"
 #include "library/IQFileListWidget.h"
+#include "library/IQFolderImportDialog.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQListWidgetItem.h"
+#include "library/IQVaultCheckReport.h"
 #include "security/IQPasswordPrompt.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
+#include "storage/IQVaultCheckThread.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,6 +41,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -219,7 +223,8 @@ IQLibraryFrame::~IQLibraryFrame()
     // A job must not outlive the frame that catalogues its results. Stopped here, it removes
     // what it stored unreported; what it reported but nothing catalogued is still listed in the
     // vault journal, and the next start removes it.
-    const QList<QPointer<QThread>> workers{importWorker.data(), exportWorker.data()};
+    const QList<QPointer<QThread>> workers{importWorker.data(), exportWorker.data(),
+                                           checkWorker.data()};
     cancelJob();
     for (const QPointer<QThread>& worker : workers) {
         if (worker)
@@ -563,6 +568,14 @@ void IQLibraryFrame::catalogueChangeFailed()
 
 void IQLibraryFrame::reloadFromCatalogue()
 {
+    syncAlbumEntries();
+    showView(ui->libraryTreeWidget->currentItem(), false);
+    updateAlbumCounts();
+    on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::syncAlbumEntries()
+{
     // The album entries follow the catalogue's albums, when it can say which they are.
     const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
     if (!IQDatabaseMgr::instance()->lastOperationFailed()) {
@@ -581,9 +594,6 @@ void IQLibraryFrame::reloadFromCatalogue()
             removeAlbumEntry(entry);
         }
     }
-    showView(ui->libraryTreeWidget->currentItem(), false);
-    updateAlbumCounts();
-    on_listWidget_itemSelectionChanged();
 }
 
 void IQLibraryFrame::on_listWidget_itemSelectionChanged()
@@ -849,7 +859,7 @@ void IQLibraryFrame::on_exportButn_clicked()
     connect(exportWorker, &IQExportThread::exportCancelled, this, &IQLibraryFrame::onJobCancelled);
     connect(exportWorker, &IQExportThread::exportFinished, this, &IQLibraryFrame::onExportFinished);
     watchJobThread(exportWorker);
-    showProgress(tr("IDS_EXPORT"), names);
+    showProgress(new IQJobProgressDialog(tr("IDS_EXPORT"), names, this));
     exportWorker->start(QThread::InheritPriority);
 }
 
@@ -868,16 +878,84 @@ void IQLibraryFrame::importFiles(const QStringList& paths)
 {
     if (jobRunning())
         return;
+    startImport(new IQImportThread(paths),
+                new IQJobProgressDialog(tr("IDS_IMPORTING"), paths, this));
+}
+
+void IQLibraryFrame::importFolder()
+{
+    if (jobRunning())
+        return;
+    QString folder;
+    if (getExistingFolder(this, folder, gAppSettings->lastOpenDir(),
+                          tr("IDS_IMPORT_FOLDER_TITLE")) != QDialog::Accepted ||
+        folder.isEmpty())
+        return;
+    gAppSettings->setLastOpenDir(folder);
+    importFolders({folder});
+}
+
+void IQLibraryFrame::importFolders(const QStringList& folders, const QStringList& files)
+{
+    if (jobRunning() || folders.isEmpty())
+        return;
+    IQFolderImportDialog dialog(folders, gAppSettings->folderAlbums(), this);
+    if (dialog.exec() != QDialog::Accepted || jobRunning())
+        return;
+    const bool albums = dialog.albumsPerFolder();
+    gAppSettings->setFolderAlbums(albums);
+    // The files are not known yet: the walk below the folders counts them first.
+    startImport(new IQImportThread(files, folders, albums),
+                new IQJobProgressDialog(tr("IDS_IMPORTING"), tr("IDS_LOOKING_FOR_PHOTOS"), this));
+}
+
+void IQLibraryFrame::startImport(IQImportThread* worker, IQJobProgressDialog* dialog)
+{
     importFailures.clear();
+    importAlbums.clear();
+    importNotPictures = 0;
     jobLeftOut = 0;
-    importWorker = new IQImportThread(paths);
-    connect(importWorker, &IQImportThread::importing, this, &IQLibraryFrame::updateProgress);
-    connect(importWorker, &IQImportThread::importFailed, this, &IQLibraryFrame::onImportFailed);
-    connect(importWorker, &IQImportThread::importCancelled, this, &IQLibraryFrame::onJobCancelled);
-    connect(importWorker, &IQImportThread::importFinished, this, &IQLibraryFrame::onImportFinished);
-    watchJobThread(importWorker);
-    showProgress(tr("IDS_IMPORTING"), paths);
-    importWorker->start(QThread::InheritPriority);
+    importWorker = worker;
+    connect(worker, &IQImportThread::importCounted, this, [this](int count) {
+        if (progressDialog)
+            progressDialog->setCount(count);
+    });
+    connect(worker, &IQImportThread::importing, this, [this](int index, const QString& file) {
+        if (progressDialog)
+            progressDialog->setDone(index + 1, file);
+    });
+    connect(worker, &IQImportThread::importFailed, this, &IQLibraryFrame::onImportFailed);
+    connect(worker, &IQImportThread::importSkipped, this,
+            [this](int count) { importNotPictures = count; });
+    connect(worker, &IQImportThread::importCancelled, this, &IQLibraryFrame::onJobCancelled);
+    connect(worker, &IQImportThread::importAlbums, this,
+            [this](const QStringList& albums) { importAlbums = albums; });
+    connect(worker, &IQImportThread::importFinished, this, &IQLibraryFrame::onImportFinished);
+    watchJobThread(worker);
+    showProgress(dialog);
+    worker->start(QThread::InheritPriority);
+}
+
+void IQLibraryFrame::checkVault()
+{
+    if (jobRunning())
+        return;
+    checkWorker = new IQVaultCheckThread;
+    connect(checkWorker, &IQVaultCheckThread::checkBegin, this, [this](int count) {
+        // Without photos to read whole, the dialog keeps saying what it does.
+        if (progressDialog && count > 0)
+            progressDialog->setCount(count);
+    });
+    connect(checkWorker, &IQVaultCheckThread::checking, this,
+            [this](int index, const QString& name) {
+                if (progressDialog)
+                    progressDialog->setDone(index + 1, name);
+            });
+    connect(checkWorker, &IQVaultCheckThread::checkFinished, this,
+            &IQLibraryFrame::onCheckFinished);
+    watchJobThread(checkWorker);
+    showProgress(new IQJobProgressDialog(tr("IDS_CHECKING"), tr("IDS_CHECK_WAITING"), this));
+    checkWorker->start(QThread::InheritPriority);
 }
 
 void IQLibraryFrame::watchJobThread(QThread* worker)
@@ -887,7 +965,8 @@ void IQLibraryFrame::watchJobThread(QThread* worker)
     // thread ends just after its last signal, and a new job may have begun in between.
     connect(worker, &QThread::finished, this, [this, worker] {
         if (worker == static_cast<QThread*>(importWorker.data()) ||
-            worker == static_cast<QThread*>(exportWorker.data()))
+            worker == static_cast<QThread*>(exportWorker.data()) ||
+            worker == static_cast<QThread*>(checkWorker.data()))
             endJob();
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
@@ -902,7 +981,7 @@ bool IQLibraryFrame::shownInWindow() const
 
 bool IQLibraryFrame::jobRunning() const
 {
-    return importWorker || exportWorker;
+    return importWorker || exportWorker || checkWorker;
 }
 
 void IQLibraryFrame::setProgressActions(const QList<QAction*>& actions)
@@ -910,9 +989,8 @@ void IQLibraryFrame::setProgressActions(const QList<QAction*>& actions)
     progressActions = actions;
 }
 
-void IQLibraryFrame::showProgress(const QString& label, const QStringList& names)
+void IQLibraryFrame::showProgress(IQJobProgressDialog* dialog)
 {
-    auto* dialog = new IQJobProgressDialog(label, names, this);
     progressDialog = dialog;
     dialog->addActions(progressActions);
     connect(dialog, &IQJobProgressDialog::cancelRequested, this, &IQLibraryFrame::cancelJob);
@@ -944,6 +1022,8 @@ void IQLibraryFrame::cancelJob()
         importWorker->cancel();
     if (exportWorker)
         exportWorker->cancel();
+    if (checkWorker)
+        checkWorker->cancel();
     if (progressDialog)
         progressDialog->setStopping();
 }
@@ -957,6 +1037,7 @@ void IQLibraryFrame::endJob()
 {
     importWorker = nullptr;
     exportWorker = nullptr;
+    checkWorker = nullptr;
     closeProgress();
     if (closeWait)
         closeWait->quit();
@@ -973,8 +1054,9 @@ bool IQLibraryFrame::mayClose()
     // The question names no file, so it may stand over the unlock frame too. It is not put on
     // the progress dialog: that goes when the job ends, possibly while the question is up.
     holdReports = true;
-    const QString question =
-        importWorker ? tr("IDS_STOP_IMPORT_QUESTION") : tr("IDS_STOP_EXPORT_QUESTION");
+    const QString question = importWorker   ? tr("IDS_STOP_IMPORT_QUESTION")
+                             : exportWorker ? tr("IDS_STOP_EXPORT_QUESTION")
+                                            : tr("IDS_STOP_CHECK_QUESTION");
     const bool stop = QMessageBox::question(window(), QGuiApplication::applicationDisplayName(),
                                             question, QMessageBox::Yes | QMessageBox::No,
                                             QMessageBox::No) == QMessageBox::Yes;
@@ -984,8 +1066,9 @@ bool IQLibraryFrame::mayClose()
         return false;
     }
     if (jobRunning()) {
-        QPointer<QThread> worker = importWorker ? static_cast<QThread*>(importWorker)
-                                                : static_cast<QThread*>(exportWorker);
+        QPointer<QThread> worker = importWorker   ? static_cast<QThread*>(importWorker)
+                                   : exportWorker ? static_cast<QThread*>(exportWorker)
+                                                  : static_cast<QThread*>(checkWorker);
         cancelJob();
         // The window stays responsive, but takes no input while the job winds down.
         QEventLoop loop;
@@ -1003,9 +1086,10 @@ bool IQLibraryFrame::mayClose()
     return true;
 }
 
-void IQLibraryFrame::report(QMessageBox::Icon icon, const QString& text, const QString& folder)
+void IQLibraryFrame::report(QMessageBox::Icon icon, const QString& text, const QString& folder,
+                            const QString& details, const std::function<void()>& after)
 {
-    pendingReports.append({icon, text, folder});
+    pendingReports.append({icon, text, folder, details, after});
     showPendingReports();
 }
 
@@ -1019,6 +1103,8 @@ void IQLibraryFrame::showPendingReports()
         QPushButton* openFolder =
             next.folder.isEmpty() ? nullptr
                                   : box.addButton(tr("IDS_OPEN_FOLDER"), QMessageBox::ActionRole);
+        if (!next.details.isEmpty())
+            box.setDetailedText(next.details);
         // Return and Escape only close it; the folder opens when asked for.
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
@@ -1029,8 +1115,11 @@ void IQLibraryFrame::showPendingReports()
             QDesktopServices::openUrl(QUrl::fromLocalFile(next.folder));
         reportBox = nullptr;
         // A report that the lock took away is shown again after the unlock.
-        if (!reportInterrupted)
-            pendingReports.removeFirst();
+        if (reportInterrupted)
+            continue;
+        pendingReports.removeFirst();
+        if (next.after)
+            next.after();
     }
 }
 
@@ -1068,12 +1157,17 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
 {
     const QList<QPair<QString, QString>> failures = importFailures;
     importFailures.clear();
+    const QStringList albums = importAlbums;
+    importAlbums.clear();
+    const int notPictures = importNotPictures;
+    importNotPictures = 0;
     const int leftOut = jobLeftOut;
     jobLeftOut = 0;
 
-    // insertFiles gives the photos their catalogue ids, so they can be used at once.
+    // insertFiles gives the photos their catalogue ids, so they can be used at once; the albums
+    // of a folder import come in the same transaction.
     IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    const bool catalogued = catalogue->insertFiles(files);
+    const bool catalogued = catalogue->insertFiles(files, albums);
     if (!catalogued) {
         // Without rows the stored copies would belong to nothing: the import did not happen.
         for (const auto& photo : qAsConst(files))
@@ -1095,22 +1189,77 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     }
     if (currentType() == PhotosEntry)
         appendToView(toItems(files));
+    if (!albums.isEmpty()) {
+        syncAlbumEntries();
+        updateAlbumCounts();
+    }
     // The count line is right while the message is up.
     on_listWidget_itemSelectionChanged();
 
-    QString notification = tr("IDS_FINISH_NOTIFICATION").arg(files.size());
+    QStringList notification{tr("IDS_FINISH_NOTIFICATION").arg(files.size())};
     if (leftOut > 0)
-        notification += QStringLiteral("\n\n") + tr("IDS_IMPORT_CANCELLED").arg(leftOut);
+        notification << tr("IDS_IMPORT_CANCELLED").arg(leftOut);
+    else if (leftOut < 0)
+        notification << tr("IDS_IMPORT_STOPPED");
+    if (notPictures > 0)
+        notification << tr("IDS_IMPORT_NOT_PICTURES").arg(notPictures);
     if (failures.isEmpty()) {
-        report(QMessageBox::Information, notification);
+        report(QMessageBox::Information, notification.join(QStringLiteral("\n\n")));
     } else {
         // One message for the whole import: what came in, then what did not and why.
         const QString failed =
             failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
-        report(QMessageBox::Warning, files.isEmpty() && leftOut == 0
-                                         ? failed
-                                         : notification + QStringLiteral("\n\n") + failed);
+        if (!files.isEmpty() || notification.size() > 1)
+            notification << failed;
+        else
+            notification = QStringList{failed};
+        report(QMessageBox::Warning, notification.join(QStringLiteral("\n\n")));
     }
+}
+
+void IQLibraryFrame::onCheckFinished(const IQVaultCheck::Findings& findings)
+{
+    endJob();
+    report(findings.healthy() ? QMessageBox::Information : QMessageBox::Warning,
+           IQVaultCheckReport::summary(findings), QString(), IQVaultCheckReport::details(findings),
+           [this, findings] { offerRepairs(findings); });
+}
+
+void IQLibraryFrame::offerRepairs(const IQVaultCheck::Findings& findings)
+{
+    if (!findings.orphans.isEmpty() && askQuestion(IQVaultCheckReport::recoverQuestion(findings)))
+        recoverOrphans(findings.orphans);
+    const IQEncryptedFileList gone = IQVaultCheckReport::goneRows(findings);
+    if (gone.isEmpty() || !askQuestion(IQVaultCheckReport::removeQuestion(findings)))
+        return;
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    if (!catalogue->deleteFiles(gone)) {
+        catalogueChangeFailed();
+        return;
+    }
+    reloadFromCatalogue();
+    reportFilesLeft(catalogue->lastDamagedFiles());
+}
+
+void IQLibraryFrame::recoverOrphans(const QStringList& names)
+{
+    // Each file is decrypted in part (and its thumbnail made again when it is damaged): off the
+    // interface thread, which keeps painting meanwhile but takes no input.
+    IQVaultCheck::Report result;
+    {
+        QEventLoop loop;
+        std::unique_ptr<QThread> thread(
+            QThread::create([&result, names] { result = IQVaultCheck::recoverOrphans(names); }));
+        connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        thread->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        thread->wait();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    reloadFromCatalogue();
+    if (!result.problems.isEmpty())
+        warn(IQVaultCheckReport::recoverFailed(result));
 }
 
 void IQLibraryFrame::onExportFailed(const QString& displayName, const QString& reason)

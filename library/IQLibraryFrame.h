@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/IQItemLists.h"
+#include "storage/IQVaultCheck.h"
 
 #include <QFrame>
 #include <QMessageBox>
@@ -8,12 +9,14 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class IQEncryptedAlbum;
 class IQExportThread;
 class IQImportThread;
 class IQJobProgressDialog;
+class IQVaultCheckThread;
 class QAction;
 class QEventLoop;
 class QListWidgetItem;
@@ -35,9 +38,10 @@ class IQLibraryFrame;
 // - Tree entries carry their kind as item type (PhotosEntry ... AlbumEntry); an album entry holds
 //   the album's name under role 257 and its id under role 258, and its row widget holds the name
 //   as label text and as the object name of its remove button: the three are kept equal.
-// - Import and export run in their worker threads behind a window-modal progress dialog whose
-//   Cancel button is the only way to close it; at most one job runs at a time (a request while
-//   one runs is ignored), and the worker pointers are cleared however a job ends. Cancel stops
+// - Import, export and the user's check of the vault run in their worker threads behind a
+//   window-modal progress dialog whose Cancel button is the only way to close it; at most one job
+//   runs at a time (a request while one runs is ignored), and the worker pointers are cleared
+//   however a job ends. Cancel stops
 //   after the photo in flight: an import catalogues and reports the photos stored before it, an
 //   export keeps the files finished before it; nothing of the photo in flight stays.
 // - While the frame is hidden (locked) its progress dialog is hidden too and the job goes on;
@@ -53,6 +57,12 @@ class IQLibraryFrame;
 //   the grid as it was and says so (an unreadable catalogue is not an empty library); when the
 //   user switched to it, the tree goes back to the view the grid still shows. An import
 //   whose rows cannot be written removes its stored copies and reports that nothing came in.
+// - A folder import brings every picture below the folders (by content) through the same
+//   import, after a dialog that offers an album per folder; the photos, the albums and their
+//   links land in one transaction.
+// - The check of the vault reports what it found (healthy or not) and then offers, each behind
+//   a question whose default is No, to recover files without rows and to remove rows whose files
+//   are gone. Nothing is changed unless the user agrees.
 // - At the High security level every export asks for the password first.
 class IQLibraryFrame : public QFrame
 {
@@ -85,8 +95,15 @@ public:
     void importPhotos();
     // Imports the given files without asking.
     void importFiles(const QStringList& paths);
+    // Asks for a folder (last import folder), then imports it as importFolders does.
+    void importFolder();
+    // Asks whether to make an album per folder (the answer is remembered), then imports files
+    // as they are and every picture below folders.
+    void importFolders(const QStringList& folders, const QStringList& files = QStringList());
+    // Checks the vault (IQVaultCheck::examine) and reports what it found.
+    void checkVault();
 
-    // Whether an import or an export is running.
+    // Whether an import, an export or a check is running.
     bool jobRunning() const;
     // Whether the window may close now. With a job running it asks whether to stop it: No (the
     // default) keeps the job running and gives false; Yes cancels it and returns true only once
@@ -161,7 +178,9 @@ private:
     bool confirmPassword();
     // Ends the job when its thread ends, and deletes the worker then.
     void watchJobThread(QThread* worker);
-    void showProgress(const QString& label, const QStringList& names);
+    void showProgress(IQJobProgressDialog* dialog);
+    // Connects an import's signals and starts it behind dialog.
+    void startImport(IQImportThread* worker, IQJobProgressDialog* dialog);
     void updateProgress(int index);
     void closeProgress();
     void cancelJob();
@@ -170,12 +189,18 @@ private:
     void endJob();
     void onImportFailed(const QString& file, const QString& reason);
     void onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
+    void onCheckFinished(const IQVaultCheck::Findings& findings);
+    // The questions after a check's report, and what the user agreed to.
+    void offerRepairs(const IQVaultCheck::Findings& findings);
+    void recoverOrphans(const QStringList& names);
     void onExportFailed(const QString& displayName, const QString& reason);
     void onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
     // Gives the report of a job's end now, or once the frame is shown (and no close question
     // is up).
-    // folder: the box also offers to open that folder.
-    void report(QMessageBox::Icon icon, const QString& text, const QString& folder = QString());
+    // folder: the box also offers to open that folder. details: the box's details. after: runs
+    // once the box was read and closed.
+    void report(QMessageBox::Icon icon, const QString& text, const QString& folder = QString(),
+                const QString& details = QString(), const std::function<void()>& after = nullptr);
     void showPendingReports();
     bool shownInWindow() const;
 
@@ -203,6 +228,8 @@ private:
     // the catalogue has them.
     void catalogueChangeFailed();
     void reloadFromCatalogue();
+    // Gives every album of the catalogue its tree entry, and only those.
+    void syncAlbumEntries();
     // Names deleted photos whose vault files stayed behind.
     void reportFilesLeft(const IQEncryptedFileList& photos);
     IQEncryptedFileList selectedPhotos() const;
@@ -221,16 +248,22 @@ private:
     QPointer<IQJobProgressDialog> progressDialog;
     QPointer<IQImportThread> importWorker;
     QPointer<IQExportThread> exportWorker;
+    QPointer<IQVaultCheckThread> checkWorker;
     QList<QAction*> progressActions;
     QList<QPair<QString, QString>> importFailures;
     QList<QPair<QString, QString>> exportFailures;
-    // Sources or photos the last cancel left out.
+    // Of a folder import: the album of each photo delivered, and the files that were no pictures.
+    QStringList importAlbums;
+    int importNotPictures = 0;
+    // Sources or photos the last cancel left out (-1: not known).
     int jobLeftOut = 0;
     struct Report
     {
         QMessageBox::Icon icon;
         QString text;
         QString folder;
+        QString details;
+        std::function<void()> after;
     };
     // Where the running export writes.
     QString exportFolder;

@@ -2,6 +2,7 @@
 
 #include "app/IQAppSettings.h"
 #include "app/MainWindow.h"
+#include "library/IQFolderImportDialog.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
 #include "library/IQListWidgetItem.h"
@@ -51,6 +52,7 @@ private slots:
     void dragEnterOnlyInLibrary();
     void dropKeepsImagesInOrder();
     void libraryImportsMenuChoiceAndDrops();
+    void droppedFoldersAskThenImport();
     void closingDuringJobAsks_data();
     void closingDuringJobAsks();
     void lockDuringImportHidesProgressAndReport();
@@ -109,8 +111,9 @@ void TestMainWindow::formAndMenus()
     QStringList menus;
     for (QAction* action : window.menuBar()->actions())
         menus << action->text();
-    QCOMPARE(menus, (QStringList{"IDS_FILE", "IDS_VIEW", "IDS_HELP"}));
+    QCOMPARE(menus, (QStringList{"IDS_FILE", "IDS_VIEW", "IDS_TOOLS", "IDS_HELP"}));
     QCOMPARE(window.importAction->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(window.importFolderAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
     QCOMPARE(window.lockAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     QCOMPARE(window.actualSizeAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
     QCOMPARE(window.fitInAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+9")));
@@ -136,10 +139,12 @@ void TestMainWindow::actionStatesFollowFrame_data()
     QTest::addColumn<bool>("import");
     QTest::addColumn<bool>("settings");
     QTest::addColumn<bool>("lock");
-    QTest::newRow("login") << int(MainWindow::Login) << false << false << false;
-    QTest::newRow("welcome") << int(MainWindow::Welcome) << false << false << false;
-    QTest::newRow("library") << int(MainWindow::Library) << true << true << true;
-    QTest::newRow("viewer") << int(MainWindow::FullView) << false << true << true;
+    // The Tools menu is there only while the vault is open.
+    QTest::addColumn<bool>("tools");
+    QTest::newRow("login") << int(MainWindow::Login) << false << false << false << false;
+    QTest::newRow("welcome") << int(MainWindow::Welcome) << false << false << false << false;
+    QTest::newRow("library") << int(MainWindow::Library) << true << true << true << true;
+    QTest::newRow("viewer") << int(MainWindow::FullView) << false << true << true << true;
 }
 
 void TestMainWindow::actionStatesFollowFrame()
@@ -148,9 +153,14 @@ void TestMainWindow::actionStatesFollowFrame()
     QFETCH(bool, import);
     QFETCH(bool, settings);
     QFETCH(bool, lock);
+    QFETCH(bool, tools);
     MainWindow window;
     setState(window, MainWindow::FrameState(state));
     QCOMPARE(window.importAction->isEnabled(), import);
+    QCOMPARE(window.importFolderAction->isEnabled(), import);
+    QCOMPARE(window.toolsMenu->menuAction()->isVisible(), tools);
+    // Like the imports, the check starts from the library only.
+    QCOMPARE(window.checkVaultAction->isEnabled(), import);
     QCOMPARE(window.settingsAction->isEnabled(), settings);
     QCOMPARE(window.lockAction->isEnabled(), lock);
     if (state != MainWindow::FullView) {
@@ -308,6 +318,66 @@ void TestMainWindow::libraryImportsMenuChoiceAndDrops()
              QStringLiteral("z.png"));
     QCOMPARE(static_cast<IQListWidgetItem*>(grid->item(1))->object->displayName(),
              QStringLiteral("y.png"));
+}
+
+void TestMainWindow::droppedFoldersAskThenImport()
+{
+    QTranslator english;
+    QVERIFY(english.load(catalogueName(QLocale::English)));
+    QCoreApplication::installTranslator(&english);
+    MainWindow window;
+    window.switchTo(nullptr, MainWindow::Library);
+    IQLibraryFrame* library = window.libraryFrame();
+
+    // Import Folder... asks for a folder in the program's own dialog, titled for the purpose.
+    ModalDriver driver;
+    QString title;
+    driver.armFor<QFileDialog>([&](QWidget* modal) {
+        title = modal->windowTitle();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    window.importFolderAction->trigger();
+    QTRY_VERIFY(driver.answered());
+    QCOMPARE(title, QCoreApplication::translate("IQLibraryFrame", "IDS_IMPORT_FOLDER_TITLE"));
+
+    // A dropped folder (with a picture beside it) asks first, then comes in with the picture.
+    QTemporaryDir folder;
+    QTemporaryDir beside;
+    writePictures(folder, QStringLiteral("inside"), 2);
+    const QString picture = writePictures(beside, QStringLiteral("beside"), 1).first();
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("Sub"))));
+    QVERIFY(QFile::copy(picture, folder.filePath(QStringLiteral("Sub/deeper.png"))));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(folder.path()), QUrl::fromLocalFile(picture)});
+    bool asked = false;
+    QString notification;
+    // The import's progress may come between the question and the closing message.
+    std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<IQFolderImportDialog*>(modal)) {
+            asked = true;
+            dialog->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            notification = box->text();
+            box->accept();
+            return;
+        }
+        driver.arm(answer);
+    };
+    driver.arm(answer);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_VERIFY_WITH_TIMEOUT(!notification.isEmpty(), 30000);
+    QVERIFY(asked);
+    QCOMPARE(notification,
+             QStringLiteral("4 photo(s) have been encrypted and imported into the library."));
+    QStringList names;
+    for (const auto& photo : IQDatabaseMgr::instance()->allFiles())
+        names << photo->fileDisplayName;
+    QCOMPARE(names, (QStringList{"beside0.png", "deeper.png", "inside0.png", "inside1.png"}));
+    QTRY_VERIFY(!library->jobRunning());
 }
 
 void TestMainWindow::closingDuringJobAsks_data()

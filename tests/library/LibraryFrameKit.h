@@ -3,6 +3,7 @@
 // What the library frame's tests share: answering the modal widgets the frame opens, reading its
 // context menus, reaching its widgets, and pictures and photos made for the vault.
 
+#include "support/EnglishKeys.h"
 #include "support/ModalDriver.h"
 
 #include "library/IQFileListWidget.h"
@@ -30,6 +31,50 @@
 #include <memory>
 
 namespace libraryframe {
+
+// English texts of the folder import's and the vault check's keys that take numbers or names.
+class NewKeyTexts : public EnglishKeys
+{
+public:
+    NewKeyTexts()
+        : EnglishKeys({
+              {"IQLibraryFrame", "IDS_IMPORT_NOT_PICTURES",
+               "%1 file(s) that are not pictures were left out."},
+              {"IQFolderImportDialog", "IDS_IMPORT_FOLDER_TEXT",
+               "Every photo in %1 and in the folders below it will be encrypted and imported into "
+               "the library. Hidden files and files that are not pictures are left out."},
+              {"IQVaultCheckReport", "IDS_CHECK_MISSING",
+               "%1 photo(s) whose file is missing from the vault"},
+              {"IQVaultCheckReport", "IDS_CHECK_CUT", "%1 photo(s) whose file is cut short"},
+              {"IQVaultCheckReport", "IDS_CHECK_WRONG_SIZE",
+               "%1 photo(s) whose file does not have the photo's size"},
+              {"IQVaultCheckReport", "IDS_CHECK_OUTSIDE",
+               "%1 photo(s) whose entry names a file outside the vault"},
+              {"IQVaultCheckReport", "IDS_CHECK_CONTENT_CHANGED",
+               "%1 photo(s) whose content no longer matches the checksum taken at import"},
+              {"IQVaultCheckReport", "IDS_CHECK_NO_THUMBNAIL",
+               "%1 photo(s) whose thumbnail is missing"},
+              {"IQVaultCheckReport", "IDS_CHECK_ORPHANS",
+               "%1 file(s) in the vault without an entry in the library"},
+              {"IQVaultCheckReport", "IDS_CHECK_STRAY_THUMBNAILS",
+               "%1 thumbnail(s) without their photo (the next start removes them)"},
+              {"IQVaultCheckReport", "IDS_CHECK_COUNTS",
+               "%1 photo entries and %2 vault files were checked."},
+              {"IQVaultCheckReport", "IDS_CHECK_HASH_COUNTS",
+               "The contents of %1 photo(s) were compared with their checksums."},
+              {"IQVaultCheckReport", "IDS_CHECK_STOPPED",
+               "The check was stopped: the contents of %1 of %2 photo(s) were compared."},
+              {"IQVaultCheckReport", "IDS_CHECK_AND_MORE", "and %1 more"},
+              {"IQVaultCheckReport", "IDS_CHECK_RECOVER_QUESTION",
+               "Recover the %1 file(s) without an entry into the album \"%2\"? Their names are "
+               "lost: they are named \"Recovered 0001\" and so on."},
+              {"IQVaultCheckReport", "IDS_CHECK_REMOVE_QUESTION",
+               "Remove the %1 photo(s) whose files are missing from the library? Their thumbnails "
+               "go with them."},
+          })
+    {
+    }
+};
 
 // Long enough for an import or export on a loaded machine.
 constexpr int slow = 30000;

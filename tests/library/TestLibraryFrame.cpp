@@ -6,6 +6,7 @@
 
 #include "app/IQAppSettings.h"
 #include "library/IQFileListWidget.h"
+#include "library/IQFolderImportDialog.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
 #include "library/IQListWidgetItem.h"
@@ -20,6 +21,7 @@
 #include "storage/IQVaultJournal.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -130,6 +132,8 @@ private slots:
     void importEndsInGridWithNotification();
     void importReportsFailedSourcesOnce();
     void importWhileAlbumShownLeavesItAlone();
+    void folderImportAsksThenBringsTheTreeIn_data();
+    void folderImportAsksThenBringsTheTreeIn();
     void exportWritesTheOriginalsAndSaysWhere();
     void exportNamesPhotosItCouldNotWrite();
     void exportAsksPasswordAtHighLevel();
@@ -155,12 +159,14 @@ private:
 
     QTemporaryDir sources;
     NewKeys newKeys;
+    NewKeyTexts newKeyTexts;
 };
 
 void TestLibraryFrame::initTestCase()
 {
     loadTranslation();
     QCoreApplication::installTranslator(&newKeys);
+    QCoreApplication::installTranslator(&newKeyTexts);
     QVERIFY(sources.isValid());
 }
 
@@ -688,6 +694,85 @@ void TestLibraryFrame::importWhileAlbumShownLeavesItAlone()
     QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
     tree(frame)->setCurrentItem(tree(frame)->topLevelItem(0));
     QCOMPARE(listedNames(frame), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+void TestLibraryFrame::folderImportAsksThenBringsTheTreeIn_data()
+{
+    QTest::addColumn<int>("answer"); // 0 cancel, 1 import, 2 import with albums
+    QTest::newRow("cancelled") << 0;
+    QTest::newRow("without albums") << 1;
+    QTest::newRow("an album per folder") << 2;
+}
+
+void TestLibraryFrame::folderImportAsksThenBringsTheTreeIn()
+{
+    QFETCH(int, answer);
+    const auto old = addPhoto(QStringLiteral("old.jpg"), Qt::gray);
+    const int beach = addAlbum(QStringLiteral("Beach"), {old});
+    QTemporaryDir temporary;
+    const QString root = temporary.filePath(QStringLiteral("Holiday"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Beach")));
+    libraryframe::writePicture(root, QStringLiteral("a.jpg"), Qt::red);
+    libraryframe::writePicture(root + QStringLiteral("/Beach"), QStringLiteral("b.png"), Qt::blue);
+    for (const QString& text : {QStringLiteral("/notes.txt"), QStringLiteral("/Beach/fake.jpg")}) {
+        QFile file(root + text);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("no picture\n") > 0);
+    }
+    gAppSettings->setFolderAlbums(false);
+
+    IQLibraryFrame frame;
+    show(frame);
+    ModalScript script;
+    QString asked;
+    const ModalScript::Step options = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<IQFolderImportDialog*>(modal);
+        if (!dialog)
+            return false;
+        asked = dialog->findChild<QLabel*>(QStringLiteral("textLabel"))->text();
+        dialog->findChild<QCheckBox*>(QStringLiteral("albumsCheck"))->setChecked(answer == 2);
+        answer > 0 ? dialog->accept() : dialog->reject();
+        return true;
+    };
+    script.run(answer > 0 ? QList<ModalScript::Step>{options, script.messageBox()}
+                          : QList<ModalScript::Step>{options});
+    frame.importFolders({root});
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(asked, QCoreApplication::translate("IQFolderImportDialog", "IDS_IMPORT_FOLDER_TEXT")
+                        .arg(QLocale().quoteString(QStringLiteral("Holiday"))));
+    QTRY_VERIFY(!frame.jobRunning());
+    if (answer == 0) {
+        QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), QStringList{"old.jpg"});
+        QVERIFY(script.texts.isEmpty());
+        return;
+    }
+    // The pictures by content, the rest counted; the choice is remembered.
+    QCOMPARE(script.texts, QStringList{importedText(2) + QStringLiteral("\n\n") +
+                                       frameText("IDS_IMPORT_NOT_PICTURES").arg(2)});
+    QCOMPARE(gAppSettings->folderAlbums(), answer == 2);
+    QStringList listed = listedNames(frame);
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"a.jpg", "b.png", "old.jpg"}));
+    if (answer == 1) {
+        QCOMPARE(albumNames(), QStringList{"Beach"});
+        QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(beach)), QStringList{"old.jpg"});
+        return;
+    }
+    // The folder's own album is added to; the chosen folder's name makes a new one, in the tree
+    // with its count.
+    QCOMPARE(albumNames(), (QStringList{"Beach", "Holiday"}));
+    QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(beach)),
+             (QStringList{"b.png", "old.jpg"}));
+    QTreeWidgetItem* albums = tree(frame)->topLevelItem(2);
+    QCOMPARE(albums->childCount(), 2);
+    QTreeWidgetItem* holiday = albums->child(1);
+    QCOMPARE(holiday->data(0, IQLibraryFrame::albumNameRole).toString(), QStringLiteral("Holiday"));
+    QCOMPARE(tree(frame)
+                 ->itemWidget(holiday, 0)
+                 ->findChild<QLabel*>(QStringLiteral("countLabel"))
+                 ->text(),
+             QStringLiteral("1"));
+    tree(frame)->setCurrentItem(holiday);
+    QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
 }
 
 void TestLibraryFrame::exportWritesTheOriginalsAndSaysWhere()
