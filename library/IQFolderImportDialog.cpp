@@ -21,6 +21,8 @@ IQFolderImportDialog::IQFolderImportDialog(const QStringList& folders, bool albu
     ui->textLabel->setText(tr("IDS_IMPORT_FOLDER_TEXT").arg(locale.createSeparatedList(names)));
     ui->albumsCheck->setText(tr("IDS_FOLDER_ALBUMS"));
     ui->albumsCheck->setChecked(albums);
+    // Space answers the one question here; Return imports.
+    ui->albumsCheck->setFocus();
     ui->hintLabel->setText(tr("IDS_FOLDER_ALBUMS_HINT"));
     ui->importButn->setText(tr("IDS_IMPORT_BUTTON"));
     ui->cancelButn->setText(tr("IDS_CANCEL"));

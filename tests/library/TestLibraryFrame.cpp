@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -138,6 +139,7 @@ private slots:
     void exportNamesPhotosItCouldNotWrite();
     void exportAsksPasswordAtHighLevel();
     void progressDialogGoesOnlyWithItsJob();
+    void progressOfAJobThatCountsFirst();
     void cancelledImportKeepsWhatItReported();
     void cancelledExportKeepsFinishedFiles();
     void failureReportListsTenThenCounts();
@@ -924,6 +926,29 @@ void TestLibraryFrame::progressDialogGoesOnlyWithItsJob()
     QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
     QCOMPARE(script.texts.last(), importedText(1));
     QCOMPARE(list(frame)->count(), 6);
+}
+
+void TestLibraryFrame::progressOfAJobThatCountsFirst()
+{
+    IQJobProgressDialog dialog(QStringLiteral("Importing"), QStringLiteral("Looking"), nullptr);
+    auto* bar = dialogChild<QProgressBar>(&dialog, "progressBar");
+    auto* count = dialogChild<QLabel>(&dialog, "countLabel");
+    // Waiting: a busy bar and what it waits for; progress cannot be given yet.
+    QVERIFY(dialog.isWaiting());
+    QCOMPARE(bar->maximum(), 0);
+    QCOMPARE(count->text(), QStringLiteral("Looking"));
+    dialog.setDone(3, QStringLiteral("/a/b.jpg"));
+    QCOMPARE(count->text(), QStringLiteral("Looking"));
+    // Counted: the bar measures, and each step names the file done.
+    dialog.setCount(5);
+    QVERIFY(!dialog.isWaiting());
+    QCOMPARE(dialog.count(), 5);
+    dialog.setDone(2, QStringLiteral("/photos/Trip/c.jpg"));
+    QCOMPARE(bar->value(), 2);
+    QCOMPARE(
+        count->text(),
+        QCoreApplication::translate("IQJobProgressDialog", "IDS_PROGRESS_COUNT").arg(2).arg(5));
+    QCOMPARE(dialogChild<QLabel>(&dialog, "nameLabel")->text(), QStringLiteral("c.jpg"));
 }
 
 void TestLibraryFrame::cancelledImportKeepsWhatItReported()
