@@ -666,7 +666,7 @@ step "10. Change the password in File > Settings..."
 record_before=$(md5sum <"$data/com.lumencache.UD")
 click_main 24 12
 menu=$(wait_box 5) || fail "the File menu did not open"
-key Down Down Return # Import..., Settings...
+key Down Down Down Return # Import..., Import Folder..., Settings...
 settings=$(wait_window 10 '^Settings$') || fail "Settings... did not open the settings dialog"
 wait_until 5 painted "$settings" || fail "the settings dialog stays unpainted"
 stable_shot settings >/dev/null
@@ -741,6 +741,74 @@ exported_equal_originals "$run/exported" || fail "the first export differs from 
 exported_equal_originals "$run/exported-again" || fail "the second export differs from the originals"
 vault_count_is 8 || fail "the vault no longer holds 8 photos"
 note "both exports byte for byte equal to the originals"
+
+step "14. Import a folder with Ctrl+Shift+O, an album per folder"
+tree=$run/folder/Summer
+mkdir -p "$tree/Beach" "$tree/.thumbnails"
+cp "$photos/photo_1.jpg" "$tree/sea.jpg"
+cp "$photos/photo_2.jpg" "$tree/Beach/sand"        # a picture without an extension
+cp "$photos/photo_4.jpg" "$tree/.thumbnails/t.jpg" # hidden: left out
+printf 'not a picture\n' >"$tree/Beach/notes.jpg"   # a name is not enough
+ln -s "$photos" "$tree/Elsewhere"                  # a link out of the folder: not followed
+focus "$main"
+key ctrl+shift+o
+# Titled by its key while a catalogue lacks the text.
+dialog=$(wait_window 10 '^(Import Folder|IDS_IMPORT_FOLDER_TITLE)$') ||
+    fail "Ctrl+Shift+O did not open the folder dialog"
+focus "$dialog"
+type_text "$tree"
+key Return
+question=$(wait_box 10 "$dialog") || fail "no question after the folder was chosen"
+wait_until 5 painted "$question" || fail "the folder question stays unpainted"
+shot folder-question >/dev/null
+focus "$question"
+key space # the album option has the focus
+key Return
+box=$(wait_import_box "$dialog" "$question") || fail "no message box after the folder import"
+progress_note
+[ "$(box_icon "$box")" = information ] || fail "the folder import did not end with an information box"
+shot folder-imported >/dev/null
+focus "$box"
+key Return
+wait_until 5 window_gone "$box" || fail "Return did not close the information box"
+wait_until 10 vault_count_is 10 || fail "the vault holds $(vault_count) photos instead of 10"
+count_is "SELECT group_concat(pair, ' ') FROM (SELECT A.albumName || ':' || F.fileDisplayName AS pair FROM encrypted_album_entity A JOIN encrypted_album_file_entity L ON L.albumId = A.id JOIN encrypted_file_entity F ON F.id = L.fileId WHERE A.albumName IN ('Summer', 'Beach') ORDER BY pair)" \
+    'Beach:sand Summer:sea.jpg' || fail "the folder's photos are not in their folders' albums: $(sql "SELECT group_concat(albumName) FROM encrypted_album_entity")"
+note "2 pictures in, each in its folder's album; the hidden file, the text named .jpg and the link out left out"
+
+step "15. Tools > Check Vault... finds a missing file and removes its entry only when asked"
+missing=$(sql "SELECT filePath FROM encrypted_file_entity WHERE fileDisplayName = 'sand'")
+rm -f "$missing"
+focus "$main"
+# The Tools menu's title begins 107 pixels in, after File and View.
+tools_menu_x=115
+click_main "$tools_menu_x" 12
+menu=$(wait_box 5) || fail "the Tools menu did not open"
+key Down Return # Check Vault...
+box=$(wait_import_box "$menu") || fail "no report after the check"
+[ "$(box_icon "$box")" = warning ] || fail "the check did not report the missing file with a warning"
+shot check-report >/dev/null
+focus "$box"
+key Return
+question=$(wait_box 10 "$box") || fail "the check did not offer to remove the entry"
+focus "$question"
+key Return # No, the default
+wait_until 5 window_gone "$question" || fail "Return did not answer the question"
+count_is "SELECT count(*) FROM encrypted_file_entity" 10 || fail "an entry went although the answer was No"
+click_main "$tools_menu_x" 12
+menu=$(wait_box 5) || fail "the Tools menu did not open again"
+key Down Return
+box=$(wait_import_box "$menu") || fail "no report after the second check"
+focus "$box"
+key Return
+question=$(wait_box 10 "$box") || fail "the second check did not offer to remove the entry"
+focus "$question"
+key alt+y
+wait_until 5 window_gone "$question" || fail "Alt+Y did not answer the question"
+wait_until 5 count_is "SELECT count(*) FROM encrypted_file_entity WHERE fileDisplayName = 'sand'" 0 ||
+    fail "the entry of the missing file stayed although the answer was Yes"
+count_is "SELECT count(*) FROM encrypted_file_entity" 9 || fail "the removal took more than the one entry"
+note "a warning report; No kept the entry, Yes removed it and only it"
 
 printf '\nPASSED: the whole journey in %s s; screenshots in %s\n' "$(elapsed)" "$shots"
 # E2E_DOCS_DIR=docs/screenshots refreshes the README's pictures of the five main screens; a large
