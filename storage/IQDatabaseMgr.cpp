@@ -376,12 +376,21 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     byId.reserve(files.size());
     for (const auto& file : files)
         byId.insert(file->id, file.get());
-    // One pass over the whole table: cheaper than a lookup per photo once a view holds more
-    // than a small part of the library, and the table is narrow.
+    // A few photos (a small album) are looked up one by one; for more, one pass over the whole
+    // table is cheaper than a lookup per photo, and the table is narrow.
+    const bool fewPhotos = files.size() <= 256;
+    QString statement = QStringLiteral("SELECT photoId, factsVersion, dateTaken, camera, width, "
+                                       "height, trashedAt FROM photo_facts");
+    if (fewPhotos) {
+        QStringList ids;
+        for (const auto& file : files)
+            ids.append(QString::number(file->id));
+        statement +=
+            QStringLiteral(" WHERE photoId IN (") + ids.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT photoId, factsVersion, dateTaken, camera, width, "
-                                   "height, trashedAt FROM photo_facts"))) {
+    if (!query.exec(statement)) {
         // A catalogue that could not take the table (read-only) simply has no facts yet.
         if (!database.tables(QSql::Tables).contains(QLatin1String(factsTable)))
             return true;
@@ -463,13 +472,10 @@ std::shared_ptr<IQEncryptedAlbum> IQDatabaseMgr::albumByName(const QString& albu
     return nullptr;
 }
 
-QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albums()
+QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albumsFromQuery(QSqlQuery& query)
 {
     begin();
     QList<std::shared_ptr<IQEncryptedAlbum>> albums;
-    QSqlQuery query(database);
-    query.prepare(
-        QStringLiteral("SELECT * FROM encrypted_album_entity ORDER BY albumCreationDate ASC"));
     if (!query.exec()) {
         fail("albums", query.lastError());
         return albums;
@@ -481,6 +487,25 @@ QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albums()
         albums.clear();
     }
     return albums;
+}
+
+QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albums()
+{
+    QSqlQuery query(database);
+    query.prepare(
+        QStringLiteral("SELECT * FROM encrypted_album_entity ORDER BY albumCreationDate ASC"));
+    return albumsFromQuery(query);
+}
+
+QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albumsOfFile(int fileId)
+{
+    // Uses the links' index by photo: one photo's albums without reading any album's photos.
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral(
+        "SELECT * FROM encrypted_album_entity WHERE id IN (SELECT albumId FROM "
+        "encrypted_album_file_entity WHERE fileId = ?) ORDER BY albumCreationDate ASC"));
+    query.addBindValue(fileId);
+    return albumsFromQuery(query);
 }
 
 QHash<int, int> IQDatabaseMgr::albumPhotoCounts()

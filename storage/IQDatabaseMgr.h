@@ -50,6 +50,8 @@ public:
     std::shared_ptr<IQEncryptedAlbum> albumByName(const QString& albumName);
     // Oldest first.
     QList<std::shared_ptr<IQEncryptedAlbum>> albums();
+    // The albums holding the photo, oldest first.
+    QList<std::shared_ptr<IQEncryptedAlbum>> albumsOfFile(int fileId);
 
     // Photo lists are ordered by display name, byte-wise (upper case before lower case).
     IQEncryptedFileList allFiles();
@@ -121,6 +123,7 @@ private:
                         const std::function<QVariantList(const IQEncryptedFile&)>& values);
     // Rows of the query with their facts; empty (and failed) when either read fails.
     IQEncryptedFileList filesFromQuery(QSqlQuery& query);
+    QList<std::shared_ptr<IQEncryptedAlbum>> albumsFromQuery(QSqlQuery& query);
     bool attachFacts(const IQEncryptedFileList& files);
 
     QSqlDatabase database;

@@ -56,15 +56,8 @@ void IQPhotoInfoPanel::fill()
                                : QString());
     QStringList albums;
     if (file && file->id > 0) {
-        IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-        for (const auto& album : catalogue->albums()) {
-            for (const auto& member : catalogue->albumFiles(album->id)) {
-                if (member->id == file->id) {
-                    albums << album->displayName();
-                    break;
-                }
-            }
-        }
+        for (const auto& album : IQDatabaseMgr::instance()->albumsOfFile(file->id))
+            albums << album->displayName();
     }
     ui->albumsValue->setText(albums.isEmpty() ? QString() : albums.join(QLatin1Char('\n')));
 }

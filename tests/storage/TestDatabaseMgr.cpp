@@ -166,7 +166,9 @@ private slots:
     void deleteFilesKeepsFilesWhenRowsStay_data();
     void deleteFilesKeepsFilesWhenRowsStay();
     void failedInsertLeavesNoIds();
+    void factsLiveAndDieWithTheirPhoto_data();
     void factsLiveAndDieWithTheirPhoto();
+    void albumsOfFileListsOnlyItsAlbums();
     void batchesLandWholeOrNotAtAll_data();
     void batchesLandWholeOrNotAtAll();
     void rowsNamingFilesOutsideTheVault_data();
@@ -335,8 +337,26 @@ void TestDatabaseMgr::insertedPhotosCarryTheirIds()
     QVERIFY(vaultFilesGone(files[2]));
 }
 
+void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto_data()
+{
+    // Small lists look facts up by id, large ones read the whole table.
+    QTest::addColumn<int>("others");
+    QTest::newRow("few photos") << 0;
+    QTest::newRow("many photos") << 300;
+}
+
 void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto()
 {
+    QFETCH(int, others);
+    IQEncryptedFileList fillers;
+    for (int i = 0; i < others; ++i) {
+        auto filler = std::make_shared<IQEncryptedFile>();
+        filler->fileDisplayName = QStringLiteral("z%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        filler->facts.read = true;
+        fillers.append(filler);
+    }
+    QVERIFY(catalogue()->insertFiles(fillers));
+
     // Facts read at import land with the row; a photo imported before facts existed has none.
     const PhotoPointer known = makePhoto(QStringLiteral("known.jpg"));
     known->facts.read = true;
@@ -349,7 +369,8 @@ void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto()
     QVERIFY(catalogue()->insertFiles({known, old}));
 
     IQEncryptedFileList stored = catalogue()->allFiles();
-    QCOMPARE(namesOf(stored), QStringList({"known.jpg", "old.jpg"}));
+    QCOMPARE(stored.size(), others + 2);
+    QCOMPARE(namesOf(stored.mid(0, 2)), QStringList({"known.jpg", "old.jpg"}));
     QVERIFY(stored[0]->facts.read);
     QCOMPARE(stored[0]->facts.dateTaken, known->facts.dateTaken);
     QCOMPARE(stored[0]->facts.camera, known->facts.camera);
@@ -373,8 +394,25 @@ void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto()
     QVERIFY(execute(QStringLiteral("DROP TRIGGER refuse")));
     QVERIFY(catalogue()->photosWithHash(refused->facts.sha256).isEmpty());
     QVERIFY(catalogue()->deleteFiles({known}));
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM photo_facts")).toInt(), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM photo_facts")).toInt(), others + 1);
     QVERIFY(catalogue()->photosWithHash(known->facts.sha256).isEmpty());
+}
+
+void TestDatabaseMgr::albumsOfFileListsOnlyItsAlbums()
+{
+    const IQEncryptedFileList files = {makePhoto(QStringLiteral("a.jpg")),
+                                       makePhoto(QStringLiteral("b.jpg"))};
+    QVERIFY(catalogue()->insertFiles(files));
+    const int first = makeAlbum(QStringLiteral("First"));
+    const int second = makeAlbum(QStringLiteral("Second"));
+    makeAlbum(QStringLiteral("Empty"));
+    QVERIFY(catalogue()->addFilesToAlbum(files, first));
+    QVERIFY(catalogue()->addFilesToAlbum({files[1]}, second));
+
+    QCOMPARE(albumNamesOf(catalogue()->albumsOfFile(files[0]->id)), QStringList({"First"}));
+    QCOMPARE(albumNamesOf(catalogue()->albumsOfFile(files[1]->id)),
+             QStringList({"First", "Second"}));
+    QVERIFY(catalogue()->albumsOfFile(files[1]->id + 100).isEmpty());
 }
 
 void TestDatabaseMgr::photoFieldsSurvive_data()
