@@ -7,12 +7,14 @@
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecureRecord.h"
+#include "security/IQUnlockThrottle.h"
 #include "security/IQWelcomeFrame.h"
 
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +25,27 @@ namespace {
 QString recordPath()
 {
     return secureRecordPath(QStringLiteral("com.lumencache.UD"));
+}
+
+// Gives the wait's text a visible number ("wait 16") whether or not a catalogue translates it.
+class WaitText : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "IQLoginFrame") == 0 && qstrcmp(source, "IDS_UNLOCK_WAIT") == 0)
+            return QStringLiteral("wait %1");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The count of wrong passwords as the next start would find it.
+void storeFailures(const QByteArray& count)
+{
+    QFile file(IQUnlockThrottle::defaultFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(count);
 }
 
 } // namespace
@@ -39,6 +62,8 @@ private slots:
     void loginWrongPasswordStaysInTheField();
     void loginShortPasswordIsRefused();
     void loginTakesBlanksAsTyped();
+    void loginWaitsAfterThreeWrongPasswords();
+    void loginWaitSurvivesARestart();
     void doneButtonNeedsBothFields_data();
     void doneButtonNeedsBothFields();
     void welcomeMismatchKeepsBothFields();
@@ -49,18 +74,21 @@ private slots:
 private:
     ModalDriver driver;
     QTranslator english;
+    WaitText waitText;
 };
 
 void TestSecurityFrames::initTestCase()
 {
     QVERIFY(english.load(QStringLiteral(":/qm/lumencache_en")));
     QCoreApplication::installTranslator(&english);
+    QCoreApplication::installTranslator(&waitText);
 }
 
 void TestSecurityFrames::init()
 {
     QFile::remove(recordPath());
     gPasswordManager->load(currentUserName()); // no record: nothing is loaded
+    QFile::remove(IQUnlockThrottle::defaultFilePath());
 }
 
 void TestSecurityFrames::formsShowTheirTexts()
@@ -168,6 +196,93 @@ void TestSecurityFrames::loginTakesBlanksAsTyped()
     edit->setText(QStringLiteral(" spaced out "));
     button->click();
     QCOMPARE(finished.count(), 1);
+}
+
+void TestSecurityFrames::loginWaitsAfterThreeWrongPasswords()
+{
+    gPasswordManager->setCredentials(currentUserName(), QStringLiteral("right-pass"));
+    IQLoginFrame frame;
+    frame.show();
+    auto* edit = child<QLineEdit>(&frame, "passwordEdit");
+    auto* button = child<QPushButton>(&frame, "loginButn");
+    auto* wait = child<QLabel>(&frame, "waitLabel");
+    QVERIFY(!wait->isVisible());
+    QTest::keyClicks(edit, QStringLiteral("wrong-pass"));
+
+    // Two wrong passwords cost nothing; the third brings a wait of a second, already running
+    // while its warning is up.
+    ModalDriver warnings;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        bool fieldEnabled = false;
+        bool buttonEnabled = false;
+        QString shown;
+        warnings.armFor<QMessageBox>([&](QWidget* modal) {
+            fieldEnabled = edit->isEnabled();
+            buttonEnabled = button->isEnabled();
+            shown = wait->isVisible() ? wait->text() : QString();
+            static_cast<QMessageBox*>(modal)->accept();
+        });
+        button->click();
+        QCOMPARE(warnings.answers(), attempt);
+        QCOMPARE(IQUnlockThrottle::readCount(IQUnlockThrottle::defaultFilePath()), attempt);
+        QCOMPARE(fieldEnabled, attempt < 3);
+        QCOMPARE(buttonEnabled, attempt < 3);
+        QCOMPARE(shown, attempt < 3 ? QString() : QStringLiteral("wait 1"));
+    }
+
+    // Then the field is back, with the refused text selected to be typed over.
+    QTRY_VERIFY_WITH_TIMEOUT(edit->isEnabled(), 10000);
+    QVERIFY(button->isEnabled());
+    QVERIFY(!wait->isVisible());
+    QCOMPARE(frame.focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), QStringLiteral("wrong-pass"));
+}
+
+void TestSecurityFrames::loginWaitSurvivesARestart()
+{
+    gPasswordManager->setCredentials(currentUserName(), QStringLiteral("right-pass"));
+    const QString path = IQUnlockThrottle::defaultFilePath();
+    {
+        // Seven wrong passwords before the restart: the first attempt after it waits 16 s, and
+        // one made meanwhile is not even checked.
+        storeFailures("7\n");
+        IQLoginFrame frame;
+        frame.show();
+        QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+        auto* edit = child<QLineEdit>(&frame, "passwordEdit");
+        QVERIFY(!edit->isEnabled());
+        QVERIFY(!child<QPushButton>(&frame, "loginButn")->isEnabled());
+        QCOMPARE(child<QLabel>(&frame, "waitLabel")->text(), QStringLiteral("wait 16"));
+        edit->setText(QStringLiteral("right-pass"));
+        QVERIFY(!child<QPushButton>(&frame, "loginButn")->isEnabled());
+        ModalDriver warning;
+        warning.armMessageBox();
+        QVERIFY(QMetaObject::invokeMethod(&frame, "on_loginButn_clicked"));
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(!warning.answered());
+        QCOMPARE(IQUnlockThrottle::readCount(path), 7);
+    }
+
+    // Four before it: the wait of 2 s counts down, then the right password opens and the
+    // count is gone.
+    storeFailures("4\n");
+    IQLoginFrame frame;
+    frame.show();
+    QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+    auto* wait = child<QLabel>(&frame, "waitLabel");
+    auto* edit = child<QLineEdit>(&frame, "passwordEdit");
+    QCOMPARE(wait->text(), QStringLiteral("wait 2"));
+    QTRY_COMPARE_WITH_TIMEOUT(wait->text(), QStringLiteral("wait 1"), 10000);
+    QVERIFY(!edit->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(edit->isEnabled(), 10000);
+    QVERIFY(!wait->isVisible());
+    QTest::keyClicks(edit, QStringLiteral("right-pass"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!QFile::exists(path));
+    IQLoginFrame restarted;
+    QVERIFY(child<QLineEdit>(&restarted, "passwordEdit")->isEnabled());
+    QVERIFY(!child<QLabel>(&restarted, "waitLabel")->isVisibleTo(&restarted));
 }
 
 void TestSecurityFrames::doneButtonNeedsBothFields_data()
