@@ -92,9 +92,8 @@ private:
 
 void TestSessionWatch::initTestCase()
 {
-    // Never the machine's own buses: an address that leads nowhere for the default watch.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/lumencache-test-bus");
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/lumencache-test-bus");
+    // The sandbox points the machine's own buses at nothing (see TestSandbox).
+    QVERIFY(qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS").contains(QLatin1String("no-bus")));
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
         return; // the tests on a bus skip
     daemon.start(QStringLiteral("dbus-daemon"),
@@ -148,7 +147,7 @@ void TestSessionWatch::noBusIsFine()
     QVERIFY(!none.watchesSessionLock());
     QVERIFY(!none.watchesSleep());
     QVERIFY(!none.holdsSleepDelay());
-    // The buses of the desktop, here unreachable: nothing watched, nothing said.
+    // The buses of the desktop, unreachable here: nothing watched, nothing said.
     IQSessionWatch unreachable;
     QVERIFY(!unreachable.watchesSessionLock());
     QVERIFY(!unreachable.watchesSleep());
