@@ -30,6 +30,9 @@ bool IQIdleTimer::isUserInput(int eventType)
     case QEvent::TouchUpdate:
     case QEvent::TabletPress:
     case QEvent::TabletMove:
+    // Files dragged in from another program: the mouse moves, but only these arrive.
+    case QEvent::DragMove:
+    case QEvent::Drop:
         return true;
     default:
         return false;

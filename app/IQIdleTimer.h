@@ -4,11 +4,11 @@
 #include <QObject>
 #include <QTimer>
 
-// Emits idle() once no keyboard, mouse, wheel, touch or tablet input has reached any window of
-// the program for interval() milliseconds. It watches the input through an event filter on the
-// application while it runs; the filter only notes the time of the last input, and one timer,
-// due when the interval would end, checks that time and sets itself again for the rest: no
-// polling, and nothing to do per mouse move but reading the clock.
+// Emits idle() once no keyboard, mouse, wheel, touch, tablet or drag-and-drop input has reached
+// any window of the program for interval() milliseconds. It watches the input through an event
+// filter on the application while it runs; the filter only notes the time of the last input, and
+// one timer, due when the interval would end, checks that time and sets itself again for the rest:
+// no polling, and nothing to do per mouse move but reading the clock.
 //
 // After idle() it stops; start() begins again (the program starts it on unlocking).
 class IQIdleTimer : public QObject
