@@ -35,6 +35,8 @@ struct IQSessionWatch::Private
     bool sleepWatched = false;
     // The sleep delay inhibitor: logind waits for the program while this descriptor is open.
     QDBusUnixFileDescriptor sleepDelay;
+    // Lets the delay go a moment after aboutToSleep.
+    QTimer release;
 };
 
 IQSessionWatch::IQSessionWatch(QObject* parent) : QObject(parent)
@@ -56,6 +58,9 @@ void IQSessionWatch::watch(const QString& sessionConnection, const QString& syst
     // A connection named by an empty or unknown name is simply not connected.
     d = std::make_unique<Private>(QDBusConnection(sessionConnection),
                                   QDBusConnection(systemConnection));
+    d->release.setSingleShot(true);
+    d->release.setInterval(sleepReleaseMs);
+    connect(&d->release, &QTimer::timeout, this, &IQSessionWatch::releaseSleepDelay);
     if (d->session.isConnected()) {
         // From any sender: a signal that locks can do no harm, and the screen saver may start
         // after the program.
@@ -101,7 +106,9 @@ void IQSessionWatch::screenSaverActiveChanged(bool active)
 void IQSessionWatch::prepareForSleep(bool start)
 {
     if (!start) {
-        // Awake again: ready for the next sleep.
+        // Awake again: ready for the next sleep. A delay not let go yet (the system slept
+        // without waiting for it) still serves.
+        d->release.stop();
         if (!d->sleepDelay.isValid())
             takeSleepDelay();
         return;
@@ -109,7 +116,7 @@ void IQSessionWatch::prepareForSleep(bool start)
     emit aboutToSleep();
     // The lock has happened in the signal's handlers; the window repaints on the next turns of
     // the event loop, and then the system may sleep.
-    QTimer::singleShot(sleepReleaseMs, this, &IQSessionWatch::releaseSleepDelay);
+    d->release.start();
 }
 
 void IQSessionWatch::takeSleepDelay()
