@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 constexpr int freeAttempts = 3;
@@ -25,6 +26,11 @@ int unlockDelaySeconds(int failuresInARow)
         return longestDelaySeconds;
     return std::min(longestDelaySeconds, 1 << doublings);
 }
+
+std::function<qint64()> IQUnlockThrottle::clock = [] {
+    using namespace std::chrono;
+    return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+};
 
 QString IQUnlockThrottle::defaultFilePath()
 {
@@ -62,7 +68,7 @@ void IQUnlockThrottle::recordFailure()
 void IQUnlockThrottle::recordSuccess()
 {
     count = 0;
-    waitMs = 0;
+    waitEnd = 0;
     if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path)) {
         // A file that cannot be removed would bring its count back at the next start.
         writeCount();
@@ -71,15 +77,13 @@ void IQUnlockThrottle::recordSuccess()
 
 qint64 IQUnlockThrottle::remainingMs() const
 {
-    if (waitMs <= 0)
-        return 0;
-    return std::max<qint64>(0, waitMs - waitStarted.elapsed());
+    // 0 once the wait is over, and never more than the whole wait.
+    return std::clamp<qint64>(waitEnd - clock(), 0, qint64(unlockDelaySeconds(count)) * 1000);
 }
 
 void IQUnlockThrottle::startWait()
 {
-    waitMs = qint64(unlockDelaySeconds(count)) * 1000;
-    waitStarted.start();
+    waitEnd = clock() + qint64(unlockDelaySeconds(count)) * 1000;
 }
 
 bool IQUnlockThrottle::writeCount() const

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
+
+#include <functional>
 
 // The wait the unlock frame imposes before the next password attempt, after failuresInARow
 // wrong passwords in a row: none for the first three, then 1 s, 2 s, 4 s, ... doubling up to 30 s.
@@ -42,12 +43,16 @@ public:
     // The count a file holds: 0 for a missing, unreadable or damaged one.
     static int readCount(const QString& filePath);
 
+    // Milliseconds on a monotonic clock, which the waits are measured by; tests put a clock of
+    // their own in its place to move time on by hand.
+    static std::function<qint64()> clock;
+
 private:
     void startWait();
     bool writeCount() const;
 
     QString path;
     int count = 0;
-    qint64 waitMs = 0;
-    QElapsedTimer waitStarted;
+    // When the current wait ends, on clock().
+    qint64 waitEnd = 0;
 };

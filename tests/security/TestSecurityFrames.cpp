@@ -1,4 +1,5 @@
 #include "support/ChildLookup.h"
+#include "support/ManualClock.h"
 #include "support/ModalDriver.h"
 #include "support/TestMain.h"
 
@@ -201,6 +202,7 @@ void TestSecurityFrames::loginTakesBlanksAsTyped()
 void TestSecurityFrames::loginWaitsAfterThreeWrongPasswords()
 {
     gPasswordManager->setCredentials(currentUserName(), QStringLiteral("right-pass"));
+    ManualClock time;
     IQLoginFrame frame;
     frame.show();
     auto* edit = child<QLineEdit>(&frame, "passwordEdit");
@@ -230,41 +232,49 @@ void TestSecurityFrames::loginWaitsAfterThreeWrongPasswords()
         QCOMPARE(shown, attempt < 3 ? QString() : QStringLiteral("wait 1"));
     }
 
-    // Then the field is back, with the refused text selected to be typed over.
-    QTRY_VERIFY_WITH_TIMEOUT(edit->isEnabled(), 10000);
+    // An attempt made meanwhile is not even checked.
+    edit->setText(QStringLiteral("right-pass"));
+    QVERIFY(!button->isEnabled());
+    QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+    warnings.armMessageBox();
+    QVERIFY(QMetaObject::invokeMethod(&frame, "on_loginButn_clicked"));
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(warnings.answers(), 3);
+    QCOMPARE(IQUnlockThrottle::readCount(IQUnlockThrottle::defaultFilePath()), 3);
+
+    // Once the second has passed, the field is back, with the focus.
+    time.now += 1000;
+    QTRY_VERIFY(edit->isEnabled());
     QVERIFY(button->isEnabled());
     QVERIFY(!wait->isVisible());
     QCOMPARE(frame.focusWidget(), edit);
-    QCOMPARE(edit->selectedText(), QStringLiteral("wrong-pass"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!QFile::exists(IQUnlockThrottle::defaultFilePath()));
 }
 
 void TestSecurityFrames::loginWaitSurvivesARestart()
 {
     gPasswordManager->setCredentials(currentUserName(), QStringLiteral("right-pass"));
+    ManualClock time;
     const QString path = IQUnlockThrottle::defaultFilePath();
     {
-        // Seven wrong passwords before the restart: the first attempt after it waits 16 s, and
-        // one made meanwhile is not even checked.
+        // Seven wrong passwords before the restart: the first attempt after it waits 16 s,
+        // counted down second by second.
         storeFailures("7\n");
         IQLoginFrame frame;
         frame.show();
-        QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
-        auto* edit = child<QLineEdit>(&frame, "passwordEdit");
-        QVERIFY(!edit->isEnabled());
+        QVERIFY(!child<QLineEdit>(&frame, "passwordEdit")->isEnabled());
         QVERIFY(!child<QPushButton>(&frame, "loginButn")->isEnabled());
-        QCOMPARE(child<QLabel>(&frame, "waitLabel")->text(), QStringLiteral("wait 16"));
-        edit->setText(QStringLiteral("right-pass"));
-        QVERIFY(!child<QPushButton>(&frame, "loginButn")->isEnabled());
-        ModalDriver warning;
-        warning.armMessageBox();
-        QVERIFY(QMetaObject::invokeMethod(&frame, "on_loginButn_clicked"));
-        QCOMPARE(finished.count(), 0);
-        QVERIFY(!warning.answered());
+        auto* wait = child<QLabel>(&frame, "waitLabel");
+        QVERIFY(wait->isVisible());
+        QCOMPARE(wait->text(), QStringLiteral("wait 16"));
+        time.now += 1000;
+        QTRY_COMPARE(wait->text(), QStringLiteral("wait 15"));
         QCOMPARE(IQUnlockThrottle::readCount(path), 7);
     }
 
-    // Four before it: the wait of 2 s counts down, then the right password opens and the
-    // count is gone.
+    // Four before it: 2 s, then the right password opens and the count is gone.
     storeFailures("4\n");
     IQLoginFrame frame;
     frame.show();
@@ -272,9 +282,8 @@ void TestSecurityFrames::loginWaitSurvivesARestart()
     auto* wait = child<QLabel>(&frame, "waitLabel");
     auto* edit = child<QLineEdit>(&frame, "passwordEdit");
     QCOMPARE(wait->text(), QStringLiteral("wait 2"));
-    QTRY_COMPARE_WITH_TIMEOUT(wait->text(), QStringLiteral("wait 1"), 10000);
-    QVERIFY(!edit->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(edit->isEnabled(), 10000);
+    time.now += 2000;
+    QTRY_VERIFY(edit->isEnabled());
     QVERIFY(!wait->isVisible());
     QTest::keyClicks(edit, QStringLiteral("right-pass"));
     QTest::keyClick(edit, Qt::Key_Return);

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "FileSizeLimit.h"
+#include "support/ManualClock.h"
 
 #include "security/IQMachineFingerprint.h"
 #include "security/IQPasswordHash.h"
@@ -456,6 +457,7 @@ void TestSecurityManagers::unlockDelays()
 
 void TestSecurityManagers::wrongPasswordCountSurvivesARestart()
 {
+    ManualClock time;
     const QString path = IQUnlockThrottle::defaultFilePath();
     QVERIFY(path.startsWith(appDataDirectory() + QLatin1Char('/')));
     IQUnlockThrottle throttle;
@@ -468,33 +470,38 @@ void TestSecurityManagers::wrongPasswordCountSurvivesARestart()
     }
     throttle.recordFailure();
     QCOMPARE(throttle.failures(), 3);
-    QVERIFY(throttle.remainingMs() > 0);
-    QVERIFY(throttle.remainingMs() <= 1000);
+    QCOMPARE(throttle.remainingMs(), qint64(1000));
+    time.now += 400;
+    QCOMPARE(throttle.remainingMs(), qint64(600));
     // Stored at once, readable by the owner only.
     QCOMPARE(IQUnlockThrottle::readCount(path), 3);
     QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ReadUser | QFileDevice::WriteUser);
 
-    // The next start reads the count and waits again before the next attempt.
+    // The next start reads the count and waits the whole delay again before the next attempt.
     IQUnlockThrottle restarted;
     QCOMPARE(restarted.failures(), 3);
-    QVERIFY(restarted.remainingMs() > 0);
+    QCOMPARE(restarted.remainingMs(), qint64(1000));
+    time.now += 1000;
+    QCOMPARE(restarted.remainingMs(), qint64(0));
     // Counted on from there, also when another object counted meanwhile.
     restarted.recordFailure();
     QCOMPARE(restarted.failures(), 4);
-    QVERIFY(restarted.remainingMs() > 1000);
+    QCOMPARE(restarted.remainingMs(), qint64(2000));
     throttle.recordFailure();
     QCOMPARE(throttle.failures(), 5);
+    QCOMPARE(throttle.remainingMs(), qint64(4000));
     QCOMPARE(IQUnlockThrottle(path).failures(), 5);
 }
 
 void TestSecurityManagers::rightPasswordResetsTheCount()
 {
+    ManualClock time;
     const QString path = IQUnlockThrottle::defaultFilePath();
     IQUnlockThrottle throttle;
     for (int failure = 0; failure < 4; ++failure)
         throttle.recordFailure();
-    QVERIFY(throttle.remainingMs() > 0);
+    QCOMPARE(throttle.remainingMs(), qint64(2000));
     throttle.recordSuccess();
     QCOMPARE(throttle.failures(), 0);
     QCOMPARE(throttle.remainingMs(), qint64(0));
@@ -525,13 +532,14 @@ void TestSecurityManagers::damagedCountFileReadsAsNone()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, count);
+    ManualClock time;
     QFile file(IQUnlockThrottle::defaultFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
     IQUnlockThrottle throttle;
     QCOMPARE(throttle.failures(), count);
-    QCOMPARE(throttle.remainingMs() > 0, unlockDelaySeconds(count) > 0);
+    QCOMPARE(throttle.remainingMs(), qint64(unlockDelaySeconds(count)) * 1000);
     // A wrong password after a damaged file counts from what was read (a huge count no further,
     // so it never overflows).
     throttle.recordFailure();
