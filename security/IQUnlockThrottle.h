@@ -5,8 +5,8 @@
 #include <functional>
 
 // The wait the unlock frame imposes before the next password attempt, after failuresInARow
-// wrong passwords in a row: none for the first three, then 1 s, 2 s, 4 s, ... doubling up to 30 s.
-// Negative counts are treated as 0.
+// wrong passwords in a row: none after up to two, then 1 s after the third, 2 s after the fourth,
+// 4 s, ... doubling up to 30 s. Negative counts are treated as 0.
 int unlockDelaySeconds(int failuresInARow);
 
 // Counts the wrong passwords typed in a row at the unlock frame and says how long the next
