@@ -12,6 +12,8 @@ const QString openDirKey = QStringLiteral("/app/lastOpenDir");
 const QString saveDirKey = QStringLiteral("/app/lastSaveDir");
 const QString slideshowKey = QStringLiteral("/app/slideshowInterval");
 constexpr int defaultSlideshowInterval = 3;
+const QString autoLockKey = QStringLiteral("/security/autoLockMinutes");
+constexpr int defaultAutoLockMinutes = 5;
 const QString sortKey = QStringLiteral("/library/sortKey");
 const QString sortDescendingKey = QStringLiteral("/library/sortDescending");
 
@@ -35,6 +37,7 @@ void takeOverOldFile(QSettings& settings)
 } // namespace
 
 const QList<int> IQAppSettings::slideshowIntervals{2, 3, 5, 10};
+const QList<int> IQAppSettings::autoLockChoices{0, 1, 5, 15, 30};
 
 IQAppSettings* const gAppSettings = new IQAppSettings;
 
@@ -95,6 +98,22 @@ int IQAppSettings::slideshowInterval() const
 void IQAppSettings::setSlideshowInterval(int seconds)
 {
     store().setValue(slideshowKey, seconds);
+}
+
+int IQAppSettings::autoLockMinutes() const
+{
+    // A value that is not one of the choices (edited by hand) means the default, never "off".
+    bool ok = false;
+    const int stored = store().value(autoLockKey, defaultAutoLockMinutes).toInt(&ok);
+    return ok && autoLockChoices.contains(stored) ? stored : defaultAutoLockMinutes;
+}
+
+bool IQAppSettings::setAutoLockMinutes(int minutes)
+{
+    // A security choice: the dialog says so when it could not be kept.
+    store().setValue(autoLockKey, minutes);
+    store().sync();
+    return store().status() == QSettings::NoError;
 }
 
 int IQAppSettings::librarySortKey() const

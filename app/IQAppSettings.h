@@ -7,11 +7,11 @@
 
 class QSettings;
 
-// The plain interface preferences: the folders last used for importing and exporting and the
-// slideshow's interval, kept in "IQSettings.ini" in the user's configuration folder (owner-only).
-// Earlier versions kept that file in the working directory; one found there is taken over the
-// first time. QSettings writes each change back by itself through the event loop, so nothing
-// needs saving at shut-down.
+// The plain interface preferences: the folders last used for importing and exporting, the
+// slideshow's interval, the library's sort and the auto-lock's idle time, kept in "IQSettings.ini"
+// in the user's configuration folder (owner-only). Earlier versions kept that file in the working
+// directory; one found there is taken over the first time. QSettings writes each change back by
+// itself through the event loop, so nothing needs saving at shut-down.
 class IQAppSettings
 {
 public:
@@ -30,6 +30,12 @@ public:
     int slideshowInterval() const;
     void setSlideshowInterval(int seconds);
     static const QList<int> slideshowIntervals;
+    // Minutes without keyboard or mouse input after which the program locks: one of
+    // autoLockChoices, 0 for never, 5 unless chosen.
+    int autoLockMinutes() const;
+    // Written to the file at once; returns whether that succeeded.
+    bool setAutoLockMinutes(int minutes);
+    static const QList<int> autoLockChoices;
 
     static QString fileBaseName() { return QStringLiteral("IQSettings.ini"); }
     // Where the preferences live: fileBaseName() in the user's configuration folder.

@@ -2,7 +2,9 @@
 #include "ui_MainWindow.h"
 
 #include "app/IQAppSettings.h"
+#include "app/IQIdleTimer.h"
 #include "library/IQLibraryFrame.h"
+#include "platform/IQSessionWatch.h"
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -26,9 +29,30 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QSet>
+#include <QToolTip>
 #include <QUrl>
 
 const char* const MainWindow::helpAddress = "https://lumencache.quorvan.com/help";
+
+namespace {
+constexpr int msPerMinute = 60 * 1000;
+
+// Takes a window away as its own Escape or close box would: a message box gives its escape
+// button's answer (No to a question), any other dialog is rejected. One that refuses (a job's
+// progress) is only hidden.
+void dismiss(QWidget* window)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(window))
+        box->close(); // ignored by a box without an escape button
+    if (window->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+    }
+    if (window->isVisible())
+        window->hide();
+}
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
@@ -39,6 +63,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     setMinimumSize(800, 560);
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setAcceptDrops(true);
+    idleTimer = new IQIdleTimer(this);
+    idleTimer->setInterval(gAppSettings->autoLockMinutes() * msPerMinute);
+    connect(idleTimer, &IQIdleTimer::idle, this, &MainWindow::lockWindow);
+    sessionWatch = new IQSessionWatch(this);
+    connect(sessionWatch, &IQSessionWatch::sessionLocked, this, &MainWindow::lockWindow);
+    connect(sessionWatch, &IQSessionWatch::aboutToSleep, this, &MainWindow::lockWindow);
     // An accepted password record means a vault exists: ask for its password; otherwise this is
     // a first start and a password is set up.
     switchTo(nullptr, gPasswordManager->load(currentUserName()) ? Login : Welcome);
@@ -229,6 +259,20 @@ void MainWindow::switchTo(QFrame* from, FrameState state)
         frame->setFocus(Qt::OtherFocusReason);
     frameState = state;
     updateActionStates();
+    updateIdleTimer();
+}
+
+void MainWindow::setAutoLockInterval(int ms)
+{
+    idleTimer->setInterval(ms);
+}
+
+void MainWindow::updateIdleTimer()
+{
+    if (frameState == Library || frameState == FullView)
+        idleTimer->start();
+    else
+        idleTimer->stop();
 }
 
 void MainWindow::import()
@@ -244,6 +288,8 @@ void MainWindow::settings()
         return;
     IQSettingsDialog dialog(this);
     dialog.exec();
+    // Close saved the choices (Escape or a lock dropped them): read back what is in force.
+    setAutoLockInterval(gAppSettings->autoLockMinutes() * msPerMinute);
 }
 
 bool MainWindow::verifyPasswordForSettings()
@@ -385,7 +431,32 @@ void MainWindow::lock(QFrame* frame)
 void MainWindow::lockFrom(FrameState state)
 {
     returnState = state;
+    // The frames first: the library takes its own progress and reports away (they come back
+    // with it), so that only what belongs to no frame is left to dismiss.
     switchTo(frameFor(state), Login);
+    dismissOtherWindows();
+}
+
+void MainWindow::dismissOtherWindows()
+{
+    // An open menu or list grabs the input; its exec() returns without a choice.
+    for (int guard = 0; guard < 16 && QApplication::activePopupWidget(); ++guard)
+        QApplication::activePopupWidget()->close();
+    QToolTip::hideText();
+    // Modal windows from the innermost out: each exec() returns once control is back in the
+    // event loop, and its caller goes on as after a Cancel.
+    QSet<QWidget*> tried;
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (modal == this || tried.contains(modal))
+            break;
+        tried.insert(modal);
+        dismiss(modal);
+    }
+    // Then whatever else is up (a dialog that is not modal).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != this && top->isVisible() && !tried.contains(top))
+            dismiss(top);
+    }
 }
 
 QStringList MainWindow::importableImageFiles(const QList<QUrl>& urls)

@@ -9,8 +9,8 @@ class IQSettingsDialog;
 }
 
 // The settings dialog: a fixed 400 x 300 modal dialog with an Account tab (change the password,
-// see where the vault lies) and a Security tab (level and lock on minimise). It is made for one
-// exec() and reads the current settings when built.
+// see where the vault lies) and a Security tab (level, lock on minimise, auto-lock). It is made
+// for one exec() and reads the current settings when built.
 //
 // The security choices are saved only by the Close button, which then closes with Accepted;
 // Escape or the window's close box rejects and drops them. If they cannot be saved, a warning

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
@@ -303,8 +304,16 @@ void IQFullViewFrame::showEvent(QShowEvent* event)
 
 void IQFullViewFrame::showExportFailures()
 {
+    // One box at a time: a failure arriving while one is up waits for this loop.
+    if (failureShown)
+        return;
+    const QScopedValueRollback<bool> showing(failureShown, true);
     while (!pendingFailures.isEmpty() && isVisible()) {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
-                                 pendingFailures.takeFirst(), QMessageBox::Ok);
+                                 pendingFailures.first(), QMessageBox::Ok);
+        // A lock took the box away unread: it is told again once the frame shows again.
+        if (!isVisible())
+            return;
+        pendingFailures.removeFirst();
     }
 }

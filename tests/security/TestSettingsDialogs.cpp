@@ -5,6 +5,8 @@
 #include "FileSizeLimit.h"
 #include "PermissionOverride.h"
 
+#include "app/IQAppSettings.h"
+#include "app/IQIdleTimer.h"
 #include "app/MainWindow.h"
 #include "platform/Platform.h"
 #include "security/IQChangePasswordDialog.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -101,6 +104,8 @@ private slots:
     void securityChoicesSavedOnlyByClose();
     void failedSecuritySaveKeepsTheOldSettings_data();
     void failedSecuritySaveKeepsTheOldSettings();
+    void autoLockChoiceSavedOnlyByClose_data();
+    void autoLockChoiceSavedOnlyByClose();
     void changePasswordForm();
     void changePasswordWarnings_data();
     void changePasswordWarnings();
@@ -347,6 +352,71 @@ void TestSettingsDialogs::failedSecuritySaveKeepsTheOldSettings()
     QCOMPARE(qMakePair(gSecurityManager->securityLevel, gSecurityManager->lockOnMinimize),
              chosenPair);
     QCOMPARE(storedSecurity(), chosenPair);
+}
+
+void TestSettingsDialogs::autoLockChoiceSavedOnlyByClose_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<CloseBy>("closeBy");
+    QTest::newRow("five to one, Close") << 5 << 1 << CloseBy::CloseButton;
+    QTest::newRow("five to off, Close") << 5 << 0 << CloseBy::CloseButton;
+    QTest::newRow("off to thirty, Close") << 0 << 30 << CloseBy::CloseButton;
+    QTest::newRow("thirty to fifteen, Escape") << 30 << 15 << CloseBy::Escape;
+    QTest::newRow("one to five, close box") << 1 << 5 << CloseBy::CloseBox;
+}
+
+void TestSettingsDialogs::autoLockChoiceSavedOnlyByClose()
+{
+    QFETCH(int, stored);
+    QFETCH(int, chosen);
+    QFETCH(CloseBy, closeBy);
+    QVERIFY(gAppSettings->setAutoLockMinutes(stored));
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.idleTimer->interval(), stored * 60 * 1000);
+    auto* login = window.findChild<IQLoginFrame*>();
+    child<QLineEdit>(login, "passwordEdit")->setText(oldPassword);
+    child<QPushButton>(login, "loginButn")->click();
+
+    // The Security tab offers Off and four idle times, the stored one chosen.
+    QStringList texts;
+    QList<int> minutes;
+    int shown = -1;
+    ModalDriver driver;
+    driver.armFor<IQSettingsDialog>([&](QWidget* dialog) {
+        auto* combo = child<QComboBox>(dialog, "autoLockCombo");
+        for (int i = 0; i < combo->count(); ++i) {
+            texts << combo->itemText(i);
+            minutes << combo->itemData(i).toInt();
+        }
+        shown = combo->currentData().toInt();
+        combo->setCurrentIndex(combo->findData(chosen));
+        switch (closeBy) {
+        case CloseBy::CloseButton:
+            child<QPushButton>(dialog, "closeButn")->click();
+            break;
+        case CloseBy::Escape:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        case CloseBy::CloseBox:
+            dialog->close();
+            break;
+        }
+    });
+    window.settingsAction->trigger();
+    QVERIFY(driver.answered());
+    QCOMPARE(minutes, (QList<int>{0, 1, 5, 15, 30}));
+    QCOMPARE(texts.value(0), IQSecurityFrame::tr("IDS_AUTO_LOCK_OFF"));
+    QCOMPARE(texts.value(3), IQSecurityFrame::tr("IDS_AUTO_LOCK_MINUTES").arg(15));
+    QCOMPARE(shown, stored);
+
+    // Saved by Close only, and in force in the window at once.
+    const int expected = closeBy == CloseBy::CloseButton ? chosen : stored;
+    QCOMPARE(IQAppSettings(IQAppSettings::defaultFilePath()).autoLockMinutes(), expected);
+    QCOMPARE(window.idleTimer->interval(), expected * 60 * 1000);
+    QCOMPARE(window.idleTimer->isArmed(), expected != 0);
+    QVERIFY(gAppSettings->setAutoLockMinutes(5));
 }
 
 void TestSettingsDialogs::changePasswordForm()
