@@ -2,6 +2,7 @@
 
 #include "storage/IQItemLists.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -51,11 +52,13 @@ public:
     // Oldest first.
     QList<std::shared_ptr<IQEncryptedAlbum>> albums();
 
-    // Photo lists are ordered by display name, byte-wise (upper case before lower case).
+    // Photo lists are ordered by display name, byte-wise (upper case before lower case). They
+    // list photos in the Trash too (with trashedAt set): the views leave those out themselves.
     IQEncryptedFileList allFiles();
     IQEncryptedFileList favoriteFiles();
     IQEncryptedFileList albumFiles(int albumId);
-    // How many photos each album holds, by album id (albums without photos are not listed).
+    // How many photos outside the Trash each album holds, by album id (albums without such
+    // photos are not listed).
     QHash<int, int> albumPhotoCounts();
 
     // Removes the albums and their links; the photos stay.
@@ -67,6 +70,15 @@ public:
     bool addFilesToAlbum(const IQEncryptedFileList& files, int albumId);
     // Removes the photos' rows, their album links and their vault files.
     bool deleteFiles(const IQEncryptedFileList& files);
+    // Moves the photos to the Trash as trashed at when (stored to the second), or takes them out
+    // of it when when is invalid. Nothing else of a photo changes: its rating, albums and facts
+    // stay as they are. Ids without a row are passed over.
+    bool setFilesTrashed(const IQEncryptedFileList& files, const QDateTime& when);
+    // The photos in the Trash, most recently trashed first; when before is valid, only those
+    // trashed earlier than that.
+    IQEncryptedFileList trashedFiles(const QDateTime& before = QDateTime());
+    // How many photos are in the Trash; -1 when that cannot be read.
+    int trashedFileCount();
     // Also stores the facts of photos whose facts were read (IQPhotoFacts::read), in the same
     // transaction.
     bool insertFiles(const IQEncryptedFileList& files);
@@ -122,6 +134,9 @@ private:
     // Rows of the query with their facts; empty (and failed) when either read fails.
     IQEncryptedFileList filesFromQuery(QSqlQuery& query);
     bool attachFacts(const IQEncryptedFileList& files);
+    // Whether the catalogue surely has no facts table (one that could not take it, read-only):
+    // false when it has one or when that cannot be read.
+    bool factsTableMissing();
 
     QSqlDatabase database;
     bool failed = false;
