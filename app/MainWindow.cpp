@@ -16,6 +16,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -178,6 +179,11 @@ IQLibraryFrame* MainWindow::libraryFrame()
         connect(library, &IQLibraryFrame::lock, this, &MainWindow::lock);
         // The progress dialog of a job blocks the window, not these two.
         library->setProgressActions({lockAction, quitAction});
+        // Made at the first unlock of this start: the Trash is cleared of old photos once the
+        // library is on screen, not before it.
+        QMetaObject::invokeMethod(
+            library, [this] { library->removeExpiredTrash(QDateTime::currentDateTime()); },
+            Qt::QueuedConnection);
     }
     return library;
 }

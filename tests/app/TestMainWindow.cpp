@@ -18,6 +18,7 @@
 #include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -51,6 +52,7 @@ private slots:
     void dragEnterOnlyInLibrary();
     void dropKeepsImagesInOrder();
     void libraryImportsMenuChoiceAndDrops();
+    void firstUnlockClearsOldTrash();
     void closingDuringJobAsks_data();
     void closingDuringJobAsks();
     void lockDuringImportHidesProgressAndReport();
@@ -308,6 +310,29 @@ void TestMainWindow::libraryImportsMenuChoiceAndDrops()
              QStringLiteral("z.png"));
     QCOMPARE(static_cast<IQListWidgetItem*>(grid->item(1))->object->displayName(),
              QStringLiteral("y.png"));
+}
+
+void TestMainWindow::firstUnlockClearsOldTrash()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    IQEncryptedFileList photos;
+    for (const QString& path : writePictures(folder, QStringLiteral("trashed"), 2))
+        photos << IQEncryptedFile::create(path);
+    QVERIFY(catalogue->insertFiles(photos));
+    const QDateTime now = QDateTime::currentDateTime();
+    QVERIFY(catalogue->setFilesTrashed({photos[0]}, now.addDays(-31)));
+    QVERIFY(catalogue->setFilesTrashed({photos[1]}, now.addDays(-2)));
+
+    // Once the library is there, the photo past the default 30 days goes, the other stays.
+    MainWindow window;
+    window.show();
+    window.switchTo(window.loginFrame(), MainWindow::Library);
+    QCOMPARE(catalogue->trashedFiles().size(), 2);
+    QTRY_COMPARE(catalogue->trashedFiles().size(), 1);
+    QCOMPARE(catalogue->trashedFiles().first()->id, photos[1]->id);
+    QVERIFY(!QFile::exists(photos[0]->filePath) && QFile::exists(photos[1]->filePath));
 }
 
 void TestMainWindow::closingDuringJobAsks_data()
