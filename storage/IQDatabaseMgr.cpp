@@ -640,10 +640,15 @@ bool IQDatabaseMgr::deleteFiles(const IQEncryptedFileList& files)
         IQVaultJournal::forget(names);
         return false;
     }
+    // The journal is rewritten once for the batch, not once per photo: emptying a large Trash
+    // would otherwise rewrite (and sync) it a thousand times. Should the program die before,
+    // the next start finds the names listed without files and settles them.
+    QStringList removed;
     for (const auto& file : qAsConst(gone)) {
-        if (!IQEncryptedFile::removeVaultFiles(*file))
+        if (!IQEncryptedFile::removeVaultFiles(*file, &removed))
             damagedFiles.append(file);
     }
+    IQVaultJournal::forget(removed);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQVaultJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -715,6 +716,8 @@ void TestDatabaseMgr::deleteFilesRemovesRowsLinksAndFiles()
     QVERIFY(vaultFilesGone(files[0]));
     QVERIFY(vaultFilesGone(files[1]));
     QVERIFY(vaultFilesExist(files[2]));
+    // Listed while the deletion was in flight, and no longer once it is done.
+    QVERIFY(IQVaultJournal::names().isEmpty());
 }
 
 void TestDatabaseMgr::deleteFilesKeepsFilesOfUnknownRows()
