@@ -2,7 +2,7 @@
 // first argument; every photo with its facts, as the background read leaves them), each figure
 // beside a reference measured in the same run on the same catalogue:
 // - moving 1,000 photos to the Trash and back, beside marking the same photos as favorites;
-// - the Photos view's read with the Trash left out, beside the plain read of every row;
+// - leaving the Trash's photos out of the Photos view, beside the read of every row;
 // - reading a Trash of 1,000 photos and counting it, beside reading an album of 1,000 photos;
 // - the album counts without the Trash's photos, beside the same counts over every photo;
 // - removing 1,000 photos kept too long at start (read and deleteFiles, vault files included),
@@ -30,18 +30,30 @@ namespace {
 
 constexpr int batch = 1000;
 
-// Milliseconds that work takes, the best of three runs (setup runs before each).
-double bestOf(const std::function<void()>& setup, const std::function<bool()>& work, bool* ok)
+// Milliseconds that work and reference take, each the best of five runs, taken in turns so that
+// a machine busy with other work weighs on both alike (each setup, when given, runs before).
+struct Pair
 {
-    double best = 1e12;
-    for (int round = 0; round < 3; ++round) {
-        if (setup)
-            setup();
-        QElapsedTimer timer;
-        timer.start();
-        const bool done = work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-        *ok = *ok && done;
+    double work = 1e12;
+    double reference = 1e12;
+};
+
+Pair bestOf(const std::function<bool()>& work, const std::function<bool()>& reference, bool* ok,
+            const std::function<void()>& workSetup = nullptr,
+            const std::function<void()>& referenceSetup = nullptr)
+{
+    Pair best;
+    for (int round = 0; round < 5; ++round) {
+        for (double* figure : {&best.work, &best.reference}) {
+            const auto& setup = figure == &best.work ? workSetup : referenceSetup;
+            if (setup)
+                setup();
+            QElapsedTimer timer;
+            timer.start();
+            const bool done = figure == &best.work ? work() : reference();
+            *figure = std::min(*figure, timer.nsecsElapsed() / 1e6);
+            *ok = *ok && done;
+        }
     }
     return best;
 }
@@ -105,51 +117,48 @@ int main(int argc, char** argv)
     std::printf("library of %d photos, %d of them in the Trash\n", count, batch);
 
     // Moving to the Trash and back.
-    const double trashMs = bestOf([&] { catalogue->setFilesTrashed(trashed, QDateTime()); },
-                                  [&] { return catalogue->setFilesTrashed(trashed, now); }, &ok);
-    const double restoreMs =
-        bestOf([&] { catalogue->setFilesTrashed(trashed, now); },
-               [&] { return catalogue->setFilesTrashed(trashed, QDateTime()); }, &ok);
-    const double ratingMs = bestOf([&] { catalogue->setFilesRating(trashed, 0); },
-                                   [&] { return catalogue->setFilesRating(trashed, 1); }, &ok);
+    const auto unrated = [&] { catalogue->setFilesRating(trashed, 0); };
+    const auto rated = [&] { catalogue->setFilesRating(trashed, 1); };
+    Pair figures = bestOf([&] { return catalogue->setFilesTrashed(trashed, now); },
+                          [&] { return catalogue->setFilesRating(trashed, 1); }, &ok,
+                          [&] { catalogue->setFilesTrashed(trashed, QDateTime()); }, unrated);
+    print("setFilesTrashed, 1,000 photos", figures.work, "setFilesRating, same photos",
+          figures.reference);
+    figures = bestOf([&] { return catalogue->setFilesTrashed(trashed, QDateTime()); },
+                     [&] { return catalogue->setFilesRating(trashed, 0); }, &ok,
+                     [&] { catalogue->setFilesTrashed(trashed, now); }, rated);
+    print("setFilesTrashed (restore), 1,000 photos", figures.work, "setFilesRating, same photos",
+          figures.reference);
     ok = ok && catalogue->setFilesTrashed(trashed, now);
-    print("setFilesTrashed, 1,000 photos", trashMs, "setFilesRating, same photos", ratingMs);
-    print("setFilesTrashed (restore), 1,000 photos", restoreMs, "setFilesRating, same photos",
-          ratingMs);
 
-    // The Photos view: every row, then those in the Trash left out as the library does.
-    int shown = 0;
-    const double photosMs = bestOf(
-        nullptr,
+    // The Photos view: its read is the catalogue's as before; the Trash costs one pass over the
+    // photos read, leaving out those marked.
+    const IQEncryptedFileList all = catalogue->allFiles();
+    figures = bestOf(
         [&] {
-            const IQEncryptedFileList all = catalogue->allFiles();
-            shown = int(std::count_if(all.begin(), all.end(),
-                                      [](const std::shared_ptr<IQEncryptedFile>& photo) {
-                                          return !photo->trashedAt.isValid();
-                                      }));
-            return !catalogue->lastOperationFailed();
+            IQEncryptedFileList shown;
+            shown.reserve(all.size());
+            for (const auto& photo : qAsConst(all)) {
+                if (!photo->trashedAt.isValid())
+                    shown.append(photo);
+            }
+            return shown.size() == count - batch;
         },
-        &ok);
-    const double allMs = bestOf(
-        nullptr, [&] { return catalogue->allFiles().size() == count; }, &ok);
-    ok = ok && shown == count - batch;
-    print("Photos view without the Trash", photosMs, "allFiles", allMs);
+        [&] { return catalogue->allFiles().size() == count; }, &ok);
+    print("leaving the Trash out of every photo", figures.work, "allFiles", figures.reference);
 
     // The Trash view and its count, beside an album of the same size.
-    const double trashViewMs = bestOf(
-        nullptr, [&] { return catalogue->trashedFiles().size() == batch; }, &ok);
-    const double countMs = bestOf(
-        nullptr, [&] { return catalogue->trashedFileCount() == batch; }, &ok);
-    const double albumMs = bestOf(
-        nullptr, [&] { return catalogue->albumFiles(album).size() == batch; }, &ok);
-    print("trashedFiles, 1,000 photos", trashViewMs, "albumFiles, 1,000 photos", albumMs);
-    print("trashedFileCount", countMs, "albumFiles, 1,000 photos", albumMs);
+    figures = bestOf([&] { return catalogue->trashedFiles().size() == batch; },
+                     [&] { return catalogue->albumFiles(album).size() == batch; }, &ok);
+    print("trashedFiles, 1,000 photos", figures.work, "albumFiles, 1,000 photos",
+          figures.reference);
+    figures = bestOf([&] { return catalogue->trashedFileCount() == batch; },
+                     [&] { return catalogue->albumFiles(album).size() == batch; }, &ok);
+    print("trashedFileCount", figures.work, "albumFiles, 1,000 photos", figures.reference);
 
     // Album counts with and without the Trash's photos.
-    const double countsMs = bestOf(
-        nullptr, [&] { return catalogue->albumPhotoCounts().size() == 11; }, &ok);
-    const double everyLinkMs = bestOf(
-        nullptr,
+    figures = bestOf(
+        [&] { return catalogue->albumPhotoCounts().size() == 11; },
         [&] {
             QSqlQuery query(QSqlDatabase::database());
             int albums = 0;
@@ -161,7 +170,8 @@ int main(int argc, char** argv)
             return albums == 11;
         },
         &ok);
-    print("albumPhotoCounts without the Trash", countsMs, "the same over every photo", everyLinkMs);
+    print("albumPhotoCounts without the Trash", figures.work, "the same over every photo",
+          figures.reference);
 
     // Removal at start: 1,000 photos kept 31 days, beside 1,000 deleted from outside the Trash.
     // Both have real (tiny) vault files to remove.
