@@ -508,6 +508,13 @@ void TestLibraryFrame::trashLife()
     QCOMPARE(shown(trash), (QStringList{"a.jpg", "b.jpg"}));
     QCOMPARE(info(frame), QStringLiteral("2 Photo(s)"));
     QVERIFY(QFile::exists(a->filePath) && QFile::exists(b->fileThumbnail));
+    // The viewer pages through the Trash's photos.
+    QSignalSpy opened(&frame, &IQLibraryFrame::browserItems);
+    frame.on_listWidget_itemDoubleClicked(list(frame)->item(1));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>(),
+             list(frame)->objects);
+    QCOMPARE(opened.last().at(2).toInt(), 1);
 
     // The Trash's own way out.
     QString asked;
