@@ -119,6 +119,8 @@ void TestExistingCatalogue::existingTablesAreKeptAndMissingOnesMade()
     QCOMPARE(schema.take(QStringLiteral("encrypted_album_file_entity")),
              QStringLiteral("CREATE TABLE encrypted_album_file_entity (id INTEGER PRIMARY KEY "
                             "AUTOINCREMENT, albumId INTEGER,fileId INTEGER)"));
+    // The facts table beside the catalogue's own is made too, without touching them.
+    QVERIFY(schema.take(QStringLiteral("photo_facts")).startsWith("CREATE TABLE photo_facts ("));
     QCOMPARE(schema, schemaBefore);
     QCOMPARE(rowsOf(database, QStringLiteral("encrypted_file_entity")), photosBefore);
     QCOMPARE(rowsOf(database, QStringLiteral("encrypted_album_entity")), albumsBefore);
