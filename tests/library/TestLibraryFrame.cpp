@@ -86,7 +86,9 @@ public:
              QStringLiteral("Are you sure you want to permanently delete all %1 photo(s) in the "
                             "Trash?")},
             {"IDS_EMPTY_TRASH_HINT",
-             QStringLiteral("The Trash is empty. Deleted photos stay here for %1 days.")},
+             QStringLiteral(
+                 "The Trash is empty.\nDeleted photos wait here for %1 days, then they are "
+                 "removed for good.")},
         };
         return texts.value(source);
     }
