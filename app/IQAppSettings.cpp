@@ -16,6 +16,8 @@ const QString autoLockKey = QStringLiteral("/security/autoLockMinutes");
 constexpr int defaultAutoLockMinutes = 5;
 const QString sortKey = QStringLiteral("/library/sortKey");
 const QString sortDescendingKey = QStringLiteral("/library/sortDescending");
+const QString trashDaysKey = QStringLiteral("/library/trashRetentionDays");
+constexpr int defaultTrashDays = 30;
 
 // Copies the folders from a preferences file an earlier version left in the working directory.
 // The old file stays where it is: it lies in a folder this program does not own, and an older
@@ -38,6 +40,7 @@ void takeOverOldFile(QSettings& settings)
 
 const QList<int> IQAppSettings::slideshowIntervals{2, 3, 5, 10};
 const QList<int> IQAppSettings::autoLockChoices{0, 1, 5, 15, 30};
+const QList<int> IQAppSettings::trashRetentionChoices{7, 30, 90, 0};
 
 IQAppSettings* const gAppSettings = new IQAppSettings;
 
@@ -130,6 +133,29 @@ void IQAppSettings::setLibrarySort(int key, bool descending)
 {
     store().setValue(sortKey, key);
     store().setValue(sortDescendingKey, descending);
+}
+
+int IQAppSettings::trashRetentionDays() const
+{
+    const int stored = store().value(trashDaysKey, defaultTrashDays).toInt();
+    return trashRetentionChoices.contains(stored) ? stored : defaultTrashDays;
+}
+
+bool IQAppSettings::setTrashRetentionDays(int days)
+{
+    // A choice that decides when photos are removed for good must really be on disk. QSettings
+    // keeps its first error for the object's lifetime, so the write goes through an object of
+    // its own (sharing the same file and cache), whose status is this write's alone.
+    const int previous = trashRetentionDays();
+    QSettings writer(store().fileName(), QSettings::IniFormat);
+    writer.setAtomicSyncRequired(true);
+    writer.setValue(trashDaysKey, days);
+    writer.sync();
+    if (writer.status() == QSettings::NoError)
+        return true;
+    // The file keeps the previous choice; so must what the program goes by.
+    writer.setValue(trashDaysKey, previous);
+    return false;
 }
 
 QString IQAppSettings::folder(const QString& key) const

@@ -18,6 +18,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDragEnterEvent>
@@ -208,6 +209,11 @@ IQLibraryFrame* MainWindow::libraryFrame()
         connect(library, &IQLibraryFrame::lock, this, &MainWindow::lock);
         // The progress dialog of a job blocks the window, not these two.
         library->setProgressActions({lockAction, quitAction});
+        // Made at the first unlock of this start: the Trash is cleared of old photos once the
+        // library is on screen, not before it.
+        QMetaObject::invokeMethod(
+            library, [this] { library->removeExpiredTrash(QDateTime::currentDateTime()); },
+            Qt::QueuedConnection);
     }
     return library;
 }

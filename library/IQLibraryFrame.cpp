@@ -57,6 +57,8 @@ const QString listSheet = QStringLiteral(
     "QListWidget::Item{padding-top:0px; padding-bottom:0px; }QListWidget::Item:hover{background:"
     "#444444 }QListWidget::item:selected{border-width:2px; color:skyblue; }");
 const QString albumIcon = QStringLiteral(":/qlc/icon/icon_album.png");
+const QString trashIcon = QStringLiteral(":/qlc/icon/icon_trash.png");
+const QString countLabelName = QStringLiteral("countLabel");
 const QString addAlbumButtonName = QStringLiteral("_album_Button");
 // Tree rows are as tall as their row widgets, which the tree places without padding.
 constexpr int rowHeight = 24;
@@ -98,6 +100,17 @@ QPushButton* makeRowButton(const QString& name, const QString& toolTip, const QS
     return button;
 }
 
+// The photos of a view but those in the Trash, which only the Trash shows.
+IQEncryptedFileList withoutTrashed(IQEncryptedFileList photos)
+{
+    photos.erase(std::remove_if(photos.begin(), photos.end(),
+                                [](const std::shared_ptr<IQEncryptedFile>& photo) {
+                                    return photo->trashedAt.isValid();
+                                }),
+                 photos.end());
+    return photos;
+}
+
 // Menus treat "&" as a mnemonic marker; album names show it literally.
 QString menuText(QString text)
 {
@@ -128,6 +141,8 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     connect(ui->removeButn, &QPushButton::clicked, this, &IQLibraryFrame::on_removeButn_clicked);
     connect(ui->exportButn, &QPushButton::clicked, this, &IQLibraryFrame::on_exportButn_clicked);
     connect(ui->lockButn, &QPushButton::clicked, this, &IQLibraryFrame::on_lockButn_clicked);
+    connect(ui->restoreButn, &QPushButton::clicked, this, &IQLibraryFrame::restoreSelectedItems);
+    connect(ui->emptyTrashButn, &QPushButton::clicked, this, &IQLibraryFrame::emptyTrash);
     // Keys reach the grid when the main window switches to this frame.
     setFocusProxy(ui->listWidget);
     for (QFrame* line : {ui->libraryLine, ui->splitLine, ui->toolbarLine, ui->lockLine})
@@ -242,6 +257,11 @@ void IQLibraryFrame::buildToolbar()
         QStringLiteral("icon_export.png"), QStringLiteral("icon_export_pressed.png"), true, false));
     ui->lockButn->setText(tr("IDS_LOCK"));
     ui->lockButn->setStyleSheet(lockSheet);
+    // Shown in the Trash only.
+    ui->restoreButn->setText(tr("IDS_RESTORE"));
+    ui->emptyTrashButn->setText(tr("IDS_EMPTY_TRASH"));
+    ui->restoreButn->hide();
+    ui->emptyTrashButn->hide();
 }
 
 QWidget* IQLibraryFrame::makeRowWidget(const QString& text, QPushButton* button)
@@ -291,13 +311,20 @@ void IQLibraryFrame::buildTree()
     albumsEntry = addTopEntry(AlbumsEntry, albumIcon, albumsRow);
     if (auto* addButton = albumsRow->findChild<QPushButton*>(addAlbumButtonName))
         connect(addButton, &QPushButton::clicked, this, &IQLibraryFrame::on_add_album_clicked);
+    // Last, under the albums, where a deleted photo is looked for.
+    QWidget* trashRow = makeRowWidget(tr("IDS_TRASH"), nullptr);
+    addCountLabel(trashRow, 1);
+    // The count stands right after the name, as an album's does before its button.
+    if (auto* layout = qobject_cast<QHBoxLayout*>(trashRow->layout()))
+        layout->addStretch();
+    trashEntry = addTopEntry(TrashEntry, trashIcon, trashRow);
 
     const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
     for (const std::shared_ptr<IQEncryptedAlbum>& album : albums)
         addAlbumEntry(album);
     if (!albums.isEmpty())
         albumsEntry->setExpanded(true);
-    updateAlbumCounts();
+    updateCounts();
     tree->setCurrentItem(photosEntry);
 }
 
@@ -360,6 +387,8 @@ QTreeWidgetItem* IQLibraryFrame::entryOf(int type, int albumId) const
         return albumsEntry;
     case AlbumEntry:
         return albumEntryById(albumId);
+    case TrashEntry:
+        return trashEntry;
     default:
         return nullptr;
     }
@@ -373,10 +402,10 @@ bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
     QList<std::shared_ptr<IQBaseImageItem>> items;
     switch (entry->type()) {
     case PhotosEntry:
-        items = toItems(catalogue->allFiles());
+        items = toItems(withoutTrashed(catalogue->allFiles()));
         break;
     case FavoritesEntry:
-        items = toItems(catalogue->favoriteFiles());
+        items = toItems(withoutTrashed(catalogue->favoriteFiles()));
         break;
     case AlbumsEntry:
         items = toItems(catalogue->albums());
@@ -384,7 +413,10 @@ bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
     case AlbumEntry:
         if (QPushButton* button = removeAlbumButton(entry))
             button->show();
-        items = toItems(catalogue->albumFiles(entry->data(0, albumIdRole).toInt()));
+        items = toItems(withoutTrashed(catalogue->albumFiles(entry->data(0, albumIdRole).toInt())));
+        break;
+    case TrashEntry:
+        items = toItems(catalogue->trashedFiles());
         break;
     default:
         return true;
@@ -582,7 +614,7 @@ void IQLibraryFrame::reloadFromCatalogue()
         }
     }
     showView(ui->libraryTreeWidget->currentItem(), false);
-    updateAlbumCounts();
+    updateCounts();
     on_listWidget_itemSelectionChanged();
 }
 
@@ -596,7 +628,8 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
     const QString total = locale.toString(int(viewItems.size()));
     const QString photoCount =
         filtered ? tr("IDS_PHOTO_NUM_FILTERED").arg(shown, total) : tr("IDS_PHOTO_NUM").arg(count);
-    switch (currentType()) {
+    const int type = currentType();
+    switch (type) {
     case PhotosEntry:
     case AlbumEntry:
         ui->favButn->show();
@@ -606,6 +639,12 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
     case FavoritesEntry:
         ui->favButn->hide();
         ui->exportButn->show();
+        ui->infoLabel->setText(photoCount);
+        break;
+    case TrashEntry:
+        // A photo leaves the Trash before anything else is done with it.
+        ui->favButn->hide();
+        ui->exportButn->hide();
         ui->infoLabel->setText(photoCount);
         break;
     case AlbumsEntry:
@@ -618,13 +657,25 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
         break;
     }
     ui->removeButn->show();
-    // An empty library says how photos come in, where its grid would be.
-    ui->listWidget->setEmptyText(currentType() == PhotosEntry && viewItems.isEmpty()
-                                     ? tr("IDS_EMPTY_LIBRARY_HINT")
-                                     : QString());
+    ui->removeButn->setToolTip(type == TrashEntry ? tr("IDS_DELETE_PERMANENTLY")
+                                                  : tr("IDS_DELETE"));
+    ui->restoreButn->setVisible(type == TrashEntry);
+    ui->emptyTrashButn->setVisible(type == TrashEntry);
+    // An empty library says how photos come in, where its grid would be; an empty Trash, how
+    // long it keeps what comes in.
+    QString emptyText;
+    if (viewItems.isEmpty() && type == PhotosEntry) {
+        emptyText = tr("IDS_EMPTY_LIBRARY_HINT");
+    } else if (viewItems.isEmpty() && type == TrashEntry) {
+        const int days = gAppSettings->trashRetentionDays();
+        emptyText =
+            days > 0 ? tr("IDS_EMPTY_TRASH_HINT").arg(days) : tr("IDS_EMPTY_TRASH_HINT_KEPT");
+    }
+    ui->listWidget->setEmptyText(emptyText);
     const bool enabled = count >= 1 && ui->listWidget->selectionModel()->hasSelection();
-    for (QPushButton* button : {ui->exportButn, ui->removeButn, ui->favButn})
+    for (QPushButton* button : {ui->exportButn, ui->removeButn, ui->favButn, ui->restoreButn})
         button->setEnabled(enabled);
+    ui->emptyTrashButn->setEnabled(!viewItems.isEmpty());
 }
 
 void IQLibraryFrame::on_listWidget_customContextMenuRequested(const QPoint& pos)
@@ -632,8 +683,8 @@ void IQLibraryFrame::on_listWidget_customContextMenuRequested(const QPoint& pos)
     IQFileListWidget* list = ui->listWidget;
     QListWidgetItem* cell = list->itemAt(pos);
     const int type = currentType();
-    const bool knownView =
-        type == PhotosEntry || type == FavoritesEntry || type == AlbumsEntry || type == AlbumEntry;
+    const bool knownView = type == PhotosEntry || type == FavoritesEntry || type == AlbumsEntry ||
+                           type == AlbumEntry || type == TrashEntry;
     if (!cell || !knownView) {
         on_listWidget_itemSelectionChanged();
         return;
@@ -675,6 +726,13 @@ void IQLibraryFrame::on_listWidget_customContextMenuRequested(const QPoint& pos)
         menu->addSeparator();
         addEntry(tr("IDS_ADD_TO_FAVORITES"), &IQLibraryFrame::addSelectedItemsToFavorites);
         break;
+    case TrashEntry:
+        addEntry(tr("IDS_OPEN"), &IQLibraryFrame::openSelectedItems);
+        menu->addSeparator();
+        addEntry(tr("IDS_RESTORE"), &IQLibraryFrame::restoreSelectedItems);
+        menu->addSeparator();
+        addEntry(tr("IDS_DELETE_PERMANENTLY"), &IQLibraryFrame::removeSelectedItems);
+        break;
     }
     menu->exec(QCursor::pos());
     delete menu;
@@ -707,7 +765,8 @@ void IQLibraryFrame::on_listWidget_itemDoubleClicked(QListWidgetItem* item)
     switch (currentType()) {
     case PhotosEntry:
     case FavoritesEntry:
-    case AlbumEntry: {
+    case AlbumEntry:
+    case TrashEntry: {
         QList<QListWidgetItem*> cells;
         cells.reserve(ui->listWidget->count());
         for (int row = 0; row < ui->listWidget->count(); ++row)
@@ -769,16 +828,11 @@ void IQLibraryFrame::removeSelectedItems()
     IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
     switch (currentType()) {
     case PhotosEntry:
-        if (!askQuestion(tr("IDS_DELETE_PHOTOS_MESSAGE")))
-            return;
-        if (!catalogue->deleteFiles(selectedPhotos())) {
-            catalogueChangeFailed();
-            return;
-        }
-        removeSelectedCells();
-        updateAlbumCounts();
-        reportFilesLeft(catalogue->lastDamagedFiles());
-        break;
+        moveSelectedToTrash();
+        return;
+    case TrashEntry:
+        deleteSelectedPermanently();
+        return;
     case FavoritesEntry: {
         if (!askQuestion(tr("IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE")))
             return;
@@ -806,12 +860,119 @@ void IQLibraryFrame::removeSelectedItems()
 
 void IQLibraryFrame::reportFilesLeft(const IQEncryptedFileList& photos)
 {
-    if (photos.isEmpty())
-        return;
+    if (!photos.isEmpty())
+        warn(filesLeftText(photos));
+}
+
+QString IQLibraryFrame::filesLeftText(const IQEncryptedFileList& photos)
+{
     QList<QPair<QString, QString>> failures;
     for (const auto& photo : photos)
         failures.append({photo->fileDisplayName, tr("IDS_VAULT_FILES_LEFT")});
-    warn(failureReport(tr("IDS_DELETE_FILES_LEFT_MESSAGE").arg(photos.size()), failures));
+    return failureReport(tr("IDS_DELETE_FILES_LEFT_MESSAGE").arg(photos.size()), failures);
+}
+
+// ---- Trash --------------------------------------------------------------------------------
+
+void IQLibraryFrame::moveSelectedToTrash()
+{
+    const IQEncryptedFileList photos = selectedPhotos();
+    if (photos.isEmpty())
+        return;
+    // No question: the Trash gives them back. The catalogue keeps whole seconds.
+    const QDateTime now =
+        QDateTime::fromSecsSinceEpoch(QDateTime::currentDateTime().toSecsSinceEpoch());
+    if (!IQDatabaseMgr::instance()->setFilesTrashed(photos, now)) {
+        catalogueChangeFailed();
+        return;
+    }
+    for (const auto& photo : photos)
+        photo->trashedAt = now;
+    removeSelectedCells();
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::restoreSelectedItems()
+{
+    const IQEncryptedFileList photos = selectedPhotos();
+    if (currentType() != TrashEntry || photos.isEmpty())
+        return;
+    if (!IQDatabaseMgr::instance()->setFilesTrashed(photos, QDateTime())) {
+        catalogueChangeFailed();
+        return;
+    }
+    for (const auto& photo : photos)
+        photo->trashedAt = QDateTime();
+    removeSelectedCells();
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::deleteSelectedPermanently()
+{
+    if (!askQuestion(tr("IDS_DELETE_PHOTOS_MESSAGE")))
+        return;
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    if (!catalogue->deleteFiles(selectedPhotos())) {
+        catalogueChangeFailed();
+        return;
+    }
+    removeSelectedCells();
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+    reportFilesLeft(catalogue->lastDamagedFiles());
+}
+
+void IQLibraryFrame::emptyTrash()
+{
+    // The whole Trash as the catalogue has it, not only what a search shows of it.
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    const IQEncryptedFileList photos = catalogue->trashedFiles();
+    if (catalogue->lastOperationFailed()) {
+        warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
+        return;
+    }
+    if (photos.isEmpty())
+        return;
+    if (!askQuestion(tr("IDS_EMPTY_TRASH_MESSAGE").arg(QLocale().toString(photos.size()))))
+        return;
+    if (!catalogue->deleteFiles(photos)) {
+        catalogueChangeFailed();
+        return;
+    }
+    if (currentType() == TrashEntry) {
+        viewItems.clear();
+        applyFilter();
+    }
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+    reportFilesLeft(catalogue->lastDamagedFiles());
+}
+
+void IQLibraryFrame::removeExpiredTrash(const QDateTime& now)
+{
+    const int days = gAppSettings->trashRetentionDays();
+    if (days <= 0)
+        return;
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    // Only the expired photos are read: the Trash may be large, they are few.
+    const IQEncryptedFileList expired = catalogue->trashedFiles(now.addDays(-days));
+    if (!catalogue->lastOperationFailed() && expired.isEmpty())
+        return;
+    if (catalogue->lastOperationFailed() || !catalogue->deleteFiles(expired)) {
+        // Nothing was removed; the next start tries again.
+        report(QMessageBox::Warning,
+               tr("IDS_TRASH_EXPIRY_FAILED") + QStringLiteral("\n\n") + catalogue->lastErrorText());
+        return;
+    }
+    const IQEncryptedFileList damaged = catalogue->lastDamagedFiles();
+    if (currentType() == TrashEntry)
+        showView(trashEntry, false);
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+    if (!damaged.isEmpty())
+        report(QMessageBox::Warning, filesLeftText(damaged));
 }
 
 void IQLibraryFrame::on_lockButn_clicked()
@@ -1178,14 +1339,8 @@ QTreeWidgetItem* IQLibraryFrame::addAlbumEntry(const std::shared_ptr<IQEncrypted
         connect(button, &QPushButton::clicked, this, &IQLibraryFrame::on_remove_album_clicked);
         button->hide();
     }
-    // The album's photo count, dimmed, after its name; filled by updateAlbumCounts.
-    auto* countLabel = new QLabel;
-    countLabel->setObjectName(QStringLiteral("countLabel"));
-    countLabel->setTextFormat(Qt::PlainText);
-    countLabel->setEnabled(false);
-    countLabel->setContentsMargins(6, 0, 0, 0);
-    if (auto* layout = qobject_cast<QHBoxLayout*>(row->layout()))
-        layout->insertWidget(1, countLabel);
+    // The album's photo count after its name; filled by updateCounts.
+    addCountLabel(row, 1);
     auto* entry = new QTreeWidgetItem(albumsEntry, AlbumEntry);
     entry->setIcon(0, QIcon(albumIcon));
     entry->setData(0, albumNameRole, album->albumName);
@@ -1194,18 +1349,37 @@ QTreeWidgetItem* IQLibraryFrame::addAlbumEntry(const std::shared_ptr<IQEncrypted
     return entry;
 }
 
-void IQLibraryFrame::updateAlbumCounts()
+QLabel* IQLibraryFrame::addCountLabel(QWidget* row, int index)
+{
+    // Dimmed, so the name stays what the eye finds first.
+    auto* countLabel = new QLabel;
+    countLabel->setObjectName(countLabelName);
+    countLabel->setTextFormat(Qt::PlainText);
+    countLabel->setEnabled(false);
+    countLabel->setContentsMargins(6, 0, 0, 0);
+    if (auto* layout = qobject_cast<QHBoxLayout*>(row->layout()))
+        layout->insertWidget(index, countLabel);
+    return countLabel;
+}
+
+void IQLibraryFrame::updateCounts()
 {
     IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    const QHash<int, int> counts = catalogue->albumPhotoCounts();
+    const QLocale locale;
+    auto countLabel = [this](QTreeWidgetItem* entry) {
+        QWidget* row = ui->libraryTreeWidget->itemWidget(entry, 0);
+        return row ? row->findChild<QLabel*>(countLabelName) : nullptr;
+    };
     // Counts that cannot be read are left as they were rather than shown as none.
+    const int trashed = catalogue->trashedFileCount();
+    if (QLabel* label = countLabel(trashEntry); label && trashed >= 0)
+        label->setText(locale.toString(trashed));
+    const QHash<int, int> counts = catalogue->albumPhotoCounts();
     if (catalogue->lastOperationFailed())
         return;
-    const QLocale locale;
     for (int i = 0; i < albumsEntry->childCount(); ++i) {
         QTreeWidgetItem* entry = albumsEntry->child(i);
-        QWidget* row = ui->libraryTreeWidget->itemWidget(entry, 0);
-        if (auto* label = row ? row->findChild<QLabel*>(QStringLiteral("countLabel")) : nullptr)
+        if (QLabel* label = countLabel(entry))
             label->setText(locale.toString(counts.value(entry->data(0, albumIdRole).toInt())));
     }
 }
@@ -1213,6 +1387,15 @@ void IQLibraryFrame::updateAlbumCounts()
 void IQLibraryFrame::onTreeContextMenu(const QPoint& pos)
 {
     QTreeWidgetItem* entry = ui->libraryTreeWidget->itemAt(pos);
+    if (entry && entry->type() == TrashEntry) {
+        QMenu menu(ui->libraryTreeWidget);
+        QAction* empty = menu.addAction(tr("IDS_EMPTY_TRASH"));
+        // A count that cannot be read (-1) leaves it to emptyTrash to say why.
+        empty->setEnabled(IQDatabaseMgr::instance()->trashedFileCount() != 0);
+        connect(empty, &QAction::triggered, this, &IQLibraryFrame::emptyTrash);
+        menu.exec(ui->libraryTreeWidget->viewport()->mapToGlobal(pos));
+        return;
+    }
     if (!entry || entry->type() != AlbumEntry)
         return;
     QMenu menu(ui->libraryTreeWidget);
@@ -1296,7 +1479,7 @@ std::shared_ptr<IQEncryptedAlbum> IQLibraryFrame::newAlbum()
         return nullptr;
     }
     addAlbumEntry(album);
-    updateAlbumCounts();
+    updateCounts();
     if (currentType() == AlbumsEntry) {
         appendToView({album});
         on_listWidget_itemSelectionChanged();
@@ -1398,7 +1581,7 @@ void IQLibraryFrame::removeSelectedFromAlbum()
         catalogueChangeFailed();
         return;
     }
-    updateAlbumCounts();
+    updateCounts();
     removeSelectedCells();
     on_listWidget_itemSelectionChanged();
 }
@@ -1445,7 +1628,7 @@ QMenu* IQLibraryFrame::albumMenu(const QString& excludedName, QWidget* parent)
 bool IQLibraryFrame::insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album)
 {
     if (IQDatabaseMgr::instance()->addFilesToAlbum(selectedPhotos(), album->id)) {
-        updateAlbumCounts();
+        updateCounts();
         return true;
     }
     catalogueChangeFailed();

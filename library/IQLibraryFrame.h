@@ -2,6 +2,7 @@
 
 #include "storage/IQItemLists.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QMessageBox>
 #include <QPair>
@@ -16,6 +17,7 @@ class IQImportThread;
 class IQJobProgressDialog;
 class QAction;
 class QEventLoop;
+class QLabel;
 class QListWidgetItem;
 class QMenu;
 class QPushButton;
@@ -27,8 +29,8 @@ class IQLibraryFrame;
 }
 
 // The library screen: a tree of views on the left (Photos, Favorites, Albums and one entry per
-// album), a toolbar and the thumbnail grid on the right. It shows the catalogue view by view and
-// lets the user open, favour, delete, export and import photos, manage albums and lock.
+// album, Trash), a toolbar and the thumbnail grid on the right. It shows the catalogue view by
+// view and lets the user open, favour, delete, export and import photos, manage albums and lock.
 //
 // Contract:
 // - Everything runs on the interface thread; the catalogue (IQDatabaseMgr) is used only here.
@@ -54,6 +56,10 @@ class IQLibraryFrame;
 //   user switched to it, the tree goes back to the view the grid still shows. An import
 //   whose rows cannot be written removes its stored copies and reports that nothing came in.
 // - At the High security level every export asks for the password first.
+// - Delete in Photos moves the photos to the Trash without a question: they leave every other
+//   view (and the album counts) and come back unchanged, rating and albums included, when they
+//   are restored. Only the Trash deletes for good, after the question (Empty Trash too), and
+//   removeExpiredTrash() removes what has been there longer than the preferences allow.
 class IQLibraryFrame : public QFrame
 {
     Q_OBJECT
@@ -64,7 +70,8 @@ public:
         PhotosEntry = 1001,
         FavoritesEntry = 1003,
         AlbumsEntry = 1004,
-        AlbumEntry = 1005
+        AlbumEntry = 1005,
+        TrashEntry = 1006
     };
     static constexpr int albumNameRole = Qt::UserRole + 1;
     static constexpr int albumIdRole = Qt::UserRole + 2;
@@ -95,6 +102,10 @@ public:
     // Actions of the window that stay at hand while a progress dialog is up (its shortcuts
     // reach them from the dialog).
     void setProgressActions(const QList<QAction*>& actions);
+    // Deletes for good the photos that went to the Trash longer ago than the preferences keep
+    // them (trashRetentionDays before now; never when that is 0). Says nothing unless something
+    // failed, and then only once the frame is shown.
+    void removeExpiredTrash(const QDateTime& now);
 
     // "header" followed by one line per failure ("name: reason"), at most maxListedFailures of
     // them, then "and N more" for the rest.
@@ -126,6 +137,9 @@ private slots:
     void addSelectedItemsToFavorites();
     void removeSelectedItems();
     void openSelectedItems();
+    // The Trash.
+    void restoreSelectedItems();
+    void emptyTrash();
     // Return in the grid, and Delete.
     void openFromKeyboard();
     void deleteFromKeyboard();
@@ -141,8 +155,12 @@ private slots:
 private:
     QMenu* albumMenu(const QString& excludedName, QWidget* parent);
     void renameAlbum(QTreeWidgetItem* entry);
-    // Shows each album entry's photo count as the catalogue has it.
-    void updateAlbumCounts();
+    // Shows each album entry's photo count and the Trash's as the catalogue has them.
+    void updateCounts();
+    void moveSelectedToTrash();
+    void deleteSelectedPermanently();
+    // A dimmed count after the row's name, at index in its layout.
+    QLabel* addCountLabel(QWidget* row, int index);
     void onTreeContextMenu(const QPoint& pos);
     void openAlbum(QListWidgetItem* item);
     void deleteSelectedAlbums();
@@ -205,6 +223,7 @@ private:
     void reloadFromCatalogue();
     // Names deleted photos whose vault files stayed behind.
     void reportFilesLeft(const IQEncryptedFileList& photos);
+    QString filesLeftText(const IQEncryptedFileList& photos);
     IQEncryptedFileList selectedPhotos() const;
     QList<std::shared_ptr<IQBaseImageItem>> objectsOf(const QList<QListWidgetItem*>& cells) const;
     bool askQuestion(const QString& text);
@@ -218,6 +237,7 @@ private:
     QTreeWidgetItem* photosEntry = nullptr;
     QTreeWidgetItem* favoritesEntry = nullptr;
     QTreeWidgetItem* albumsEntry = nullptr;
+    QTreeWidgetItem* trashEntry = nullptr;
     QPointer<IQJobProgressDialog> progressDialog;
     QPointer<IQImportThread> importWorker;
     QPointer<IQExportThread> exportWorker;

@@ -15,6 +15,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <limits>
+
 namespace {
 
 const char* const catalogueFileName = "quorvan_lumen_cache.database";
@@ -54,6 +56,10 @@ const char* const createFactsTable =
     "trashedAt INTEGER)";
 const char* const createFactsExtras[] = {
     "CREATE INDEX IF NOT EXISTS photo_facts_sha256 ON photo_facts (sha256)",
+    // Only the few photos in the Trash are indexed: the Trash, its count and the removal of old
+    // photos at start read those without going through every photo's facts.
+    "CREATE INDEX IF NOT EXISTS photo_facts_trashedAt ON photo_facts (trashedAt) WHERE trashedAt "
+    "IS NOT NULL",
     "CREATE TRIGGER IF NOT EXISTS photo_facts_follow_photo AFTER DELETE ON encrypted_file_entity "
     "BEGIN DELETE FROM photo_facts WHERE photoId = old.id; END",
 };
@@ -513,11 +519,19 @@ QHash<int, int> IQDatabaseMgr::albumPhotoCounts()
     begin();
     QHash<int, int> counts;
     QSqlQuery query(database);
-    // Only links whose photo still exists count, as albumFiles lists them.
-    query.prepare(
+    // Only links whose photo still exists count, as albumFiles lists them, and only photos
+    // outside the Trash, as the album views show them.
+    const QString linked =
         QStringLiteral("SELECT B.albumId, COUNT(*) FROM encrypted_album_file_entity B INNER JOIN "
-                       "encrypted_file_entity A ON A.id = B.fileId GROUP BY B.albumId"));
-    if (!query.exec()) {
+                       "encrypted_file_entity A ON A.id = B.fileId ");
+    const QString notTrashed =
+        QStringLiteral("LEFT JOIN photo_facts F ON F.photoId = A.id WHERE F.trashedAt IS NULL ");
+    const QString grouped = QStringLiteral("GROUP BY B.albumId");
+    bool executed = query.exec(linked + notTrashed + grouped);
+    // Without a facts table nothing is in the Trash.
+    if (!executed && factsTableMissing())
+        executed = query.exec(linked + grouped);
+    if (!executed) {
         fail("albumPhotoCounts", query.lastError());
         return counts;
     }
@@ -651,11 +665,76 @@ bool IQDatabaseMgr::deleteFiles(const IQEncryptedFileList& files)
         IQVaultJournal::forget(names);
         return false;
     }
+    // The journal is rewritten once for the batch, not once per photo: emptying a large Trash
+    // would otherwise rewrite (and sync) it a thousand times. Should the program die before,
+    // the next start finds the names listed without files and settles them.
+    QStringList removed;
     for (const auto& file : qAsConst(gone)) {
-        if (!IQEncryptedFile::removeVaultFiles(*file))
+        if (!IQEncryptedFile::removeVaultFiles(*file, &removed))
             damagedFiles.append(file);
     }
+    IQVaultJournal::forget(removed);
     return true;
+}
+
+bool IQDatabaseMgr::setFilesTrashed(const IQEncryptedFileList& files, const QDateTime& when)
+{
+    if (!when.isValid()) {
+        // A photo that has no facts row is not in the Trash: nothing to make for it.
+        return runForEachFile(
+            QStringLiteral("UPDATE photo_facts SET trashedAt = NULL WHERE photoId = ?"), files,
+            [](const IQEncryptedFile& file) { return QVariantList{file.id}; });
+    }
+    // The facts row is made when the photo has none yet (its facts unread, factsVersion 0), only
+    // for a photo whose row exists, and otherwise keeps every column but trashedAt.
+    const qint64 seconds = when.toSecsSinceEpoch();
+    return runForEachFile(
+        QStringLiteral("INSERT INTO photo_facts(photoId, trashedAt) SELECT id, ? FROM "
+                       "encrypted_file_entity WHERE id = ? ON CONFLICT(photoId) DO UPDATE SET "
+                       "trashedAt = excluded.trashedAt"),
+        files, [seconds](const IQEncryptedFile& file) {
+            return QVariantList{seconds, file.id};
+        });
+}
+
+IQEncryptedFileList IQDatabaseMgr::trashedFiles(const QDateTime& before)
+{
+    QSqlQuery query(database);
+    query.prepare(
+        QStringLiteral("SELECT A.* FROM encrypted_file_entity A INNER JOIN photo_facts F ON "
+                       "F.photoId = A.id WHERE F.trashedAt IS NOT NULL AND F.trashedAt < ? ORDER "
+                       "BY F.trashedAt DESC, A.id DESC"));
+    query.addBindValue(before.isValid() ? before.toSecsSinceEpoch()
+                                        : std::numeric_limits<qint64>::max());
+    const IQEncryptedFileList files = filesFromQuery(query);
+    if (failed && factsTableMissing())
+        begin();
+    return files;
+}
+
+int IQDatabaseMgr::trashedFileCount()
+{
+    begin();
+    QSqlQuery query(database);
+    if (query.exec(QStringLiteral(
+            "SELECT COUNT(*) FROM photo_facts F INNER JOIN encrypted_file_entity A ON A.id = "
+            "F.photoId WHERE F.trashedAt IS NOT NULL")) &&
+        query.next())
+        return query.value(0).toInt();
+    const QSqlError reason = query.lastError();
+    if (factsTableMissing())
+        return 0;
+    fail("trashedFileCount", reason);
+    return -1;
+}
+
+bool IQDatabaseMgr::factsTableMissing()
+{
+    QSqlQuery query(database);
+    query.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    query.addBindValue(QLatin1String(factsTable));
+    return query.exec() && query.next() && query.value(0).toInt() == 0;
 }
 
 bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files)

@@ -2,6 +2,7 @@
 
 #include "storage/IQItemLists.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -53,11 +54,13 @@ public:
     // The albums holding the photo, oldest first.
     QList<std::shared_ptr<IQEncryptedAlbum>> albumsOfFile(int fileId);
 
-    // Photo lists are ordered by display name, byte-wise (upper case before lower case).
+    // Photo lists are ordered by display name, byte-wise (upper case before lower case). They
+    // list photos in the Trash too (with trashedAt set): the views leave those out themselves.
     IQEncryptedFileList allFiles();
     IQEncryptedFileList favoriteFiles();
     IQEncryptedFileList albumFiles(int albumId);
-    // How many photos each album holds, by album id (albums without photos are not listed).
+    // How many photos outside the Trash each album holds, by album id (albums without such
+    // photos are not listed).
     QHash<int, int> albumPhotoCounts();
 
     // Removes the albums and their links; the photos stay.
@@ -69,6 +72,15 @@ public:
     bool addFilesToAlbum(const IQEncryptedFileList& files, int albumId);
     // Removes the photos' rows, their album links and their vault files.
     bool deleteFiles(const IQEncryptedFileList& files);
+    // Moves the photos to the Trash as trashed at when (stored to the second), or takes them out
+    // of it when when is invalid. Nothing else of a photo changes: its rating, albums and facts
+    // stay as they are. Ids without a row are passed over.
+    bool setFilesTrashed(const IQEncryptedFileList& files, const QDateTime& when);
+    // The photos in the Trash, most recently trashed first; when before is valid, only those
+    // trashed earlier than that.
+    IQEncryptedFileList trashedFiles(const QDateTime& before = QDateTime());
+    // How many photos are in the Trash; -1 when that cannot be read.
+    int trashedFileCount();
     // Also stores the facts of photos whose facts were read (IQPhotoFacts::read), in the same
     // transaction.
     bool insertFiles(const IQEncryptedFileList& files);
@@ -125,6 +137,9 @@ private:
     IQEncryptedFileList filesFromQuery(QSqlQuery& query);
     QList<std::shared_ptr<IQEncryptedAlbum>> albumsFromQuery(QSqlQuery& query);
     bool attachFacts(const IQEncryptedFileList& files);
+    // Whether the catalogue surely has no facts table (one that could not take it, read-only):
+    // false when it has one or when that cannot be read.
+    bool factsTableMissing();
 
     QSqlDatabase database;
     bool failed = false;

@@ -323,7 +323,7 @@ bool IQEncryptedFile::isVaultFile(const QString& path, const QString& subdirecto
     return !QFileInfo(path).isSymLink();
 }
 
-bool IQEncryptedFile::removeVaultFiles(const IQEncryptedFile& photo)
+bool IQEncryptedFile::removeVaultFiles(const IQEncryptedFile& photo, QStringList* toForget)
 {
     bool gone = true;
     QStringList names;
@@ -341,7 +341,9 @@ bool IQEncryptedFile::removeVaultFiles(const IQEncryptedFile& photo)
             gone = false;
         names.append(IQVaultJournal::nameOf(file.path));
     }
-    if (gone)
+    if (gone && toForget)
+        toForget->append(names);
+    else if (gone)
         IQVaultJournal::forget(names);
     return gone;
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -93,8 +94,9 @@ public:
     // path passes this.
     static bool isVaultFile(const QString& path, const QString& subdirectory);
     // Removes the photo's two vault files, touching only paths that pass isVaultFile, and
-    // forgets them in the journal; true when neither is left.
-    static bool removeVaultFiles(const IQEncryptedFile& photo);
+    // forgets them in the journal; true when neither is left. With toForget, the names of the
+    // removed files are added there instead, for a batch to forget in one rewrite of the journal.
+    static bool removeVaultFiles(const IQEncryptedFile& photo, QStringList* toForget = nullptr);
 
     // Decrypts a stored file and decodes it as an image of format (empty: detected), upright.
     // expectedSize >= 0 rejects a stored file that does not match that source size.

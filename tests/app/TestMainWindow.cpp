@@ -23,6 +23,7 @@
 #include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -40,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QUrl>
 
 class TestMainWindow : public QObject
@@ -59,6 +61,7 @@ private slots:
     void dragEnterOnlyInLibrary();
     void dropKeepsImagesInOrder();
     void libraryImportsMenuChoiceAndDrops();
+    void firstUnlockClearsOldTrash();
     void closingDuringJobAsks_data();
     void closingDuringJobAsks();
     void lockDuringImportHidesProgressAndReport();
@@ -321,6 +324,29 @@ void TestMainWindow::libraryImportsMenuChoiceAndDrops()
              QStringLiteral("z.png"));
     QCOMPARE(static_cast<IQListWidgetItem*>(grid->item(1))->object->displayName(),
              QStringLiteral("y.png"));
+}
+
+void TestMainWindow::firstUnlockClearsOldTrash()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    IQEncryptedFileList photos;
+    for (const QString& path : writePictures(folder, QStringLiteral("trashed"), 2))
+        photos << IQEncryptedFile::create(path);
+    QVERIFY(catalogue->insertFiles(photos));
+    const QDateTime now = QDateTime::currentDateTime();
+    QVERIFY(catalogue->setFilesTrashed({photos[0]}, now.addDays(-31)));
+    QVERIFY(catalogue->setFilesTrashed({photos[1]}, now.addDays(-2)));
+
+    // Once the library is there, the photo past the default 30 days goes, the other stays.
+    MainWindow window;
+    window.show();
+    window.switchTo(window.loginFrame(), MainWindow::Library);
+    QCOMPARE(catalogue->trashedFiles().size(), 2);
+    QTRY_COMPARE(catalogue->trashedFiles().size(), 1);
+    QCOMPARE(catalogue->trashedFiles().first()->id, photos[1]->id);
+    QVERIFY(!QFile::exists(photos[0]->filePath) && QFile::exists(photos[1]->filePath));
 }
 
 void TestMainWindow::closingDuringJobAsks_data()
@@ -650,8 +676,8 @@ void TestMainWindow::lockTakesAwayEveryOtherWindow_data()
     QTest::addColumn<QString>("lockBy");
     QTest::newRow("About box, idle") << "about"
                                      << "idle";
-    QTest::newRow("delete question, session locked") << "delete"
-                                                     << "session";
+    QTest::newRow("permanent delete question, session locked") << "delete"
+                                                               << "session";
     QTest::newRow("import dialog, sleep") << "import"
                                           << "sleep";
     QTest::newRow("album name (no parent), session locked") << "album"
@@ -727,11 +753,20 @@ void TestMainWindow::lockTakesAwayEveryOtherWindow()
         QMetaObject::invokeMethod(library, "on_listWidget_customContextMenuRequested",
                                   Q_ARG(QPoint, cell.center()));
     } else {
+        auto* remove = library->findChild<QPushButton*>(QStringLiteral("removeButn"));
+        if (opened == QLatin1String("delete")) {
+            // Only the Trash asks before deleting: the photo goes there first.
+            remove->click();
+            auto* entries = library->findChild<QTreeWidget*>(QStringLiteral("libraryTreeWidget"));
+            entries->setCurrentItem(entries->topLevelItem(entries->topLevelItemCount() - 1));
+            QCOMPARE(grid->count(), 1);
+            grid->selectAll();
+        }
         driver.arm(answer);
         if (opened == QLatin1String("about"))
             window.about();
         else if (opened == QLatin1String("delete"))
-            library->findChild<QPushButton*>(QStringLiteral("removeButn"))->click();
+            remove->click();
         else if (opened == QLatin1String("import"))
             window.importAction->trigger();
         else if (opened == QLatin1String("album"))
@@ -760,6 +795,7 @@ void TestMainWindow::lockTakesAwayEveryOtherWindow()
     QVERIFY(!library->jobRunning());
     QCOMPARE(IQDatabaseMgr::instance()->allFiles().size(), 1);
     QVERIFY(IQDatabaseMgr::instance()->albums().isEmpty());
+    QVERIFY(IQDatabaseMgr::instance()->setFilesTrashed(IQDatabaseMgr::instance()->allFiles(), {}));
 }
 
 void TestMainWindow::lockWhileAskingToStopAJobKeepsTheJob()

@@ -82,6 +82,13 @@ public:
             {"IDS_PHOTO_NUM_FILTERED", QStringLiteral("%1 of %2 photos")},
             {"IDS_ALBUM_NUM_FILTERED", QStringLiteral("%1 of %2 albums")},
             {"IDS_EXPORT_DONE", QStringLiteral("Exported %1 photos to %2")},
+            {"IDS_EMPTY_TRASH_MESSAGE",
+             QStringLiteral("Are you sure you want to permanently delete all %1 photo(s) in the "
+                            "Trash?")},
+            {"IDS_EMPTY_TRASH_HINT",
+             QStringLiteral(
+                 "The Trash is empty.\nDeleted photos wait here for %1 days, then they are "
+                 "removed for good.")},
         };
         return texts.value(source);
     }
@@ -120,6 +127,10 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void favoritesRoundTrip();
+    void trashLife_data();
+    void trashLife();
+    void oldTrashRemovedAtStart_data();
+    void oldTrashRemovedAtStart();
     void newAlbumNames_data();
     void newAlbumNames();
     void newAlbumInAlbumsViewIsListed();
@@ -209,27 +220,34 @@ void TestLibraryFrame::emptyCatalogueShowsNothingToActOn()
                             "1px transparent;image: url(:/qlc/icon/icon_add_favorites_pressed.png)"
                             ";background: transparent}"));
 
-    // Photos, Favorites, Albums; no album yet, so Albums stays collapsed and childless.
+    // Photos, Favorites, Albums, Trash; no album yet, so Albums stays collapsed and childless.
     QTreeWidget* entries = tree(frame);
-    QCOMPARE(entries->topLevelItemCount(), 3);
+    QCOMPARE(entries->topLevelItemCount(), 4);
     QCOMPARE(entries->topLevelItem(1)->type(), int(IQLibraryFrame::FavoritesEntry));
     QCOMPARE(entries->topLevelItem(2)->type(), int(IQLibraryFrame::AlbumsEntry));
     QCOMPARE(entries->topLevelItem(2)->childCount(), 0);
     auto* albumsLabel =
         entries->itemWidget(entries->topLevelItem(2), 0)->findChild<QLabel*>("textLabel");
     QCOMPARE(albumsLabel->text(), QStringLiteral("Albums"));
+    QCOMPARE(entries->topLevelItem(3)->type(), int(IQLibraryFrame::TrashEntry));
+    QCOMPARE(
+        entries->itemWidget(entries->topLevelItem(3), 0)->findChild<QLabel*>("textLabel")->text(),
+        frameText("IDS_TRASH"));
+    QCOMPARE(countOf(frame, entries->topLevelItem(3)), QStringLiteral("0"));
 }
 
 void TestLibraryFrame::buttonsAndCountLinePerView_data()
 {
-    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("view"); // top-level entry; 3 for the first album, 4 for the Trash
     QTest::addColumn<bool>("favorite");
     QTest::addColumn<bool>("exporting");
+    QTest::addColumn<bool>("trash");
     QTest::addColumn<QString>("count");
-    QTest::newRow("photos") << 0 << true << true << QStringLiteral("3 Photo(s)");
-    QTest::newRow("favorites") << 1 << false << true << QStringLiteral("1 Photo(s)");
-    QTest::newRow("albums") << 2 << false << false << QStringLiteral("2 Album(s)");
-    QTest::newRow("album") << 3 << true << true << QStringLiteral("2 Photo(s)");
+    QTest::newRow("photos") << 0 << true << true << false << QStringLiteral("3 Photo(s)");
+    QTest::newRow("favorites") << 1 << false << true << false << QStringLiteral("1 Photo(s)");
+    QTest::newRow("albums") << 2 << false << false << false << QStringLiteral("2 Album(s)");
+    QTest::newRow("album") << 3 << true << true << false << QStringLiteral("2 Photo(s)");
+    QTest::newRow("trash") << 4 << false << false << true << QStringLiteral("1 Photo(s)");
 }
 
 void TestLibraryFrame::buttonsAndCountLinePerView()
@@ -237,24 +255,35 @@ void TestLibraryFrame::buttonsAndCountLinePerView()
     QFETCH(int, view);
     QFETCH(bool, favorite);
     QFETCH(bool, exporting);
+    QFETCH(bool, trash);
     QFETCH(QString, count);
     const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
     const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::green);
     addPhoto(QStringLiteral("c.jpg"), Qt::blue);
-    addAlbum(QStringLiteral("First"), {a, b});
+    // A favorite in the first album, but in the Trash: counted there only.
+    const auto d = addPhoto(QStringLiteral("d.jpg"), Qt::blue, 1);
+    addAlbum(QStringLiteral("First"), {a, b, d});
     addAlbum(QStringLiteral("Second"));
+    QVERIFY(trashPhotos({d}));
 
     IQLibraryFrame frame;
     show(frame);
     QTreeWidgetItem* albums = tree(frame)->topLevelItem(2);
     QVERIFY(albums->isExpanded());
-    QTreeWidgetItem* entry = view < 3 ? tree(frame)->topLevelItem(view) : albums->child(0);
+    QTreeWidgetItem* entry = view < 3 ? tree(frame)->topLevelItem(view)
+                                      : (view == 3 ? albums->child(0) : trashEntry(frame));
     tree(frame)->setCurrentItem(entry);
 
     QCOMPARE(button(frame, "favButn")->isVisible(), favorite);
     QCOMPARE(button(frame, "exportButn")->isVisible(), exporting);
     QVERIFY(button(frame, "removeButn")->isVisible());
+    QCOMPARE(button(frame, "removeButn")->toolTip(),
+             trash ? frameText("IDS_DELETE_PERMANENTLY") : QStringLiteral("Delete"));
+    QCOMPARE(button(frame, "restoreButn")->isVisible(), trash);
+    QCOMPARE(button(frame, "emptyTrashButn")->isVisible(), trash);
     QCOMPARE(info(frame), count);
+    QCOMPARE(countOf(frame, albums->child(0)), QStringLiteral("2"));
+    QCOMPARE(countOf(frame, trashEntry(frame)), QStringLiteral("1"));
     // Only the album being shown offers its remove button.
     QCOMPARE(button(frame, "First")->isVisible(), view == 3);
     QVERIFY(!button(frame, "Second")->isVisible());
@@ -297,6 +326,9 @@ void TestLibraryFrame::contextMenuPerView_data()
     QTest::newRow("album") << 3
                            << (QStringList{"Open", "|", "Add To Album>", "["} + otherAlbums +
                                QStringList{"]", "Remove From Album", "|", "Add To Favorites"});
+    QTest::newRow("trash") << 4
+                           << QStringList{"Open", "|", frameText("IDS_RESTORE"), "|",
+                                          frameText("IDS_DELETE_PERMANENTLY")};
 }
 
 void TestLibraryFrame::contextMenuPerView()
@@ -304,12 +336,15 @@ void TestLibraryFrame::contextMenuPerView()
     QFETCH(int, view);
     QFETCH(QStringList, entries);
     const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
+    QVERIFY(trashPhotos({addPhoto(QStringLiteral("b.jpg"), Qt::red, 1)}));
     addAlbum(QStringLiteral("First"), {a});
     addAlbum(QStringLiteral("Second"));
     IQLibraryFrame frame;
     show(frame);
     QTreeWidgetItem* albums = tree(frame)->topLevelItem(2);
-    tree(frame)->setCurrentItem(view < 3 ? tree(frame)->topLevelItem(view) : albums->child(0));
+    tree(frame)->setCurrentItem(view < 3 ? tree(frame)->topLevelItem(view)
+                                         : (view == 3 ? albums->child(0) : trashEntry(frame)));
+    QVERIFY(list(frame)->count() >= 1);
 
     const QPoint onCell = cellCentre(frame, 0);
     QCOMPARE(menuEntries([&] { frame.on_listWidget_customContextMenuRequested(onCell); }), entries);
@@ -344,23 +379,24 @@ void TestLibraryFrame::rightClickSelection()
 
 void TestLibraryFrame::deleteAsksFirst_data()
 {
-    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("view"); // top-level entry
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("listedAfter");
-    QTest::addColumn<QStringList>("photosAfter");
+    QTest::addColumn<QStringList>("photosAfter"); // catalogue rows, in the Trash or not
     QTest::addColumn<QStringList>("favoritesAfter");
     const QStringList all{"a.jpg", "b.jpg", "c.jpg"};
     const QString deleteText = QStringLiteral(
         "Are you sure you want to permanently delete the selected photo(s) in the library?");
     const QString unfavorText =
         QStringLiteral("Are you sure you want to remove the selected photo(s) from the favorites?");
-    QTest::newRow("photos, no") << 0 << int(QMessageBox::No) << deleteText << all << all << all;
-    QTest::newRow("photos, yes") << 0 << int(QMessageBox::Yes) << deleteText << QStringList{"c.jpg"}
-                                 << QStringList{"c.jpg"} << QStringList{"c.jpg"};
     QTest::newRow("favorites, no") << 1 << int(QMessageBox::No) << unfavorText << all << all << all;
     QTest::newRow("favorites, yes") << 1 << int(QMessageBox::Yes) << unfavorText
                                     << QStringList{"c.jpg"} << all << QStringList{"c.jpg"};
+    // Only the Trash deletes for good.
+    QTest::newRow("trash, no") << 3 << int(QMessageBox::No) << deleteText << all << all << all;
+    QTest::newRow("trash, yes") << 3 << int(QMessageBox::Yes) << deleteText << QStringList{"c.jpg"}
+                                << QStringList{"c.jpg"} << QStringList{"c.jpg"};
 }
 
 void TestLibraryFrame::deleteAsksFirst()
@@ -372,8 +408,10 @@ void TestLibraryFrame::deleteAsksFirst()
     QFETCH(QStringList, photosAfter);
     QFETCH(QStringList, favoritesAfter);
     const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
-    addPhoto(QStringLiteral("b.jpg"), Qt::red, 1);
-    addPhoto(QStringLiteral("c.jpg"), Qt::red, 1);
+    const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::red, 1);
+    const auto c = addPhoto(QStringLiteral("c.jpg"), Qt::red, 1);
+    if (view == 3)
+        QVERIFY(trashPhotos({a, b, c}));
     IQLibraryFrame frame;
     show(frame);
     tree(frame)->setCurrentItem(tree(frame)->topLevelItem(view));
@@ -407,6 +445,164 @@ void TestLibraryFrame::favoritesRoundTrip()
     QCOMPARE(listedNames(frame), QStringList{"c.jpg"});
     QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()),
              (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+}
+
+void TestLibraryFrame::trashLife_data()
+{
+    // Two photos go to the Trash: a (a favorite) and b, both in the album Trips; c stays.
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("question"); // empty: none is asked
+    QTest::addColumn<QStringList>("photosAfter");
+    QTest::addColumn<QStringList>("favoritesAfter");
+    QTest::addColumn<QStringList>("tripsAfter");
+    QTest::addColumn<QStringList>("trashAfter");
+    QTest::addColumn<QStringList>("rowsAfter");  // the catalogue's, in the Trash or not
+    QTest::addColumn<QStringList>("linksAfter"); // Trips's, in the Trash or not
+    const QStringList none;
+    const QStringList all{"a.jpg", "b.jpg", "c.jpg"};
+    QTest::newRow("restore") << "restore" << QString() << all << QStringList{"a.jpg"}
+                             << QStringList{"a.jpg", "b.jpg"} << none << all
+                             << QStringList{"a.jpg", "b.jpg"};
+    QTest::newRow("delete permanently")
+        << "delete" << frameText("IDS_DELETE_PHOTOS_MESSAGE") << QStringList{"c.jpg"} << none
+        << none << QStringList{"b.jpg"} << QStringList{"b.jpg", "c.jpg"} << QStringList{"b.jpg"};
+    QTest::newRow("empty trash") << "empty" << frameText("IDS_EMPTY_TRASH_MESSAGE").arg(2)
+                                 << QStringList{"c.jpg"} << none << none << none
+                                 << QStringList{"c.jpg"} << none;
+}
+
+// Delete moves photos to the Trash, out of every other view and count; from there they come
+// back unchanged or go for good, with their rows, album links and vault files.
+void TestLibraryFrame::trashLife()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, question);
+    QFETCH(QStringList, photosAfter);
+    QFETCH(QStringList, favoritesAfter);
+    QFETCH(QStringList, tripsAfter);
+    QFETCH(QStringList, trashAfter);
+    QFETCH(QStringList, rowsAfter);
+    QFETCH(QStringList, linksAfter);
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
+    const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::green);
+    addPhoto(QStringLiteral("c.jpg"), Qt::blue);
+    const int trips = addAlbum(QStringLiteral("Trips"), {a, b});
+    IQLibraryFrame frame;
+    show(frame);
+    QTreeWidgetItem* photos = tree(frame)->topLevelItem(0);
+    QTreeWidgetItem* favorites = tree(frame)->topLevelItem(1);
+    QTreeWidgetItem* album = tree(frame)->topLevelItem(2)->child(0);
+    QTreeWidgetItem* trash = trashEntry(frame);
+    auto shown = [&](QTreeWidgetItem* entry) {
+        tree(frame)->setCurrentItem(entry);
+        return listedNames(frame);
+    };
+
+    // Delete asks nothing: the Trash gives the photos back.
+    select(frame, {0, 1});
+    QCOMPARE(modalsDuring([&] { button(frame, "removeButn")->click(); }), QStringList());
+    QCOMPARE(listedNames(frame), QStringList{"c.jpg"});
+    QCOMPARE(info(frame), QStringLiteral("1 Photo(s)"));
+    QCOMPARE(countOf(frame, album), QStringLiteral("0"));
+    QCOMPARE(countOf(frame, trash), QStringLiteral("2"));
+    QCOMPARE(shown(favorites), QStringList());
+    QCOMPARE(shown(album), QStringList());
+    QCOMPARE(shown(trash), (QStringList{"a.jpg", "b.jpg"}));
+    QCOMPARE(info(frame), QStringLiteral("2 Photo(s)"));
+    QVERIFY(QFile::exists(a->filePath) && QFile::exists(b->fileThumbnail));
+    // The viewer pages through the Trash's photos.
+    QSignalSpy opened(&frame, &IQLibraryFrame::browserItems);
+    frame.on_listWidget_itemDoubleClicked(list(frame)->item(1));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>(),
+             list(frame)->objects);
+    QCOMPARE(opened.last().at(2).toInt(), 1);
+
+    // The Trash's own way out.
+    QString asked;
+    bool noByDefault = false;
+    ModalScript script;
+    script.run({[&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        asked = box->text();
+        noByDefault = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    }});
+    if (ending == QLatin1String("restore")) {
+        select(frame, {0, 1});
+        button(frame, "restoreButn")->click();
+    } else if (ending == QLatin1String("delete")) {
+        select(frame, {0});
+        button(frame, "removeButn")->click();
+    } else {
+        QVERIFY(button(frame, "emptyTrashButn")->isEnabled());
+        button(frame, "emptyTrashButn")->click();
+    }
+    QTRY_VERIFY(question.isEmpty() || script.finished());
+    QCOMPARE(asked, question);
+    QCOMPARE(noByDefault, !question.isEmpty());
+    QCOMPARE(listedNames(frame), trashAfter);
+    QCOMPARE(countOf(frame, trash), QString::number(trashAfter.size()));
+    QCOMPARE(button(frame, "emptyTrashButn")->isEnabled(), !trashAfter.isEmpty());
+    QCOMPARE(countOf(frame, album), QString::number(tripsAfter.size()));
+    QCOMPARE(shown(photos), photosAfter);
+    QCOMPARE(shown(favorites), favoritesAfter);
+    QCOMPARE(shown(album), tripsAfter);
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), rowsAfter);
+    QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(trips)), linksAfter);
+    for (const auto& photo : {a, b}) {
+        const bool kept = rowsAfter.contains(photo->fileDisplayName);
+        QCOMPARE(QFile::exists(photo->filePath), kept);
+        QCOMPARE(QFile::exists(photo->fileThumbnail), kept);
+    }
+}
+
+void TestLibraryFrame::oldTrashRemovedAtStart_data()
+{
+    // Photos trashed 31 and 29 days ago, and one trashed a minute ago.
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QStringList>("kept"); // most recently trashed first
+    QTest::newRow("30 days") << 30 << QStringList{"minute.jpg", "29.jpg"};
+    QTest::newRow("7 days") << 7 << QStringList{"minute.jpg"};
+    QTest::newRow("90 days") << 90 << QStringList{"minute.jpg", "29.jpg", "31.jpg"};
+    QTest::newRow("never") << 0 << QStringList{"minute.jpg", "29.jpg", "31.jpg"};
+}
+
+void TestLibraryFrame::oldTrashRemovedAtStart()
+{
+    QFETCH(int, days);
+    QFETCH(QStringList, kept);
+    QVERIFY(gAppSettings->setTrashRetentionDays(days));
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto old = addPhoto(QStringLiteral("31.jpg"), Qt::gray);
+    const auto recent = addPhoto(QStringLiteral("29.jpg"), Qt::gray);
+    const auto minute = addPhoto(QStringLiteral("minute.jpg"), Qt::gray);
+    const auto outside = addPhoto(QStringLiteral("outside.jpg"), Qt::gray);
+    QVERIFY(trashPhotos({old}, now.addDays(-31)));
+    QVERIFY(trashPhotos({recent}, now.addDays(-29)));
+    QVERIFY(trashPhotos({minute}, now.addSecs(-60)));
+    IQLibraryFrame frame;
+    show(frame);
+    tree(frame)->setCurrentItem(trashEntry(frame));
+    QCOMPARE(countOf(frame, trashEntry(frame)), QStringLiteral("3"));
+
+    // Quietly, when nothing fails.
+    QCOMPARE(modalsDuring([&] { frame.removeExpiredTrash(now); }), QStringList());
+    QStringList byName = kept;
+    byName.sort();
+    QCOMPARE(listedNames(frame), byName);
+    QCOMPARE(countOf(frame, trashEntry(frame)), QString::number(kept.size()));
+    QCOMPARE(names(IQDatabaseMgr::instance()->trashedFiles()), kept);
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()).size(), kept.size() + 1);
+    for (const auto& photo : {old, recent, minute, outside}) {
+        const bool stays = photo == outside || kept.contains(photo->fileDisplayName);
+        QCOMPARE(QFile::exists(photo->filePath), stays);
+        QCOMPARE(QFile::exists(photo->fileThumbnail), stays);
+    }
+    QVERIFY(gAppSettings->setTrashRetentionDays(30));
 }
 
 void TestLibraryFrame::newAlbumNames_data()
@@ -637,8 +833,8 @@ void TestLibraryFrame::importEndsInGridWithNotification()
     QVERIFY(frame.insertSelectedItemsToAlbum(IQDatabaseMgr::instance()->albumByName("Fresh")));
     QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(id)),
              (QStringList{"new1.jpg", "new2.png"}));
-    answerRemove(frame, QMessageBox::Yes);
-    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), (QStringList{"new3.jpg", "old.jpg"}));
+    button(frame, "removeButn")->click();
+    QCOMPARE(names(IQDatabaseMgr::instance()->trashedFiles()).size(), 2);
     QCOMPARE(listedNames(frame), (QStringList{"old.jpg", "new3.jpg"}));
 }
 
@@ -1073,7 +1269,14 @@ void TestLibraryFrame::gridKeys()
     QCOMPARE(opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>(),
              grid->objects.mid(1, 2));
 
-    // Delete asks first, with No as the default answer; Yes deletes.
+    // Delete moves the selection to the Trash at once.
+    QCOMPARE(modalsDuring([&] { QTest::keyClick(grid, Qt::Key_Delete); }), QStringList());
+    QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
+
+    // In the Trash it deletes for good: it asks first, with No as the default answer.
+    tree(frame)->setCurrentItem(trashEntry(frame));
+    select(frame, {0});
+    grid->setFocus();
     bool noByDefault = false;
     ModalScript script;
     script.run({[&](QWidget* modal) {
@@ -1087,15 +1290,15 @@ void TestLibraryFrame::gridKeys()
                 script.messageBox(QMessageBox::Yes)});
     QTest::keyClick(grid, Qt::Key_Delete);
     QVERIFY(noByDefault);
-    QCOMPARE(grid->count(), 3);
+    QCOMPARE(grid->count(), 2);
     // The question box took the focus; the grid has it again once the window is back.
     frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Delete);
     QTRY_VERIFY(script.finished());
-    QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
-    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), QStringList{"a.jpg"});
+    QCOMPARE(listedNames(frame), QStringList{"c.jpg"});
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), (QStringList{"a.jpg", "c.jpg"}));
 }
 
 void TestLibraryFrame::filterAsYouType()
@@ -1127,7 +1330,7 @@ void TestLibraryFrame::filterAsYouType()
     // Deleting what the search shows leaves the rest of the view as it was.
     QCOMPARE(listedNames(frame), (QStringList{"Beach_img.jpg", "beach.jpg"}));
     select(frame, {0});
-    QCOMPARE(answerRemove(frame, QMessageBox::Yes), frameText("IDS_DELETE_PHOTOS_MESSAGE"));
+    button(frame, "removeButn")->click();
     QCOMPARE(listedNames(frame), QStringList{"beach.jpg"});
     QCOMPARE(info(frame), QStringLiteral("1 of 3 photos"));
 
@@ -1236,7 +1439,7 @@ void TestLibraryFrame::albumRenameFromMenuAndCounts()
     QVERIFY(frame.insertSelectedItemsToAlbum(IQDatabaseMgr::instance()->albumByName("Trips")));
     QCOMPARE(countOf(trips), QStringLiteral("3"));
     select(frame, {0});
-    answerRemove(frame, QMessageBox::Yes);
+    button(frame, "removeButn")->click();
     QCOMPARE(countOf(trips), QStringLiteral("2"));
 
     // Rename from the album's context menu, in a dialog that says so.

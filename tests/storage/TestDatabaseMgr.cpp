@@ -4,6 +4,7 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQVaultJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +125,8 @@ enum class Batch
     RemoveFromAlbum,
     DeletePhotos,
     DeleteAlbums,
+    Trash,
+    Restore,
 };
 
 // Makes SQLite refuse the statement that touches the row of the given id (or, for an insert,
@@ -169,6 +172,7 @@ private slots:
     void factsLiveAndDieWithTheirPhoto_data();
     void factsLiveAndDieWithTheirPhoto();
     void albumsOfFileListsOnlyItsAlbums();
+    void trashKeepsRatingLinksAndFacts();
     void batchesLandWholeOrNotAtAll_data();
     void batchesLandWholeOrNotAtAll();
     void rowsNamingFilesOutsideTheVault_data();
@@ -305,7 +309,10 @@ void TestDatabaseMgr::firstUseCreatesTheCatalogue()
                                                   "encrypted_album_file_entity_fileId ON "
                                                   "encrypted_album_file_entity (fileId)"),
                                    QStringLiteral("photo_facts: CREATE INDEX photo_facts_sha256 "
-                                                  "ON photo_facts (sha256)")}));
+                                                  "ON photo_facts (sha256)"),
+                                   QStringLiteral("photo_facts: CREATE INDEX photo_facts_trashedAt "
+                                                  "ON photo_facts (trashedAt) WHERE trashedAt IS "
+                                                  "NOT NULL")}));
 
     QVERIFY(manager->albums().isEmpty());
     QVERIFY(manager->allFiles().isEmpty());
@@ -413,6 +420,60 @@ void TestDatabaseMgr::albumsOfFileListsOnlyItsAlbums()
     QCOMPARE(albumNamesOf(catalogue()->albumsOfFile(files[1]->id)),
              QStringList({"First", "Second"}));
     QVERIFY(catalogue()->albumsOfFile(files[1]->id + 100).isEmpty());
+}
+
+// The Trash is a mark in the facts table: the photo's row, rating, album links and facts stay as
+// they are while it is there, and it leaves only the album counts (the views filter the lists).
+void TestDatabaseMgr::trashKeepsRatingLinksAndFacts()
+{
+    const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg", "p2.jpg"});
+    QCOMPARE(files.size(), 3);
+    files[0]->facts.read = true;
+    files[0]->facts.camera = QStringLiteral("Canon EOS 80D");
+    QVERIFY(catalogue()->setFilesFacts({files[0]}));
+    QVERIFY(catalogue()->setFilesRating({files[0]}, 1));
+    const int album = makeAlbum(QStringLiteral("Album"));
+    QVERIFY(catalogue()->addFilesToAlbum(files, album));
+    const QDateTime first(QDate(2024, 3, 1), QTime(10, 0, 0));
+    const QDateTime second = first.addSecs(90);
+
+    // p0 has facts, p1 none yet; a photo without a row is passed over.
+    const PhotoPointer stale = makePhoto(QStringLiteral("stale.jpg"));
+    stale->id = files[2]->id + 1000;
+    QVERIFY(catalogue()->setFilesTrashed({files[0], stale}, first));
+    QVERIFY(catalogue()->setFilesTrashed({files[1]}, second));
+    const IQEncryptedFileList trashed = catalogue()->trashedFiles();
+    QCOMPARE(namesOf(trashed), QStringList({"p1.jpg", "p0.jpg"}));
+    QCOMPARE(trashed[0]->trashedAt, second);
+    QCOMPARE(trashed[1]->trashedAt, first);
+    QCOMPARE(namesOf(catalogue()->trashedFiles(second)), QStringList({"p0.jpg"}));
+    QVERIFY(catalogue()->trashedFiles(first).isEmpty());
+    QCOMPARE(catalogue()->trashedFileCount(), 2);
+    QCOMPARE(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM photo_facts WHERE photoId = ?"), {stale->id})
+            .toInt(),
+        0);
+    QCOMPARE(catalogue()->albumPhotoCounts().value(album), 1);
+    // The lists still hold every row, marked; facts read later keep the mark.
+    const IQEncryptedFileList all = catalogue()->allFiles();
+    QCOMPARE(namesOf(all), QStringList({"p0.jpg", "p1.jpg", "p2.jpg"}));
+    QCOMPARE(all[0]->trashedAt, first);
+    QVERIFY(!all[2]->trashedAt.isValid());
+    QVERIFY(catalogue()->setFilesFacts({files[0]}));
+    QCOMPARE(catalogue()->trashedFileCount(), 2);
+    // The row made for p1's mark says its facts were never read.
+    QCOMPARE(idsOf(catalogue()->filesWithoutFacts(10)), QList<int>({files[1]->id, files[2]->id}));
+
+    QVERIFY(catalogue()->setFilesTrashed({files[0], files[1]}, QDateTime()));
+    QVERIFY(catalogue()->trashedFiles().isEmpty());
+    QCOMPARE(catalogue()->trashedFileCount(), 0);
+    QCOMPARE(catalogue()->albumPhotoCounts().value(album), 3);
+    QCOMPARE(namesOf(catalogue()->favoriteFiles()), QStringList({"p0.jpg"}));
+    QCOMPARE(namesOf(catalogue()->albumFiles(album)), QStringList({"p0.jpg", "p1.jpg", "p2.jpg"}));
+    const PhotoPointer back = catalogue()->allFiles().value(0);
+    QVERIFY(back && back->facts.read && !back->trashedAt.isValid());
+    QCOMPARE(back->facts.camera, QStringLiteral("Canon EOS 80D"));
+    QVERIFY(!catalogue()->lastOperationFailed());
 }
 
 void TestDatabaseMgr::photoFieldsSurvive_data()
@@ -693,6 +754,8 @@ void TestDatabaseMgr::deleteFilesRemovesRowsLinksAndFiles()
     QVERIFY(vaultFilesGone(files[0]));
     QVERIFY(vaultFilesGone(files[1]));
     QVERIFY(vaultFilesExist(files[2]));
+    // Listed while the deletion was in flight, and no longer once it is done.
+    QVERIFY(IQVaultJournal::names().isEmpty());
 }
 
 void TestDatabaseMgr::deleteFilesKeepsFilesOfUnknownRows()
@@ -773,6 +836,8 @@ void TestDatabaseMgr::batchesLandWholeOrNotAtAll_data()
     QTest::newRow("removeFilesFromAlbum") << Batch::RemoveFromAlbum;
     QTest::newRow("deleteFiles") << Batch::DeletePhotos;
     QTest::newRow("deleteAlbums") << Batch::DeleteAlbums;
+    QTest::newRow("setFilesTrashed") << Batch::Trash;
+    QTest::newRow("setFilesTrashed, restore") << Batch::Restore;
 }
 
 // The first element's statement succeeds, the second's is refused: nothing of the batch may
@@ -788,6 +853,11 @@ void TestDatabaseMgr::batchesLandWholeOrNotAtAll()
     const QString photos = QStringLiteral("encrypted_file_entity");
     const QString links = QStringLiteral("encrypted_album_file_entity");
     const QString secondPhoto = QStringLiteral("OLD.id = %1").arg(files[1]->id);
+    const QString facts = QStringLiteral("photo_facts");
+    const QDateTime trashedAt(QDate(2024, 3, 1), QTime(10, 0, 0));
+    if (batch == Batch::Restore)
+        QVERIFY(catalogue()->setFilesTrashed(files, trashedAt));
+    const QStringList trashedBefore = namesOf(catalogue()->trashedFiles());
 
     bool result = true;
     IQEncryptedFileList fresh;
@@ -819,6 +889,14 @@ void TestDatabaseMgr::batchesLandWholeOrNotAtAll()
                          QStringLiteral("OLD.id = %1").arg(second)));
         result = catalogue()->deleteAlbums({first, second});
         break;
+    case Batch::Trash:
+        QVERIFY(refuseOn(facts, "INSERT", QStringLiteral("NEW.photoId = %1").arg(files[1]->id)));
+        result = catalogue()->setFilesTrashed(files, trashedAt);
+        break;
+    case Batch::Restore:
+        QVERIFY(refuseOn(facts, "UPDATE", QStringLiteral("OLD.photoId = %1").arg(files[1]->id)));
+        result = catalogue()->setFilesTrashed(files, QDateTime());
+        break;
     }
     QVERIFY(execute(QStringLiteral("DROP TRIGGER temp.refuse")));
 
@@ -829,6 +907,7 @@ void TestDatabaseMgr::batchesLandWholeOrNotAtAll()
     QCOMPARE(namesOf(catalogue()->albumFiles(first)), QStringList({"p0.jpg", "p1.jpg"}));
     QVERIFY(catalogue()->albumFiles(second).isEmpty());
     QCOMPARE(albumNamesOf(catalogue()->albums()), QStringList({"First", "Second"}));
+    QCOMPARE(namesOf(catalogue()->trashedFiles()), trashedBefore);
     for (const auto& file : files)
         QVERIFY(vaultFilesExist(file));
     // The next call starts clean: no transaction was left open and the failure is forgotten.
