@@ -7,6 +7,7 @@
 #include "library/IQJobProgressDialog.h"
 #include "library/IQListWidgetItem.h"
 #include "security/IQPasswordPrompt.h"
+#include "storage/IQCatalogueReader.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
@@ -124,6 +125,8 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     ui->setupUi(this);
     // The form does not connect slots by name: the tree buttons' on_add_album_clicked and
     // on_remove_album_clicked have no object in it and would be reported as unmatched.
+    catalogueReader = new IQCatalogueReader(this);
+    connect(catalogueReader, &IQCatalogueReader::ready, this, &IQLibraryFrame::onViewRead);
     connect(ui->libraryTreeWidget, &QTreeWidget::currentItemChanged, this,
             &IQLibraryFrame::on_libraryTreeWidget_currentItemChanged);
     connect(ui->libraryTreeWidget, &QTreeWidget::itemDoubleClicked, this,
@@ -394,45 +397,120 @@ QTreeWidgetItem* IQLibraryFrame::entryOf(int type, int albumId) const
     }
 }
 
+int IQLibraryFrame::viewWaitMs = 80;
+
 bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
 {
     if (!entry)
         return true;
-    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    QList<std::shared_ptr<IQBaseImageItem>> items;
+    IQCatalogueReader::View view = IQCatalogueReader::View::Photos;
     switch (entry->type()) {
     case PhotosEntry:
-        items = toItems(withoutTrashed(catalogue->allFiles()));
         break;
     case FavoritesEntry:
-        items = toItems(withoutTrashed(catalogue->favoriteFiles()));
+        view = IQCatalogueReader::View::Favorites;
         break;
-    case AlbumsEntry:
-        items = toItems(catalogue->albums());
-        break;
+    case AlbumsEntry: {
+        // Albums are few: read here. A photo read under way no longer counts.
+        pendingView = PendingView();
+        IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+        const QList<std::shared_ptr<IQBaseImageItem>> albums = toItems(catalogue->albums());
+        // A catalogue that cannot be read is not an empty one: the grid keeps what it shows.
+        if (catalogue->lastOperationFailed()) {
+            if (warnOnFailure)
+                warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
+            restoreShownView();
+            return false;
+        }
+        // Albums keep the catalogue's order, oldest first.
+        viewItems = albums;
+        applyFilter();
+        shownType = AlbumsEntry;
+        shownAlbumId = 0;
+        return true;
+    }
     case AlbumEntry:
+        view = IQCatalogueReader::View::Album;
         if (QPushButton* button = removeAlbumButton(entry))
             button->show();
-        items = toItems(withoutTrashed(catalogue->albumFiles(entry->data(0, albumIdRole).toInt())));
         break;
     case TrashEntry:
-        items = toItems(catalogue->trashedFiles());
+        view = IQCatalogueReader::View::Trash;
         break;
     default:
         return true;
     }
+    const int albumId = entry->data(0, albumIdRole).toInt();
+    const int ticket = catalogueReader->start(view, albumId);
+    pendingView = {ticket, entry->type(), albumId, warnOnFailure};
+    IQCatalogueReader::Result result;
+    if (viewWaitMs >= 0 && catalogueReader->wait(ticket, viewWaitMs, &result)) {
+        pendingView = PendingView();
+        return applyView(entry, result, warnOnFailure);
+    }
+    // A large library: the view shows once read. Until then the grid must not offer another
+    // view's photos to this view's actions (Delete in the Trash deletes for good), so it empties
+    // unless it already shows this very view.
+    if (entry->type() != shownType || albumId != shownAlbumId)
+        ui->listWidget->clearItems();
+    ui->infoLabel->setText(tr("IDS_LOADING_PHOTOS"));
+    return true;
+}
+
+bool IQLibraryFrame::applyView(QTreeWidgetItem* entry, const IQCatalogueReader::Result& result,
+                               bool warnOnFailure)
+{
     // A catalogue that cannot be read is not an empty one: the grid keeps what it shows.
-    if (catalogue->lastOperationFailed()) {
+    if (result.failed) {
         if (warnOnFailure)
-            warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
+            warn(tr("IDS_CATALOGUE_READ_FAILED") + QStringLiteral("\n\n") + result.errorText);
+        restoreShownView();
         return false;
     }
-    viewItems = items;
-    // Albums keep the catalogue's order, oldest first; photos follow the sort menu.
-    if (entry->type() != AlbumsEntry)
-        sortView();
+    viewItems = toItems(entry->type() == TrashEntry ? result.files : withoutTrashed(result.files));
+    sortView();
     applyFilter();
+    shownType = entry->type();
+    shownAlbumId = entry->data(0, albumIdRole).toInt();
     return true;
+}
+
+void IQLibraryFrame::restoreShownView()
+{
+    // An emptied grid waiting for a read shows the view it had again.
+    if (ui->listWidget->count() == 0 && !viewItems.isEmpty())
+        applyFilter();
+}
+
+void IQLibraryFrame::onViewRead(int ticket)
+{
+    IQCatalogueReader::Result result;
+    if (ticket != pendingView.ticket || !catalogueReader->take(ticket, &result))
+        return;
+    const PendingView view = pendingView;
+    pendingView = PendingView();
+    QTreeWidgetItem* entry = entryOf(view.type, view.albumId);
+    if (!entry || entry != ui->libraryTreeWidget->currentItem())
+        return;
+    if (applyView(entry, result, view.warnOnFailure)) {
+        on_listWidget_itemSelectionChanged();
+        return;
+    }
+    // The grid shows the view it had: the tree goes back to it, as after a read that failed at
+    // once.
+    QTreeWidgetItem* shown = entryOf(shownType, shownAlbumId);
+    if (!shown) {
+        viewItems.clear();
+        ui->listWidget->clearItems();
+    } else {
+        if (QPushButton* button = view.type == AlbumEntry ? removeAlbumButton(entry) : nullptr)
+            button->hide();
+        const QSignalBlocker blocker(ui->libraryTreeWidget);
+        ui->libraryTreeWidget->setCurrentItem(shown);
+        if (QPushButton* button = shown->type() == AlbumEntry ? removeAlbumButton(shown) : nullptr)
+            button->show();
+    }
+    on_listWidget_itemSelectionChanged();
 }
 
 void IQLibraryFrame::sortView()
@@ -664,7 +742,11 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
     // An empty library says how photos come in, where its grid would be; an empty Trash, how
     // long it keeps what comes in.
     QString emptyText;
-    if (viewItems.isEmpty() && type == PhotosEntry) {
+    // While a view is being read, viewItems may still be another view's.
+    const bool loading = pendingView.ticket != 0;
+    if (loading) {
+        ui->infoLabel->setText(tr("IDS_LOADING_PHOTOS"));
+    } else if (viewItems.isEmpty() && type == PhotosEntry) {
         emptyText = tr("IDS_EMPTY_LIBRARY_HINT");
     } else if (viewItems.isEmpty() && type == TrashEntry) {
         const int days = gAppSettings->trashRetentionDays();
@@ -675,7 +757,7 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
     const bool enabled = count >= 1 && ui->listWidget->selectionModel()->hasSelection();
     for (QPushButton* button : {ui->exportButn, ui->removeButn, ui->favButn, ui->restoreButn})
         button->setEnabled(enabled);
-    ui->emptyTrashButn->setEnabled(!viewItems.isEmpty());
+    ui->emptyTrashButn->setEnabled(!loading && !viewItems.isEmpty());
 }
 
 void IQLibraryFrame::on_listWidget_customContextMenuRequested(const QPoint& pos)

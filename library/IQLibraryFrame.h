@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/IQCatalogueReader.h"
 #include "storage/IQItemLists.h"
 
 #include <QDateTime>
@@ -84,6 +85,10 @@ public:
         SortByFileDate = 2,
         SortBySize = 3
     };
+
+    // How long switching to a photo view may hold the interface for the catalogue's read before
+    // the view is shown once read instead; tests set -1 to take the later path always.
+    static int viewWaitMs;
 
     explicit IQLibraryFrame(QWidget* parent = nullptr);
     ~IQLibraryFrame() override;
@@ -203,7 +208,13 @@ private:
     int currentType() const;
     // Shows the entry's view as the catalogue has it; when the catalogue cannot be read the grid
     // keeps what it shows (and the user is told, if warnOnFailure).
+    // Photo views are read off the interface thread: one that takes longer than viewWaitMs
+    // shows once read (onViewRead), and the call returns true meanwhile.
     bool showView(QTreeWidgetItem* entry, bool warnOnFailure = true);
+    bool applyView(QTreeWidgetItem* entry, const IQCatalogueReader::Result& result,
+                   bool warnOnFailure);
+    void onViewRead(int ticket);
+    void restoreShownView();
     // Shows those of viewItems whose names contain the search text (all without one).
     void applyFilter();
     // Orders viewItems as the sort menu says; ties keep the catalogue's order.
@@ -230,6 +241,19 @@ private:
     void warn(const QString& text);
 
     std::unique_ptr<Ui::IQLibraryFrame> ui;
+    IQCatalogueReader* catalogueReader = nullptr;
+    // The photo view being read, shown when its read comes.
+    struct PendingView
+    {
+        int ticket = 0;
+        int type = 0;
+        int albumId = 0;
+        bool warnOnFailure = false;
+    };
+    PendingView pendingView;
+    // The view the grid stands for; the tree returns to it when a later read fails.
+    int shownType = 0;
+    int shownAlbumId = 0;
     // Every object of the view shown, before the search narrows it.
     QList<std::shared_ptr<IQBaseImageItem>> viewItems;
     int sortKey = SortByName;

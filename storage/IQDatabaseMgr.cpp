@@ -137,10 +137,10 @@ IQDatabaseMgr::IQDatabaseMgr() : database(QSqlDatabase::addDatabase(QStringLiter
     createTables(database);
 }
 
-IQDatabaseMgr::~IQDatabaseMgr()
-{
-    database.close();
-}
+IQDatabaseMgr::IQDatabaseMgr(const QSqlDatabase& connection) : database(connection) {}
+
+// The process's manager is never destroyed; a reader's connection is closed by its owner.
+IQDatabaseMgr::~IQDatabaseMgr() = default;
 
 QString IQDatabaseMgr::fileName()
 {
@@ -336,7 +336,9 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
 {
     begin();
     IQEncryptedFileList files;
-    if (!query.exec()) {
+    // A failed prepare (a busy catalogue whose layout a fresh connection could not read yet)
+    // would otherwise be reported as the exec's meaningless parameter mismatch.
+    if (query.lastError().isValid() || !query.exec()) {
         fail("photo query", query.lastError());
         return files;
     }

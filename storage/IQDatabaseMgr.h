@@ -44,6 +44,12 @@ class IQDatabaseMgr : public QObject
 public:
     static IQDatabaseMgr* instance();
 
+    // A manager of its own on connection, for reading on another thread (see
+    // IQCatalogueReader): it makes no table and the caller uses and destroys it on the thread
+    // that opened the connection.
+    explicit IQDatabaseMgr(const QSqlDatabase& connection);
+    ~IQDatabaseMgr() override;
+
     bool insertAlbum(const QString& albumName);
     // Renames the albums named exactly oldName (case-sensitive).
     bool renameAlbum(const QString& oldName, const QString& newName);
@@ -120,7 +126,6 @@ public:
 
 private:
     IQDatabaseMgr();
-    ~IQDatabaseMgr() override;
     IQDatabaseMgr(const IQDatabaseMgr&) = delete;
     IQDatabaseMgr& operator=(const IQDatabaseMgr&) = delete;
 

@@ -85,6 +85,8 @@ private:
 
 void TestMainWindow::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     // Windows closed here must not end the test run's event loops.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     gSecurityManager->securityLevel = 0;

@@ -167,12 +167,15 @@ private:
 
 void TestLibraryFailures::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     loadTranslation();
     QVERIFY(sources.isValid());
 }
 
 void TestLibraryFailures::init()
 {
+    IQLibraryFrame::viewWaitMs = 60000;
     QVERIFY(emptyCatalogue());
     // What a failed test left behind in the sandbox must not fail the next one as well.
     QVERIFY(QDir(fixtures::dataDirectory() + QStringLiteral("/vault")).removeRecursively());
@@ -384,9 +387,17 @@ void TestLibraryFailures::unreadableViewKeepsTheViewShown_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("clicked");
     QTest::addColumn<QStringList>("shownAfterwards");
-    QTest::newRow("photos to favorites") << 0 << 1 << false << QStringList{"a.jpg"};
-    QTest::newRow("photos to favorites, clicked") << 0 << 1 << true << QStringList{"a.jpg"};
-    QTest::newRow("album to albums, clicked") << 3 << 2 << true << QStringList{"Trips"};
+    // Read later: a view of a large library, shown when its read comes (which here fails).
+    QTest::addColumn<bool>("readLater");
+    QTest::newRow("photos to favorites") << 0 << 1 << false << QStringList{"a.jpg"} << false;
+    QTest::newRow("photos to favorites, clicked")
+        << 0 << 1 << true << QStringList{"a.jpg"} << false;
+    QTest::newRow("album to albums, clicked") << 3 << 2 << true << QStringList{"Trips"} << false;
+    QTest::newRow("photos to favorites, read later")
+        << 0 << 1 << false << QStringList{"a.jpg"} << true;
+    QTest::newRow("photos to trash, read later") << 0 << 3 << true << QStringList{} << true;
+    QTest::newRow("album to photos, read later")
+        << 3 << 0 << true << QStringList{"a.jpg", "b.jpg"} << true;
 }
 
 // A view that cannot be read is not an empty one: the frame says so and stays on the view it
@@ -397,6 +408,7 @@ void TestLibraryFailures::unreadableViewKeepsTheViewShown()
     QFETCH(int, to);
     QFETCH(bool, clicked);
     QFETCH(QStringList, shownAfterwards);
+    QFETCH(bool, readLater);
 
     const auto a = addPhoto(sources.path(), QStringLiteral("a.jpg"), Qt::red, 1);
     const auto b = addPhoto(sources.path(), QStringLiteral("b.jpg"), Qt::green);
@@ -410,6 +422,7 @@ void TestLibraryFailures::unreadableViewKeepsTheViewShown()
     const QStringList gridBefore = listedNames(frame);
     const QString countBefore = info(frame);
     QCOMPARE(gridBefore, (QStringList{"a.jpg", "b.jpg"}));
+    IQLibraryFrame::viewWaitMs = readLater ? -1 : 60000;
 
     {
         CatalogueLock lock(CatalogueLock::Exclusive);
@@ -437,7 +450,7 @@ void TestLibraryFailures::unreadableViewKeepsTheViewShown()
 
     // Readable again, the same choice shows the view.
     tree(frame)->setCurrentItem(wanted);
-    QCOMPARE(listedNames(frame), shownAfterwards);
+    QTRY_COMPARE(listedNames(frame), shownAfterwards);
     QVERIFY(!button(frame, "Trips")->isVisible());
 }
 

@@ -150,6 +150,7 @@ private slots:
     void failureReportListsTenThenCounts();
     void openingPhotosAndLocking();
     void viewSwitchWhileLoadingShowsOnlyNewThumbnails();
+    void viewsReadLaterShowOnlyTheNewest();
     void favoriteStarAndShortenedNames();
     void emptyLibraryShowsHowToImport();
     void gridKeys();
@@ -170,6 +171,8 @@ private:
 
 void TestLibraryFrame::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     loadTranslation();
     QCoreApplication::installTranslator(&newKeys);
     QVERIFY(sources.isValid());
@@ -177,6 +180,7 @@ void TestLibraryFrame::initTestCase()
 
 void TestLibraryFrame::init()
 {
+    IQLibraryFrame::viewWaitMs = 60000;
     QVERIFY(emptyCatalogue());
     gAppSettings->setLibrarySort(IQLibraryFrame::SortByName, false);
     gSecurityManager->securityLevel = 0;
@@ -1175,6 +1179,36 @@ void TestLibraryFrame::viewSwitchWhileLoadingShowsOnlyNewThumbnails()
             list(frame)->item(row)->icon().pixmap(120, 120).toImage().pixelColor(60, 55);
         QVERIFY2(centre.blue() > 200 && centre.red() < 60, qPrintable(centre.name()));
     }
+}
+
+// A large library's views are read off the interface thread and shown when read; a view left
+// before its read came never shows, and meanwhile the grid offers nothing of another view.
+void TestLibraryFrame::viewsReadLaterShowOnlyTheNewest()
+{
+    const auto kept = addPhoto(QStringLiteral("kept.jpg"), Qt::blue, 1);
+    const auto binned = addPhoto(QStringLiteral("binned.jpg"), Qt::red);
+    QVERIFY(trashPhotos({binned}));
+    IQLibraryFrame::viewWaitMs = -1;
+    IQLibraryFrame frame;
+    show(frame);
+    QTRY_COMPARE(listedNames(frame), QStringList{"kept.jpg"});
+
+    // Photos to the Trash and on to Favorites before either read comes: only Favorites shows.
+    tree(frame)->setCurrentItem(trashEntry(frame));
+    QCOMPARE(list(frame)->count(), 0);
+    QCOMPARE(info(frame), IQLibraryFrame::tr("IDS_LOADING_PHOTOS"));
+    QVERIFY(!button(frame, "removeButn")->isEnabled());
+    QVERIFY(!button(frame, "emptyTrashButn")->isEnabled());
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QTRY_COMPARE(listedNames(frame), QStringList{"kept.jpg"});
+    QTest::qWait(200);
+    QCOMPARE(listedNames(frame), QStringList{"kept.jpg"});
+    QCOMPARE(tree(frame)->currentItem(), tree(frame)->topLevelItem(1));
+
+    tree(frame)->setCurrentItem(trashEntry(frame));
+    QTRY_COMPARE(listedNames(frame), QStringList{"binned.jpg"});
+    QCOMPARE(info(frame), IQLibraryFrame::tr("IDS_PHOTO_NUM").arg(1));
+    IQLibraryFrame::viewWaitMs = 60000;
 }
 
 void TestLibraryFrame::favoriteStarAndShortenedNames()

@@ -8,6 +8,7 @@
 #include "app/IQAppSettings.h"
 #include "app/IQIdleTimer.h"
 #include "app/MainWindow.h"
+#include "library/IQLibraryFrame.h"
 #include "platform/Platform.h"
 #include "security/IQChangePasswordDialog.h"
 #include "security/IQGeneralFrame.h"
@@ -167,6 +168,8 @@ private:
 
 void TestSettingsDialogs::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     QVERIFY(english.load(QStringLiteral(":/qm/lumencache_en")));
     QCoreApplication::installTranslator(&english);
     QCoreApplication::installTranslator(&generalTexts);

@@ -86,6 +86,8 @@ private:
 
 void TestUnlockFlow::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     QVERIFY(english.load(QStringLiteral(":/qm/lumencache_en")));
     QCoreApplication::installTranslator(&english);
 }
