@@ -176,7 +176,7 @@ std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, 
     QByteArray format;
     qint64 size = 0;
     const StoreResult stored =
-        storeInVault(source, photo->filePath, photo->fileThumbnail, &format, &size);
+        storeInVault(source, photo->filePath, photo->fileThumbnail, &format, &size, &photo->facts);
     if (result)
         *result = stored;
     if (stored != StoreResult::Stored)
@@ -190,7 +190,8 @@ std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, 
 
 IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source, QString& filePath,
                                                            QString& fileThumbnail,
-                                                           QByteArray* format, qint64* size)
+                                                           QByteArray* format, qint64* size,
+                                                           IQPhotoFacts* facts)
 {
     filePath.clear();
     fileThumbnail.clear();
@@ -201,15 +202,19 @@ IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source
     if (size)
         *size = data.size();
 
-    // The thumbnail is decoded from the bytes already in memory, before they are encrypted.
+    // The thumbnail and the facts come from the bytes already in memory, before they are
+    // encrypted.
     QImage small;
     {
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         QByteArray detected;
-        small = readThumbnailImage(&buffer, thumbnailBox, &detected);
+        QSize upright;
+        small = readThumbnailImage(&buffer, thumbnailBox, &detected, &upright);
         if (format)
             *format = detected;
+        if (facts)
+            *facts = IQPhotoFacts::ofSource(data, upright);
     }
     if (small.isNull())
         small = fileTypeIcon(source, data);
