@@ -90,6 +90,15 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+// image laid on a mid grey: what its transparent parts show in a picture without alpha.
+QImage onNeutralGrey(const QImage& image)
+{
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(QColor(128, 128, 128));
+    QPainter(&opaque).drawImage(0, 0, image);
+    return opaque;
+}
+
 // Encrypts plain in place and writes it to path.
 bool writeEncrypted(QByteArray plain, const QString& path)
 {
@@ -259,7 +268,10 @@ bool IQEncryptedFile::writeEncryptedImage(const QImage& image, const QByteArray&
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    if (!writer.write(image)) {
+    const QByteArray name = format.toLower();
+    if (!writer.write(image.hasAlphaChannel() && (name == "jpeg" || name == "jpg")
+                          ? onNeutralGrey(image)
+                          : image)) {
         qDebug() << "thumbnail not encoded:" << writer.errorString();
         return false;
     }

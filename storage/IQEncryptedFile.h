@@ -65,7 +65,9 @@ public:
                                     qint64* size = nullptr, IQPhotoFacts* facts = nullptr);
     // target becomes the encryption of the whole source file.
     static StoreResult encryptFile(const QString& source, const QString& target);
-    // Encodes image in format in memory and writes it encrypted to path.
+    // Encodes image in format in memory and writes it encrypted to path. A format without alpha
+    // (JPEG) gets a transparent picture laid on neutral grey, which shows its shape on the dark
+    // grid and on light pictures alike, instead of the black or white the encoder would leave.
     static bool writeEncryptedImage(const QImage& image, const QByteArray& format,
                                     const QString& path);
     // The decrypted bytes of a stored file, with the zero bytes that fill its last block.
