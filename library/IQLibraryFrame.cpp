@@ -173,7 +173,7 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     addAction(findAction);
 
     const int storedKey = gAppSettings->librarySortKey();
-    sortKey = storedKey >= SortByName && storedKey <= SortBySize ? storedKey : SortByName;
+    sortKey = storedKey >= SortByName && storedKey <= SortByDateTaken ? storedKey : SortByName;
     sortDescending = gAppSettings->librarySortDescending();
     buildSortMenu();
 
@@ -435,6 +435,10 @@ void IQLibraryFrame::sortView()
         case SortBySize:
             numbers[size_t(i)] = photo ? photo->fileSize : 0;
             break;
+        case SortByDateTaken:
+            numbers[size_t(i)] =
+                photo ? photo->facts.sortDate(photo->fileModificationDate).toMSecsSinceEpoch() : 0;
+            break;
         }
     }
     std::vector<int> order(static_cast<size_t>(size));
@@ -445,8 +449,23 @@ void IQLibraryFrame::sortView()
         const qint64 x = numbers[size_t(a)], y = numbers[size_t(b)];
         return x < y ? -1 : (x > y ? 1 : 0);
     };
+    // Ties go by the catalogue's order (the names, byte-wise, then the ids), whatever order the
+    // view had before: a view sorted again comes out as one read afresh.
+    const auto catalogueOrder = [&](int a, int b) {
+        IQBaseImageItem* x = viewItems.at(a).get();
+        IQBaseImageItem* y = viewItems.at(b).get();
+        if (!x || !y)
+            return x ? 1 : (y ? -1 : 0);
+        if (const int byName = x->displayName().compare(y->displayName()))
+            return byName;
+        const auto* p = dynamic_cast<const IQEncryptedFile*>(x);
+        const auto* q = dynamic_cast<const IQEncryptedFile*>(y);
+        return p && q ? (p->id < q->id ? -1 : (p->id > q->id ? 1 : 0)) : 0;
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const int result = compare(a, b);
+        if (result == 0)
+            return catalogueOrder(a, b) < 0;
         return sortDescending ? result > 0 : result < 0;
     });
     QList<std::shared_ptr<IQBaseImageItem>> sorted;
@@ -462,7 +481,9 @@ void IQLibraryFrame::buildSortMenu()
     ui->sortButn->setToolTip(tr("IDS_SORT"));
     auto* menu = new QMenu(ui->sortButn);
     auto* keys = new QActionGroup(menu);
+    // The date taken first among the dates: what a photo's date means to most people.
     const QList<QPair<int, QString>> entries{{SortByName, tr("IDS_SORT_BY_NAME")},
+                                             {SortByDateTaken, tr("IDS_SORT_BY_DATE_TAKEN")},
                                              {SortByDateAdded, tr("IDS_SORT_BY_DATE_ADDED")},
                                              {SortByFileDate, tr("IDS_SORT_BY_FILE_DATE")},
                                              {SortBySize, tr("IDS_SORT_BY_SIZE")}};

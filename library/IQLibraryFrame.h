@@ -75,7 +75,9 @@ public:
         SortByName = 0,
         SortByDateAdded = 1,
         SortByFileDate = 2,
-        SortBySize = 3
+        SortBySize = 3,
+        // The date the photo was taken (EXIF), else its file's date.
+        SortByDateTaken = 4
     };
 
     explicit IQLibraryFrame(QWidget* parent = nullptr);
