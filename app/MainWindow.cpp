@@ -10,6 +10,7 @@
 #include "security/IQSecurityManager.h"
 #include "security/IQSettingsDialog.h"
 #include "security/IQWelcomeFrame.h"
+#include "storage/IQFactsFill.h"
 #include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
@@ -39,6 +40,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     setMinimumSize(800, 560);
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setAcceptDrops(true);
+    factsFill = new IQFactsFill(this);
+    connect(factsFill, &IQFactsFill::factsStored, this, [this](const IQEncryptedFileList& photos) {
+        if (library)
+            library->updateFacts(photos);
+        if (fullView)
+            fullView->updateFacts(photos);
+    });
     // An accepted password record means a vault exists: ask for its password; otherwise this is
     // a first start and a password is set up.
     switchTo(nullptr, gPasswordManager->load(currentUserName()) ? Login : Welcome);
@@ -48,6 +56,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    // Waits for the batch in flight, before anything it reports to is gone.
+    delete factsFill;
     delete login;
     delete welcome;
     delete library;
@@ -363,6 +373,7 @@ void MainWindow::zoomChanged()
 void MainWindow::wizardFinished(QFrame* frame)
 {
     switchTo(frame, returnState == FullView ? FullView : Library);
+    factsFill->start();
 }
 
 void MainWindow::browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list,
@@ -384,6 +395,7 @@ void MainWindow::lock(QFrame* frame)
 
 void MainWindow::lockFrom(FrameState state)
 {
+    factsFill->stop();
     returnState = state;
     switchTo(frameFor(state), Login);
 }
@@ -436,5 +448,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The batch in flight winds down while the window goes.
+    factsFill->stop();
     QMainWindow::closeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class IQFactsFill;
 class IQFullViewFrame;
 class IQImageFrame;
 class IQLibraryFrame;
@@ -23,6 +24,8 @@ class MainWindow;
 // set-up, unlock, library or viewer. Each frame is made on first use by its accessor, the single
 // place where it is created and wired, and lives as long as the window. The window closes only
 // when no library job runs or the user agreed to stop it, and then only after it has ended.
+// While the vault is unlocked, the facts of photos catalogued without them are read in the
+// background (IQFactsFill) and handed to the library and the viewer as they are stored.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -108,6 +111,7 @@ private:
     IQWelcomeFrame* welcome = nullptr;
     IQLibraryFrame* library = nullptr;
     IQFullViewFrame* fullView = nullptr;
+    IQFactsFill* factsFill = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;
     // How the window was shown before full screen, to return to it.

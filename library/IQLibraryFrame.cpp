@@ -20,6 +20,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -60,6 +61,8 @@ const QString albumIcon = QStringLiteral(":/qlc/icon/icon_album.png");
 const QString addAlbumButtonName = QStringLiteral("_album_Button");
 // Tree rows are as tall as their row widgets, which the tree places without padding.
 constexpr int rowHeight = 24;
+// Milliseconds between two sorts of a view by date taken while facts arrive.
+constexpr int minResortInterval = 2000;
 
 // An image-only button sheet: normal image, the pressed image when pressed (and when disabled,
 // if withDisabled), no frame and no background.
@@ -174,6 +177,11 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
 
     const int storedKey = gAppSettings->librarySortKey();
     sortKey = storedKey >= SortByName && storedKey <= SortByDateTaken ? storedKey : SortByName;
+    // Facts arrive in batches a second or so apart: one sort for several of them.
+    resortTimer = new QTimer(this);
+    resortTimer->setSingleShot(true);
+    resortTimer->setInterval(minResortInterval);
+    connect(resortTimer, &QTimer::timeout, this, &IQLibraryFrame::resortForNewDates);
     sortDescending = gAppSettings->librarySortDescending();
     buildSortMenu();
 
@@ -523,6 +531,43 @@ void IQLibraryFrame::setSort(int key, bool descending)
         sortView();
     applyFilter();
     on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::updateFacts(const IQEncryptedFileList& photos)
+{
+    QHash<int, const IQPhotoFacts*> read;
+    read.reserve(photos.size());
+    for (const auto& photo : photos)
+        read.insert(photo->id, &photo->facts);
+    bool datesChanged = false;
+    for (const std::shared_ptr<IQBaseImageItem>& object : qAsConst(viewItems)) {
+        auto* photo = dynamic_cast<IQEncryptedFile*>(object.get());
+        const auto found = photo ? read.constFind(photo->id) : read.constEnd();
+        if (found == read.constEnd())
+            continue;
+        datesChanged = datesChanged || photo->facts.dateTaken != (*found)->dateTaken;
+        photo->facts = **found;
+    }
+    if (datesChanged && sortKey == SortByDateTaken && !resortTimer->isActive())
+        resortTimer->start();
+}
+
+void IQLibraryFrame::resortForNewDates()
+{
+    if (sortKey != SortByDateTaken || currentType() == AlbumsEntry)
+        return;
+    QElapsedTimer took;
+    took.start();
+    sortView();
+    {
+        // The cells move where they are: the selection, the current cell and the scroll stay.
+        const QSignalBlocker blocker(ui->listWidget);
+        ui->listWidget->reorder(viewItems);
+    }
+    on_listWidget_itemSelectionChanged();
+    // A large view takes a while to sort and lay out: it is sorted less often, so the interface
+    // spends no more than a twentieth of its time on it.
+    resortTimer->setInterval(int(qBound<qint64>(minResortInterval, 20 * took.elapsed(), 60000)));
 }
 
 bool IQLibraryFrame::matchesFilter(const std::shared_ptr<IQBaseImageItem>& object) const

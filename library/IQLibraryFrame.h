@@ -20,6 +20,7 @@ class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QThread;
+class QTimer;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -98,6 +99,12 @@ public:
     // reach them from the dialog).
     void setProgressActions(const QList<QAction*>& actions);
 
+    // The photos' facts were read (in the background): the photos of the view shown take them
+    // over, matched by id. A view sorted by date taken is sorted again a moment later (longer
+    // for a large view), once for all the batches that arrive meanwhile, keeping the selection
+    // and the scroll position.
+    void updateFacts(const IQEncryptedFileList& photos);
+
     // "header" followed by one line per failure ("name: reason"), at most maxListedFailures of
     // them, then "and N more" for the rest.
     static QString failureReport(const QString& header,
@@ -139,6 +146,10 @@ private slots:
     bool insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album);
     void insertSelectedItemsToAlbum();
     bool insertSelectedItemsToNewAlbum();
+
+    // Sorts the view again after new dates taken, keeping the selection, the current cell and
+    // the scroll position.
+    void resortForNewDates();
 
 private:
     QMenu* albumMenu(const QString& excludedName, QWidget* parent);
@@ -217,6 +228,7 @@ private:
     QList<std::shared_ptr<IQBaseImageItem>> viewItems;
     int sortKey = SortByName;
     bool sortDescending = false;
+    QTimer* resortTimer = nullptr;
     QTreeWidgetItem* photosEntry = nullptr;
     QTreeWidgetItem* favoritesEntry = nullptr;
     QTreeWidgetItem* albumsEntry = nullptr;

@@ -112,7 +112,9 @@ public:
     QString fileDisplayName;
     QString fileUTI;
     QString filePath;
-    // Read from the facts table with the row; filled at import.
+    // Read from the facts table with the row; filled at import or later by IQFactsFill. Unlike
+    // the other fields it may be written after the photo was handed to a worker, so only the
+    // interface thread reads it.
     IQPhotoFacts facts;
     // When the photo went to the Trash; invalid while it is not there.
     QDateTime trashedAt;

@@ -145,6 +145,7 @@ private slots:
     void filterAsYouType();
     void sortOrders_data();
     void sortOrders();
+    void sortMenuAndDatesReadLater();
     void albumRenameFromMenuAndCounts();
 
 private:
@@ -1239,6 +1240,62 @@ void TestLibraryFrame::sortOrders()
     QCOMPARE(listedNames(again), expected);
     QMenu* menu = again.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
     QVERIFY(menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->isChecked());
+}
+
+void TestLibraryFrame::sortMenuAndDatesReadLater()
+{
+    // The date taken stands first among the dates of the menu.
+    IQLibraryFrame frame;
+    show(frame);
+    QMenu* menu = frame.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    auto text = [](const char* key) { return QCoreApplication::translate("IQLibraryFrame", key); };
+    QCOMPARE(entries, (QStringList{text("IDS_SORT_BY_NAME"), text("IDS_SORT_BY_DATE_TAKEN"),
+                                   text("IDS_SORT_BY_DATE_ADDED"), text("IDS_SORT_BY_FILE_DATE"),
+                                   text("IDS_SORT_BY_SIZE"), "|", text("IDS_SORT_ASCENDING"),
+                                   text("IDS_SORT_DESCENDING")}));
+
+    // Photos of an older vault, without facts yet: by their files' dates at first.
+    const QDateTime start(QDate(2020, 1, 1), QTime(12, 0));
+    IQEncryptedFileList photos;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        auto photo = IQEncryptedFile::create(writePicture(QString::fromLatin1(name), Qt::gray));
+        photo->facts = IQPhotoFacts();
+        photo->fileModificationDate = start.addDays(photos.size());
+        photos << photo;
+    }
+    QVERIFY(IQDatabaseMgr::instance()->insertFiles(photos));
+    IQLibraryFrame library;
+    show(library);
+    library.findChild<QToolButton*>(QStringLiteral("sortButn"))
+        ->menu()
+        ->findChild<QAction*>(QStringLiteral("sortKey%1").arg(IQLibraryFrame::SortByDateTaken))
+        ->trigger();
+    QCOMPARE(listedNames(library), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    select(library, {1});
+
+    // The facts arrive (fresh objects, as the background reading gives them): c was taken
+    // first, a last. The grid follows, with b still selected.
+    IQEncryptedFileList read;
+    for (int i = 0; i < photos.size(); ++i) {
+        auto copy = std::make_shared<IQEncryptedFile>();
+        copy->id = photos.at(i)->id;
+        copy->facts.read = true;
+        copy->facts.dateTaken = start.addYears(-1).addDays(-i);
+        copy->facts.camera = QStringLiteral("Canon EOS 80D");
+        read << copy;
+    }
+    library.updateFacts(read);
+    QTRY_COMPARE(listedNames(library), (QStringList{"c.jpg", "b.jpg", "a.jpg"}));
+    const QList<QListWidgetItem*> selected = list(library)->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(static_cast<IQListWidgetItem*>(selected.first())->object->displayName(),
+             QStringLiteral("b.jpg"));
+    const auto* first = static_cast<IQListWidgetItem*>(list(library)->item(0));
+    QCOMPARE(static_cast<IQEncryptedFile*>(first->object.get())->facts.camera,
+             QStringLiteral("Canon EOS 80D"));
 }
 
 void TestLibraryFrame::albumRenameFromMenuAndCounts()

@@ -4,15 +4,22 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExifReader.h"
+#include "storage/IQFactsFill.h"
 #include "storage/IQPhotoFacts.h"
 
 #include <QCryptographicHash>
+#include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 using namespace fixtures;
 
 namespace {
+
+// Long enough for a few batches on a loaded machine.
+constexpr int slow = 60000;
 
 const QDateTime takenAt(QDate(2019, 7, 14), QTime(18, 30, 5));
 
@@ -56,6 +63,19 @@ QByteArray craftedExif(const QString& kind)
     return header + u32(8) + u16(1) + entry(0x0112, 3, 1, 0x00010000) + u32(8);
 }
 
+// A new row naming the same files as photo, without facts.
+std::shared_ptr<IQEncryptedFile> rowLike(const IQEncryptedFile& photo)
+{
+    auto row = std::make_shared<IQEncryptedFile>();
+    row->fileDisplayName = photo.fileDisplayName;
+    row->fileModificationDate = photo.fileModificationDate;
+    row->fileSize = photo.fileSize;
+    row->fileThumbnail = photo.fileThumbnail;
+    row->filePath = photo.filePath;
+    row->fileUTI = photo.fileUTI;
+    return row;
+}
+
 // The stored facts of the photo with id, as the catalogue reads them back.
 IQPhotoFacts storedFacts(int id)
 {
@@ -64,6 +84,12 @@ IQPhotoFacts storedFacts(int id)
             return photo->facts;
     }
     return IQPhotoFacts();
+}
+
+bool execute(const QString& statement)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    return query.exec(statement);
 }
 
 } // namespace
@@ -81,10 +107,15 @@ private slots:
     void cameraNames();
     void importReadsTheFacts_data();
     void importReadsTheFacts();
+    void fillReadsAnOldVault();
+    void fillStopsMidBatch();
+    void fillStoreFailureWaitsForTheNextStart();
 
 private:
     // A 64 x 48 JPEG with tags written by exiftool; empty when it could not be made.
     QByteArray taggedJpeg(const QString& name, const QStringList& tags);
+    // A photo stored and catalogued as an older version did: without facts.
+    std::shared_ptr<IQEncryptedFile> addOldPhoto(const QString& name, const QByteArray& bytes);
 
     QTemporaryDir sources;
 };
@@ -103,6 +134,19 @@ QByteArray TestPhotoFacts::taggedJpeg(const QString& name, const QStringList& ta
         (!tags.isEmpty() && !writeTags(path, tags)))
         return QByteArray();
     return readFile(path);
+}
+
+std::shared_ptr<IQEncryptedFile> TestPhotoFacts::addOldPhoto(const QString& name,
+                                                             const QByteArray& bytes)
+{
+    const QString path = sources.filePath(name);
+    if (!writeFile(path, bytes))
+        return nullptr;
+    auto photo = IQEncryptedFile::create(path);
+    if (!photo)
+        return nullptr;
+    photo->facts = IQPhotoFacts();
+    return IQDatabaseMgr::instance()->insertFiles({photo}) ? photo : nullptr;
 }
 
 void TestPhotoFacts::exifDates_data()
@@ -258,6 +302,148 @@ void TestPhotoFacts::importReadsTheFacts()
     QCOMPARE(stored.dateTaken, dateTaken);
     QCOMPARE(stored.camera, camera);
     QCOMPARE(IQDatabaseMgr::instance()->photosWithHash(sha256(source)), QList<int>{photo->id});
+}
+
+void TestPhotoFacts::fillReadsAnOldVault()
+{
+    if (!hasExiftool())
+        QSKIP("exiftool is not installed (scripts/install-deps installs it)");
+    const QByteArray tagged =
+        taggedJpeg(QStringLiteral("tagged.jpg"), {"-DateTimeOriginal=2019:07:14 18:30:05",
+                                                  "-Make=Canon", "-Model=Canon EOS 80D"});
+    QVERIFY(!tagged.isEmpty());
+    const QByteArray text("Shopping list\n- film\n");
+    // Larger than the whole-read limit below: hashed piece by piece, EXIF from the first piece.
+    const QByteArray large = tagged + patternBytes(100 * 1000);
+    const auto photo = addOldPhoto(QStringLiteral("tagged.jpg"), tagged);
+    const auto document = addOldPhoto(QStringLiteral("notes.txt"), text);
+    const auto big = addOldPhoto(QStringLiteral("big.jpg"), large);
+    // Deleted while its batch is read: its facts must not outlive it.
+    const QByteArray goneBytes = encode(twoToneImage(QSize(32, 32)), "png");
+    const auto gone = addOldPhoto(QStringLiteral("gone.png"), goneBytes);
+    QVERIFY(photo && document && big && gone);
+
+    // Rows whose files must not be read, or cannot be: each still gets facts, empty ones.
+    const QString outside = sources.filePath(QFileInfo(photo->filePath).fileName());
+    QVERIFY(QFile::copy(photo->filePath, outside));
+    IQEncryptedFileList spoiled;
+    for (int i = 0; i < 4; ++i)
+        spoiled << rowLike(*photo);
+    spoiled[0]->filePath = outside; // a copy of a real vault file, outside the vault
+    spoiled[1]->filePath.replace(QStringLiteral("/TFO/"), QStringLiteral("/TFO/../TFO/"));
+    spoiled[2]->fileSize += 100; // the file is shorter than the row says
+    spoiled[3]->filePath = QFileInfo(photo->filePath).path() + QLatin1Char('/') +
+                           QUuid::createUuid().toString() + QStringLiteral(".TFO"); // missing
+    // And enough rows for several batches.
+    for (int i = 0; i < 2 * IQFactsFill::batchSize; ++i)
+        spoiled << rowLike(*spoiled[3]);
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(catalogue->insertFiles(spoiled));
+    QCOMPARE(catalogue->filesWithoutFacts(1000).size(), 4 + spoiled.size());
+
+    const qint64 pieceBytes = IQFactsFill::pieceBytes;
+    IQFactsFill::pieceBytes = 4096;
+    IQFactsFill fill;
+    QSignalSpy stored(&fill, &IQFactsFill::factsStored);
+    QSignalSpy finished(&fill, &IQFactsFill::finished);
+    fill.start();
+    QVERIFY(fill.isRunning());
+    QVERIFY(catalogue->deleteFiles({gone}));
+    const bool done = finished.wait(slow);
+    IQFactsFill::pieceBytes = pieceBytes;
+    QVERIFY(done);
+    QVERIFY(!fill.isRunning());
+    QCOMPARE(stored.size(), 3);
+    QVERIFY(catalogue->filesWithoutFacts(1000).isEmpty());
+
+    // The view learns the facts from the batches: by id, with what the catalogue now has.
+    const IQEncryptedFileList first = stored.first().first().value<IQEncryptedFileList>();
+    QCOMPARE(first.first()->id, photo->id);
+    QCOMPARE(first.first()->facts.camera, QStringLiteral("Canon EOS 80D"));
+
+    const IQPhotoFacts read = storedFacts(photo->id);
+    QVERIFY(read.read);
+    QCOMPARE(read.dateTaken, takenAt);
+    QCOMPARE(read.camera, QStringLiteral("Canon EOS 80D"));
+    QCOMPARE(QSize(read.width, read.height), QSize(64, 48));
+    QCOMPARE(catalogue->photosWithHash(sha256(tagged)), QList<int>{photo->id});
+    const IQPhotoFacts notPicture = storedFacts(document->id);
+    QVERIFY(notPicture.read && !notPicture.dateTaken.isValid() && notPicture.width == 0);
+    QCOMPARE(catalogue->photosWithHash(sha256(text)), QList<int>{document->id});
+    const IQPhotoFacts pieces = storedFacts(big->id);
+    QCOMPARE(pieces.dateTaken, takenAt);
+    QCOMPARE(QSize(pieces.width, pieces.height), QSize(64, 48));
+    QCOMPARE(catalogue->photosWithHash(sha256(large)), QList<int>{big->id});
+    for (const auto& row : spoiled) {
+        const IQPhotoFacts none = storedFacts(row->id);
+        QVERIFY2(none.read && !none.dateTaken.isValid() && none.camera.isEmpty() && none.width == 0,
+                 qPrintable(row->filePath));
+    }
+    QVERIFY(catalogue->photosWithHash(sha256(goneBytes)).isEmpty());
+    QVERIFY(catalogue->photosWithHash(sha256(tagged)).size() == 1);
+}
+
+void TestPhotoFacts::fillStopsMidBatch()
+{
+    const QByteArray picture = encode(twoToneImage(QSize(64, 48)), "jpeg");
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(addOldPhoto(QStringLiteral("p%1.jpg").arg(i), picture));
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    {
+        auto fill = std::make_unique<IQFactsFill>();
+        QSignalSpy stored(fill.get(), &IQFactsFill::factsStored);
+        fill->start();
+        // Locked while the batch is read: nothing of it is stored, then or later.
+        fill->stop();
+        QVERIFY(!fill->isRunning());
+        // The window closes: the fill waits for its worker and goes.
+        fill.reset();
+        QTest::qWait(50);
+        QCOMPARE(stored.size(), 0);
+    }
+    QCOMPARE(catalogue->filesWithoutFacts(100).size(), 20);
+
+    // Locked and unlocked again while a batch is read: that batch is read anew, never stored
+    // half read.
+    IQFactsFill fill;
+    QSignalSpy stored(&fill, &IQFactsFill::factsStored);
+    QSignalSpy finished(&fill, &IQFactsFill::finished);
+    fill.start();
+    fill.stop();
+    fill.start();
+    QVERIFY(finished.wait(slow));
+    QVERIFY(catalogue->filesWithoutFacts(100).isEmpty());
+    for (const QList<QVariant>& batch : qAsConst(stored)) {
+        for (const auto& photo : batch.first().value<IQEncryptedFileList>())
+            QVERIFY(photo->facts.read);
+    }
+}
+
+void TestPhotoFacts::fillStoreFailureWaitsForTheNextStart()
+{
+    const auto photo =
+        addOldPhoto(QStringLiteral("a.jpg"), encode(twoToneImage(QSize(64, 48)), "jpeg"));
+    QVERIFY(photo);
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON photo_facts BEGIN "
+                                   "SELECT RAISE(ABORT, 'refused'); END")));
+    {
+        IQFactsFill fill;
+        QSignalSpy stored(&fill, &IQFactsFill::factsStored);
+        QSignalSpy finished(&fill, &IQFactsFill::finished);
+        fill.start();
+        QVERIFY(finished.wait(slow));
+        QCOMPARE(stored.size(), 0);
+        QVERIFY(!fill.isRunning());
+    }
+    QCOMPARE(catalogue->filesWithoutFacts(10).size(), 1);
+    QVERIFY(execute(QStringLiteral("DROP TRIGGER refuse")));
+
+    IQFactsFill fill;
+    QSignalSpy finished(&fill, &IQFactsFill::finished);
+    fill.start();
+    QVERIFY(finished.wait(slow));
+    QVERIFY(catalogue->filesWithoutFacts(10).isEmpty());
 }
 
 LUMENCACHE_TEST_MAIN(TestPhotoFacts)

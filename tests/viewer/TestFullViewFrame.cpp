@@ -709,17 +709,15 @@ void TestFullViewFrame::infoPanelTellsThePhotosFacts()
     QCOMPARE(value("cameraCaption")->text(),
              QCoreApplication::translate("IQPhotoInfoPanel", "IDS_INFO_CAMERA"));
 
-    // The photo's facts are read later.
+    // Facts read in the background arrive for the photo shown (a fresh object of the same id).
     auto read = std::make_shared<IQEncryptedFile>();
+    read->id = photo->id;
     read->facts.read = true;
     read->facts.dateTaken = QDateTime(QDate(2019, 7, 14), QTime(18, 30, 5));
     read->facts.camera = QStringLiteral("<b>Canon</b> EOS 80D");
     read->facts.width = 6000;
     read->facts.height = 4000;
-    photo->facts = read->facts;
-    IQPhotoInfoPanel* panel = frame.findChild<IQPhotoInfoPanel*>();
-    QVERIFY(panel);
-    panel->updateFacts();
+    frame.updateFacts({read});
     QCOMPARE(value("dateTakenValue")->text(),
              QLocale().toString(read->facts.dateTaken, QLocale::ShortFormat));
     // Text from the picture is shown as it is, never as markup.
@@ -727,6 +725,8 @@ void TestFullViewFrame::infoPanelTellsThePhotosFacts()
     QCOMPARE(value("cameraValue")->textFormat(), Qt::PlainText);
     // The decoded size stands; the facts' size shows until a photo is decoded.
     QCOMPARE(value("dimensionsValue")->text(), QStringLiteral("64 x 48 IDS_PIX"));
+    IQPhotoInfoPanel* panel = frame.findChild<IQPhotoInfoPanel*>();
+    QVERIFY(panel);
     panel->showPhoto(photo);
     QCOMPARE(value("dimensionsValue")->text(), QStringLiteral("6000 x 4000 IDS_PIX"));
 
