@@ -12,6 +12,7 @@
 #include "security/IQSecurityManager.h"
 #include "security/IQSettingsDialog.h"
 #include "security/IQWelcomeFrame.h"
+#include "storage/IQFactsFill.h"
 #include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
@@ -70,6 +71,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     sessionWatch = new IQSessionWatch(this);
     connect(sessionWatch, &IQSessionWatch::sessionLocked, this, &MainWindow::lockWindow);
     connect(sessionWatch, &IQSessionWatch::aboutToSleep, this, &MainWindow::lockWindow);
+    factsFill = new IQFactsFill(this);
+    connect(factsFill, &IQFactsFill::factsStored, this, [this](const IQEncryptedFileList& photos) {
+        if (library)
+            library->updateFacts(photos);
+        if (fullView)
+            fullView->updateFacts(photos);
+    });
     // An accepted password record means a vault exists: ask for its password; otherwise this is
     // a first start and a password is set up.
     switchTo(nullptr, gPasswordManager->load(currentUserName()) ? Login : Welcome);
@@ -79,6 +87,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    // Waits for the batch in flight, before anything it reports to is gone.
+    delete factsFill;
     delete login;
     delete welcome;
     delete library;
@@ -415,6 +425,7 @@ void MainWindow::zoomChanged()
 void MainWindow::wizardFinished(QFrame* frame)
 {
     switchTo(frame, returnState == FullView ? FullView : Library);
+    factsFill->start();
 }
 
 void MainWindow::browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list,
@@ -436,6 +447,7 @@ void MainWindow::lock(QFrame* frame)
 
 void MainWindow::lockFrom(FrameState state)
 {
+    factsFill->stop();
     returnState = state;
     // The frames first: the library takes its own progress and reports away (they come back
     // with it), so that only what belongs to no frame is left to dismiss.
@@ -513,5 +525,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The batch in flight winds down while the window goes.
+    factsFill->stop();
     QMainWindow::closeEvent(event);
 }

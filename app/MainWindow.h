@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class IQFactsFill;
 class IQFullViewFrame;
 class IQIdleTimer;
 class IQImageFrame;
@@ -32,6 +33,9 @@ class MainWindow;
 // menus close, dialogs and message boxes are rejected as by Escape (a question answers No, a
 // file dialog chooses nothing), and what refuses is hidden. A running import or export goes on
 // unseen behind the lock; its progress and its closing message come back after the unlock.
+//
+// While the vault is unlocked, the facts of photos catalogued without them are read in the
+// background (IQFactsFill) and handed to the library and the viewer as they are stored.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -126,6 +130,7 @@ private:
     IQWelcomeFrame* welcome = nullptr;
     IQLibraryFrame* library = nullptr;
     IQFullViewFrame* fullView = nullptr;
+    IQFactsFill* factsFill = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;
     IQIdleTimer* idleTimer = nullptr;

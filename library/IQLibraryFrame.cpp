@@ -21,6 +21,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -63,6 +64,8 @@ const QString countLabelName = QStringLiteral("countLabel");
 const QString addAlbumButtonName = QStringLiteral("_album_Button");
 // Tree rows are as tall as their row widgets, which the tree places without padding.
 constexpr int rowHeight = 24;
+// Milliseconds between two sorts of a view by date taken while facts arrive.
+constexpr int minResortInterval = 2000;
 
 // An image-only button sheet: normal image, the pressed image when pressed (and when disabled,
 // if withDisabled), no frame and no background.
@@ -191,7 +194,12 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     addAction(findAction);
 
     const int storedKey = gAppSettings->librarySortKey();
-    sortKey = storedKey >= SortByName && storedKey <= SortBySize ? storedKey : SortByName;
+    sortKey = storedKey >= SortByName && storedKey <= SortByDateTaken ? storedKey : SortByName;
+    // Facts arrive in batches a second or so apart: one sort for several of them.
+    resortTimer = new QTimer(this);
+    resortTimer->setSingleShot(true);
+    resortTimer->setInterval(minResortInterval);
+    connect(resortTimer, &QTimer::timeout, this, &IQLibraryFrame::resortForNewDates);
     sortDescending = gAppSettings->librarySortDescending();
     buildSortMenu();
 
@@ -545,6 +553,10 @@ void IQLibraryFrame::sortView()
         case SortBySize:
             numbers[size_t(i)] = photo ? photo->fileSize : 0;
             break;
+        case SortByDateTaken:
+            numbers[size_t(i)] =
+                photo ? photo->facts.sortDate(photo->fileModificationDate).toMSecsSinceEpoch() : 0;
+            break;
         }
     }
     std::vector<int> order(static_cast<size_t>(size));
@@ -555,8 +567,23 @@ void IQLibraryFrame::sortView()
         const qint64 x = numbers[size_t(a)], y = numbers[size_t(b)];
         return x < y ? -1 : (x > y ? 1 : 0);
     };
+    // Ties go by the catalogue's order (the names, byte-wise, then the ids), whatever order the
+    // view had before: a view sorted again comes out as one read afresh.
+    const auto catalogueOrder = [&](int a, int b) {
+        IQBaseImageItem* x = viewItems.at(a).get();
+        IQBaseImageItem* y = viewItems.at(b).get();
+        if (!x || !y)
+            return x ? 1 : (y ? -1 : 0);
+        if (const int byName = x->displayName().compare(y->displayName()))
+            return byName;
+        const auto* p = dynamic_cast<const IQEncryptedFile*>(x);
+        const auto* q = dynamic_cast<const IQEncryptedFile*>(y);
+        return p && q ? (p->id < q->id ? -1 : (p->id > q->id ? 1 : 0)) : 0;
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const int result = compare(a, b);
+        if (result == 0)
+            return catalogueOrder(a, b) < 0;
         return sortDescending ? result > 0 : result < 0;
     });
     QList<std::shared_ptr<IQBaseImageItem>> sorted;
@@ -572,7 +599,9 @@ void IQLibraryFrame::buildSortMenu()
     ui->sortButn->setToolTip(tr("IDS_SORT"));
     auto* menu = new QMenu(ui->sortButn);
     auto* keys = new QActionGroup(menu);
+    // The date taken first among the dates: what a photo's date means to most people.
     const QList<QPair<int, QString>> entries{{SortByName, tr("IDS_SORT_BY_NAME")},
+                                             {SortByDateTaken, tr("IDS_SORT_BY_DATE_TAKEN")},
                                              {SortByDateAdded, tr("IDS_SORT_BY_DATE_ADDED")},
                                              {SortByFileDate, tr("IDS_SORT_BY_FILE_DATE")},
                                              {SortBySize, tr("IDS_SORT_BY_SIZE")}};
@@ -612,6 +641,43 @@ void IQLibraryFrame::setSort(int key, bool descending)
         sortView();
     applyFilter();
     on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::updateFacts(const IQEncryptedFileList& photos)
+{
+    QHash<int, const IQPhotoFacts*> read;
+    read.reserve(photos.size());
+    for (const auto& photo : photos)
+        read.insert(photo->id, &photo->facts);
+    bool datesChanged = false;
+    for (const std::shared_ptr<IQBaseImageItem>& object : qAsConst(viewItems)) {
+        auto* photo = dynamic_cast<IQEncryptedFile*>(object.get());
+        const auto found = photo ? read.constFind(photo->id) : read.constEnd();
+        if (found == read.constEnd())
+            continue;
+        datesChanged = datesChanged || photo->facts.dateTaken != (*found)->dateTaken;
+        photo->facts = **found;
+    }
+    if (datesChanged && sortKey == SortByDateTaken && !resortTimer->isActive())
+        resortTimer->start();
+}
+
+void IQLibraryFrame::resortForNewDates()
+{
+    if (sortKey != SortByDateTaken || currentType() == AlbumsEntry)
+        return;
+    QElapsedTimer took;
+    took.start();
+    sortView();
+    {
+        // The cells move where they are: the selection, the current cell and the scroll stay.
+        const QSignalBlocker blocker(ui->listWidget);
+        ui->listWidget->reorder(viewItems);
+    }
+    on_listWidget_itemSelectionChanged();
+    // A large view takes a while to sort and lay out: it is sorted less often, so the interface
+    // spends no more than a twentieth of its time on it.
+    resortTimer->setInterval(int(qBound<qint64>(minResortInterval, 20 * took.elapsed(), 60000)));
 }
 
 bool IQLibraryFrame::matchesFilter(const std::shared_ptr<IQBaseImageItem>& object) const

@@ -23,6 +23,7 @@ class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QThread;
+class QTimer;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -83,7 +84,9 @@ public:
         SortByName = 0,
         SortByDateAdded = 1,
         SortByFileDate = 2,
-        SortBySize = 3
+        SortBySize = 3,
+        // The date the photo was taken (EXIF), else its file's date.
+        SortByDateTaken = 4
     };
 
     // How long switching to a photo view may hold the interface for the catalogue's read before
@@ -111,6 +114,12 @@ public:
     // them (trashRetentionDays before now; never when that is 0). Says nothing unless something
     // failed, and then only once the frame is shown.
     void removeExpiredTrash(const QDateTime& now);
+
+    // The photos' facts were read (in the background): the photos of the view shown take them
+    // over, matched by id. A view sorted by date taken is sorted again a moment later (longer
+    // for a large view), once for all the batches that arrive meanwhile, keeping the selection
+    // and the scroll position.
+    void updateFacts(const IQEncryptedFileList& photos);
 
     // "header" followed by one line per failure ("name: reason"), at most maxListedFailures of
     // them, then "and N more" for the rest.
@@ -156,6 +165,10 @@ private slots:
     bool insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album);
     void insertSelectedItemsToAlbum();
     bool insertSelectedItemsToNewAlbum();
+
+    // Sorts the view again after new dates taken, keeping the selection, the current cell and
+    // the scroll position.
+    void resortForNewDates();
 
 private:
     QMenu* albumMenu(const QString& excludedName, QWidget* parent);
@@ -258,6 +271,7 @@ private:
     QList<std::shared_ptr<IQBaseImageItem>> viewItems;
     int sortKey = SortByName;
     bool sortDescending = false;
+    QTimer* resortTimer = nullptr;
     QTreeWidgetItem* photosEntry = nullptr;
     QTreeWidgetItem* favoritesEntry = nullptr;
     QTreeWidgetItem* albumsEntry = nullptr;

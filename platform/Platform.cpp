@@ -231,3 +231,18 @@ void lowerCurrentThreadPriority()
     QThread::currentThread()->setPriority(QThread::LowPriority);
 #endif
 }
+
+void makeCurrentThreadIdle()
+{
+#ifdef __linux__
+    const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+    setpriority(PRIO_PROCESS, thread, 19);
+    // ioprio_set has no wrapper in the C library: class 3 (idle) in the top bits, who 1 (one
+    // thread).
+    constexpr int ioprioWhoProcess = 1;
+    constexpr int ioprioClassIdle = 3;
+    syscall(SYS_ioprio_set, ioprioWhoProcess, int(thread), ioprioClassIdle << 13);
+#else
+    QThread::currentThread()->setPriority(QThread::IdlePriority);
+#endif
+}

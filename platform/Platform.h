@@ -86,3 +86,8 @@ private:
 // core busy (thumbnail decoding) calls this so the interface stays responsive meanwhile. Best
 // effort; the thread keeps the lower priority for the rest of its life.
 void lowerCurrentThreadPriority();
+
+// For work nobody waits for (reading the facts of old photos): the calling thread gets the
+// lowest CPU priority and, where the disk's scheduler knows one, the idle I/O class, so it only
+// uses what nothing else wants. Best effort; kept for the rest of the thread's life.
+void makeCurrentThreadIdle();

@@ -64,6 +64,8 @@ const char* const createFactsExtras[] = {
     "BEGIN DELETE FROM photo_facts WHERE photoId = old.id; END",
 };
 const char* const dateTakenFormat = "yyyy-MM-ddTHH:mm:ss";
+// Lists up to this long have their facts looked up photo by photo.
+constexpr int maxFactsLookups = 1000;
 
 // Dates are stored as unsigned 32-bit seconds since 1970 (UTC); out of range is 0xFFFFFFFF.
 qint64 storedSeconds(const QDateTime& date)
@@ -384,21 +386,17 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     byId.reserve(files.size());
     for (const auto& file : files)
         byId.insert(file->id, file.get());
-    // A few photos (a small album) are looked up one by one; for more, one pass over the whole
-    // table is cheaper than a lookup per photo, and the table is narrow.
-    const bool fewPhotos = files.size() <= 256;
+    // A few photos (a batch of the background reading, a small album) are looked up one by one;
+    // more are found in one pass over the whole table, cheaper once a view holds more than a
+    // small part of the library, the table being narrow.
+    const bool byPhoto = files.size() <= maxFactsLookups;
     QString statement = QStringLiteral("SELECT photoId, factsVersion, dateTaken, camera, width, "
                                        "height, trashedAt FROM photo_facts");
-    if (fewPhotos) {
-        QStringList ids;
-        for (const auto& file : files)
-            ids.append(QString::number(file->id));
-        statement +=
-            QStringLiteral(" WHERE photoId IN (") + ids.join(QLatin1Char(',')) + QLatin1Char(')');
-    }
+    if (byPhoto)
+        statement += QStringLiteral(" WHERE photoId = ?");
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(statement)) {
+    if (!query.prepare(statement)) {
         // A catalogue that could not take the table (read-only) simply has no facts yet.
         if (!database.tables(QSql::Tables).contains(QLatin1String(factsTable)))
             return true;
@@ -407,27 +405,50 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     }
     // Cameras repeat across thousands of photos: share one string per camera.
     QHash<QString, QString> cameras;
-    while (query.next()) {
-        IQEncryptedFile* file = byId.value(query.value(0).toInt());
+    const auto take = [&byId, &cameras](const QSqlQuery& row) {
+        IQEncryptedFile* file = byId.value(row.value(0).toInt());
         if (!file)
-            continue;
+            return;
         IQPhotoFacts& facts = file->facts;
-        facts.read = query.value(1).toInt() > 0;
-        const QString dateTaken = query.value(2).toString();
+        facts.read = row.value(1).toInt() > 0;
+        const QString dateTaken = row.value(2).toString();
         if (!dateTaken.isEmpty())
             facts.dateTaken = QDateTime::fromString(dateTaken, QLatin1String(dateTakenFormat));
-        const QString camera = query.value(3).toString();
+        const QString camera = row.value(3).toString();
         if (!camera.isEmpty()) {
             auto shared = cameras.find(camera);
             if (shared == cameras.end())
                 shared = cameras.insert(camera, camera);
             facts.camera = *shared;
         }
-        facts.width = qMax(0, query.value(4).toInt());
-        facts.height = qMax(0, query.value(5).toInt());
-        if (!query.isNull(6))
-            file->trashedAt = QDateTime::fromSecsSinceEpoch(query.value(6).toLongLong());
+        facts.width = qMax(0, row.value(4).toInt());
+        facts.height = qMax(0, row.value(5).toInt());
+        if (!row.isNull(6))
+            file->trashedAt = QDateTime::fromSecsSinceEpoch(row.value(6).toLongLong());
+    };
+    if (byPhoto) {
+        for (const auto& file : files) {
+            query.bindValue(0, file->id);
+            if (!query.exec()) {
+                fail("facts query", query.lastError());
+                return false;
+            }
+            if (query.next())
+                take(query);
+            if (query.lastError().isValid()) {
+                fail("facts query", query.lastError());
+                return false;
+            }
+            query.finish();
+        }
+        return true;
     }
+    if (!query.exec()) {
+        fail("facts query", query.lastError());
+        return false;
+    }
+    while (query.next())
+        take(query);
     if (query.lastError().isValid()) {
         fail("facts query", query.lastError());
         return false;
@@ -788,7 +809,21 @@ bool IQDatabaseMgr::setFilesFacts(const IQEncryptedFileList& files)
     QSqlQuery query(database);
     if (!query.prepare(upsertFactsStatement()))
         return failBatch("setFilesFacts", query);
+    // Facts read in the background may come back after their photo was deleted: a row for it
+    // would outlive it (the trigger has run) and name a photo that is gone.
+    QSqlQuery exists(database);
+    if (!exists.prepare(QStringLiteral("SELECT 1 FROM encrypted_file_entity WHERE id = ?")))
+        return failBatch("setFilesFacts", exists);
     for (const auto& file : files) {
+        exists.bindValue(0, file->id);
+        if (!exists.exec())
+            return failBatch("setFilesFacts", exists);
+        const bool photoExists = exists.next();
+        if (exists.lastError().isValid())
+            return failBatch("setFilesFacts", exists);
+        exists.finish();
+        if (!photoExists)
+            continue;
         bindFacts(query, file->id, file->facts);
         if (!query.exec())
             return failBatch("setFilesFacts", query);
@@ -798,10 +833,16 @@ bool IQDatabaseMgr::setFilesFacts(const IQEncryptedFileList& files)
 
 IQEncryptedFileList IQDatabaseMgr::filesWithoutFacts(int limit)
 {
+    return filesWithoutFacts(limit, 0);
+}
+
+IQEncryptedFileList IQDatabaseMgr::filesWithoutFacts(int limit, int afterId)
+{
     QSqlQuery query(database);
     query.prepare(QStringLiteral(
-        "SELECT * FROM encrypted_file_entity A WHERE NOT EXISTS(SELECT photoId FROM photo_facts "
-        "F WHERE F.photoId = A.id AND F.factsVersion >= ?) ORDER BY A.id ASC LIMIT ?"));
+        "SELECT * FROM encrypted_file_entity A WHERE A.id > ? AND NOT EXISTS(SELECT photoId FROM "
+        "photo_facts F WHERE F.photoId = A.id AND F.factsVersion >= ?) ORDER BY A.id ASC LIMIT ?"));
+    query.addBindValue(afterId);
     query.addBindValue(IQPhotoFacts::currentVersion);
     query.addBindValue(limit);
     return filesFromQuery(query);

@@ -92,9 +92,13 @@ public:
     bool insertFiles(const IQEncryptedFileList& files);
 
     // Stores the facts the photos carry (read or not), keeping whether each is in the Trash.
+    // Photos whose rows are gone are passed over.
     bool setFilesFacts(const IQEncryptedFileList& files);
     // Up to limit photos, oldest first, whose facts were never read by this version.
     IQEncryptedFileList filesWithoutFacts(int limit);
+    // The same among the photos with an id above afterId: a reader going through the library
+    // batch by batch passes the last id it had, so no batch reads past the photos done before.
+    IQEncryptedFileList filesWithoutFacts(int limit, int afterId);
     // The ids of the photos whose stored bytes have this SHA-256.
     QList<int> photosWithHash(const QByteArray& sha256);
 

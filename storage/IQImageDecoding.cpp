@@ -115,6 +115,13 @@ QImage readFirstImage(QImageReader& reader, qint64 pixels)
     return reader.read();
 }
 
+// stored as the picture shows: a quarter turn (EXIF orientations 5 to 8) swaps its sides.
+QSize uprightOf(QImageReader& reader, const QSize& stored)
+{
+    return (reader.transformation() & QImageIOHandler::TransformationRotate90) ? stored.transposed()
+                                                                               : stored;
+}
+
 qint64 pixelCount(const QSize& size)
 {
     return qint64(size.width()) * qint64(size.height());
@@ -196,13 +203,12 @@ QImage readUprightImage(QIODevice* device, const QByteArray& format, const QSize
     }
     const QImage picture = readFittedImage(reader, recognised, claimed, box, false);
     if (uprightSize && !picture.isNull())
-        *uprightSize = (reader.transformation() & QImageIOHandler::TransformationRotate90)
-                           ? claimed.transposed()
-                           : claimed;
+        *uprightSize = uprightOf(reader, claimed);
     return picture;
 }
 
-QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat)
+QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat,
+                          QSize* uprightSize)
 {
     const qint64 start = device->pos();
     QImageReader reader(device);
@@ -211,9 +217,20 @@ QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detec
     const bool decodable = prepare(reader, start, &format, &stored);
     if (detectedFormat)
         *detectedFormat = format;
+    if (uprightSize)
+        *uprightSize = decodable ? uprightOf(reader, stored) : QSize();
     if (!decodable)
         return QImage();
     return readFittedImage(reader, format, stored, box, true);
+}
+
+QSize uprightPictureSize(QIODevice* device)
+{
+    const qint64 start = device->pos();
+    QImageReader reader(device);
+    QByteArray format;
+    QSize stored;
+    return prepare(reader, start, &format, &stored) ? uprightOf(reader, stored) : QSize();
 }
 
 QImage readJpegImage(const QByteArray& bytes)

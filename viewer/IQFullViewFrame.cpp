@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -136,6 +137,26 @@ void IQFullViewFrame::setFullScreen(bool on)
     // The frame itself too: the view may not cover it all while the window changes its size.
     setStyleSheet(on ? QStringLiteral("IQFullViewFrame {background-color: black;}") : QString());
     ui->graphicsView->setFocus();
+}
+
+void IQFullViewFrame::updateFacts(const IQEncryptedFileList& photos)
+{
+    QHash<int, const IQPhotoFacts*> read;
+    read.reserve(photos.size());
+    for (const auto& photo : photos)
+        read.insert(photo->id, &photo->facts);
+    const auto* current = dynamic_cast<IQListWidgetItem*>(ui->fileListWidget->currentItem());
+    bool currentChanged = false;
+    for (const std::shared_ptr<IQBaseImageItem>& object : qAsConst(ui->fileListWidget->objects)) {
+        auto* photo = dynamic_cast<IQEncryptedFile*>(object.get());
+        const auto found = photo ? read.constFind(photo->id) : read.constEnd();
+        if (found == read.constEnd())
+            continue;
+        photo->facts = **found;
+        currentChanged = currentChanged || (current && current->object == object);
+    }
+    if (currentChanged)
+        infoPanel->updateFacts();
 }
 
 void IQFullViewFrame::setInfoPanelVisible(bool on)

@@ -56,6 +56,10 @@ public:
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen; }
 
+    // The photos' facts were read (in the background): the strip's photos take them over,
+    // matched by id, and the info panel shows them for the photo shown.
+    void updateFacts(const IQEncryptedFileList& photos);
+
     void setInfoPanelVisible(bool on);
     bool isInfoPanelVisible() const { return infoWanted; }
 

@@ -157,6 +157,7 @@ private slots:
     void filterAsYouType();
     void sortOrders_data();
     void sortOrders();
+    void sortMenuAndDatesReadLater();
     void albumRenameFromMenuAndCounts();
 
 private:
@@ -1378,42 +1379,67 @@ void TestLibraryFrame::filterAsYouType()
 
 void TestLibraryFrame::sortOrders_data()
 {
-    // Photos are catalogued in the order of names, with these sizes and file dates (days).
+    // Photos are catalogued in the order of names, with these sizes, file dates and dates taken
+    // (days; -1: no date taken).
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<qint64>>("sizes");
     QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<QList<int>>("taken");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("descending");
     QTest::addColumn<QStringList>("expected");
     const QStringList mixed{"IMG_10.jpg", "img_2.jpg", "IMG_1.jpg", "b.jpg", "A.jpg"};
     const QList<qint64> sizes{300, 100, 200, 100, 500};
     const QList<int> days{5, 1, 4, 3, 2};
+    const QList<int> none{-1, -1, -1, -1, -1};
     const QStringList natural{"A.jpg", "b.jpg", "IMG_1.jpg", "img_2.jpg", "IMG_10.jpg"};
     QStringList reversed = natural;
     std::reverse(reversed.begin(), reversed.end());
     QStringList lastAdded = mixed;
     std::reverse(lastAdded.begin(), lastAdded.end());
     QTest::newRow("name: numbers and case")
-        << mixed << sizes << days << int(IQLibraryFrame::SortByName) << false << natural;
+        << mixed << sizes << days << none << int(IQLibraryFrame::SortByName) << false << natural;
     QTest::newRow("name, descending")
-        << mixed << sizes << days << int(IQLibraryFrame::SortByName) << true << reversed;
+        << mixed << sizes << days << none << int(IQLibraryFrame::SortByName) << true << reversed;
     QTest::newRow("name: a tie keeps the catalogue's order")
         << QStringList{"x.jpg", "X.jpg", "w.jpg"} << QList<qint64>{1, 1, 1} << QList<int>{1, 1, 1}
-        << int(IQLibraryFrame::SortByName) << false << QStringList{"w.jpg", "X.jpg", "x.jpg"};
-    QTest::newRow("date added") << mixed << sizes << days << int(IQLibraryFrame::SortByDateAdded)
-                                << false << mixed;
+        << QList<int>{-1, -1, -1} << int(IQLibraryFrame::SortByName) << false
+        << QStringList{"w.jpg", "X.jpg", "x.jpg"};
+    QTest::newRow("date added") << mixed << sizes << days << none
+                                << int(IQLibraryFrame::SortByDateAdded) << false << mixed;
     QTest::newRow("date added, descending")
-        << mixed << sizes << days << int(IQLibraryFrame::SortByDateAdded) << true << lastAdded;
-    QTest::newRow("file date") << mixed << sizes << days << int(IQLibraryFrame::SortByFileDate)
-                               << false
+        << mixed << sizes << days << none << int(IQLibraryFrame::SortByDateAdded) << true
+        << lastAdded;
+    QTest::newRow("file date") << mixed << sizes << days << none
+                               << int(IQLibraryFrame::SortByFileDate) << false
                                << QStringList{"img_2.jpg", "A.jpg", "b.jpg", "IMG_1.jpg",
                                               "IMG_10.jpg"};
     // Equal sizes stay in the catalogue's (name) order, whichever the direction.
-    QTest::newRow("size") << mixed << sizes << days << int(IQLibraryFrame::SortBySize) << false
+    QTest::newRow("size") << mixed << sizes << days << none << int(IQLibraryFrame::SortBySize)
+                          << false
                           << QStringList{"b.jpg", "img_2.jpg", "IMG_1.jpg", "IMG_10.jpg", "A.jpg"};
     QTest::newRow("size, descending")
-        << mixed << sizes << days << int(IQLibraryFrame::SortBySize) << true
+        << mixed << sizes << days << none << int(IQLibraryFrame::SortBySize) << true
         << QStringList{"A.jpg", "IMG_10.jpg", "IMG_1.jpg", "b.jpg", "img_2.jpg"};
+    // Taken long before their files were written (copied from the card later).
+    const QList<int> taken{-30, -10, -20, -40, -50};
+    const QStringList byTaken{"A.jpg", "b.jpg", "IMG_10.jpg", "IMG_1.jpg", "img_2.jpg"};
+    QStringList byTakenDescending = byTaken;
+    std::reverse(byTakenDescending.begin(), byTakenDescending.end());
+    QTest::newRow("date taken") << mixed << sizes << days << taken
+                                << int(IQLibraryFrame::SortByDateTaken) << false << byTaken;
+    QTest::newRow("date taken, descending")
+        << mixed << sizes << days << taken << int(IQLibraryFrame::SortByDateTaken) << true
+        << byTakenDescending;
+    // Without a date taken the file's date stands in.
+    QTest::newRow("date taken, else the file's date")
+        << mixed << sizes << days << QList<int>{-1, -10, 3, -1, -1}
+        << int(IQLibraryFrame::SortByDateTaken) << false
+        << QStringList{"img_2.jpg", "A.jpg", "IMG_1.jpg", "b.jpg", "IMG_10.jpg"};
+    QTest::newRow("date taken: a tie keeps the catalogue's order")
+        << mixed << sizes << days << QList<int>{0, 0, -1, 0, 0}
+        << int(IQLibraryFrame::SortByDateTaken) << true
+        << QStringList{"IMG_1.jpg", "A.jpg", "IMG_10.jpg", "b.jpg", "img_2.jpg"};
 }
 
 void TestLibraryFrame::sortOrders()
@@ -1421,6 +1447,7 @@ void TestLibraryFrame::sortOrders()
     QFETCH(QStringList, names);
     QFETCH(QList<qint64>, sizes);
     QFETCH(QList<int>, days);
+    QFETCH(QList<int>, taken);
     QFETCH(int, key);
     QFETCH(bool, descending);
     QFETCH(QStringList, expected);
@@ -1429,6 +1456,7 @@ void TestLibraryFrame::sortOrders()
         auto photo = IQEncryptedFile::create(writePicture(names.at(i), Qt::gray));
         photo->fileSize = sizes.at(i);
         photo->fileModificationDate = start.addDays(days.at(i));
+        photo->facts.dateTaken = taken.at(i) == -1 ? QDateTime() : start.addDays(taken.at(i));
         QVERIFY(IQDatabaseMgr::instance()->insertFiles({photo}));
     }
     {
@@ -1449,6 +1477,62 @@ void TestLibraryFrame::sortOrders()
     QCOMPARE(listedNames(again), expected);
     QMenu* menu = again.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
     QVERIFY(menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->isChecked());
+}
+
+void TestLibraryFrame::sortMenuAndDatesReadLater()
+{
+    // The date taken stands first among the dates of the menu.
+    IQLibraryFrame frame;
+    show(frame);
+    QMenu* menu = frame.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    auto text = [](const char* key) { return QCoreApplication::translate("IQLibraryFrame", key); };
+    QCOMPARE(entries, (QStringList{text("IDS_SORT_BY_NAME"), text("IDS_SORT_BY_DATE_TAKEN"),
+                                   text("IDS_SORT_BY_DATE_ADDED"), text("IDS_SORT_BY_FILE_DATE"),
+                                   text("IDS_SORT_BY_SIZE"), "|", text("IDS_SORT_ASCENDING"),
+                                   text("IDS_SORT_DESCENDING")}));
+
+    // Photos of an older vault, without facts yet: by their files' dates at first.
+    const QDateTime start(QDate(2020, 1, 1), QTime(12, 0));
+    IQEncryptedFileList photos;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        auto photo = IQEncryptedFile::create(writePicture(QString::fromLatin1(name), Qt::gray));
+        photo->facts = IQPhotoFacts();
+        photo->fileModificationDate = start.addDays(photos.size());
+        photos << photo;
+    }
+    QVERIFY(IQDatabaseMgr::instance()->insertFiles(photos));
+    IQLibraryFrame library;
+    show(library);
+    library.findChild<QToolButton*>(QStringLiteral("sortButn"))
+        ->menu()
+        ->findChild<QAction*>(QStringLiteral("sortKey%1").arg(IQLibraryFrame::SortByDateTaken))
+        ->trigger();
+    QCOMPARE(listedNames(library), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    select(library, {1});
+
+    // The facts arrive (fresh objects, as the background reading gives them): c was taken
+    // first, a last. The grid follows, with b still selected.
+    IQEncryptedFileList read;
+    for (int i = 0; i < photos.size(); ++i) {
+        auto copy = std::make_shared<IQEncryptedFile>();
+        copy->id = photos.at(i)->id;
+        copy->facts.read = true;
+        copy->facts.dateTaken = start.addYears(-1).addDays(-i);
+        copy->facts.camera = QStringLiteral("Canon EOS 80D");
+        read << copy;
+    }
+    library.updateFacts(read);
+    QTRY_COMPARE(listedNames(library), (QStringList{"c.jpg", "b.jpg", "a.jpg"}));
+    const QList<QListWidgetItem*> selected = list(library)->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(static_cast<IQListWidgetItem*>(selected.first())->object->displayName(),
+             QStringLiteral("b.jpg"));
+    const auto* first = static_cast<IQListWidgetItem*>(list(library)->item(0));
+    QCOMPARE(static_cast<IQEncryptedFile*>(first->object.get())->facts.camera,
+             QStringLiteral("Canon EOS 80D"));
 }
 
 void TestLibraryFrame::albumRenameFromMenuAndCounts()

@@ -173,6 +173,8 @@ private slots:
     void factsLiveAndDieWithTheirPhoto();
     void albumsOfFileListsOnlyItsAlbums();
     void trashKeepsRatingLinksAndFacts();
+    void factsComeWithListsOfEverySize_data();
+    void factsComeWithListsOfEverySize();
     void batchesLandWholeOrNotAtAll_data();
     void batchesLandWholeOrNotAtAll();
     void rowsNamingFilesOutsideTheVault_data();
@@ -825,6 +827,43 @@ void TestDatabaseMgr::failedInsertLeavesNoIds()
     QVERIFY(catalogue()->insertFiles(files));
     QCOMPARE(idsOf(catalogue()->allFiles()), idsOf(files));
     QVERIFY(!idsOf(files).contains(0));
+}
+
+void TestDatabaseMgr::factsComeWithListsOfEverySize_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("a few") << 10;
+    // Beyond the lists whose facts are looked up photo by photo.
+    QTest::newRow("many") << 1500;
+}
+
+void TestDatabaseMgr::factsComeWithListsOfEverySize()
+{
+    QFETCH(int, count);
+    // Every other photo has its facts; the rows name no files, which the catalogue never reads.
+    IQEncryptedFileList photos;
+    for (int i = 0; i < count; ++i) {
+        auto photo = std::make_shared<IQEncryptedFile>();
+        photo->fileDisplayName = QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+        photo->facts.read = i % 2 == 0;
+        if (photo->facts.read)
+            photo->facts.camera = QStringLiteral("Camera %1").arg(i % 7);
+        photos << photo;
+    }
+    QVERIFY(catalogue()->insertFiles(photos));
+    const IQEncryptedFileList stored = catalogue()->allFiles();
+    QCOMPARE(stored.size(), count);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(stored[i]->facts.read, i % 2 == 0);
+        QCOMPARE(stored[i]->facts.camera, photos[i]->facts.camera);
+    }
+
+    // Without facts, batch by batch: each batch after the last photo of the one before.
+    const IQEncryptedFileList first = catalogue()->filesWithoutFacts(3);
+    QCOMPARE(idsOf(first), (QList<int>{photos[1]->id, photos[3]->id, photos[5]->id}));
+    QCOMPARE(idsOf(catalogue()->filesWithoutFacts(1, first.last()->id)), QList<int>{photos[7]->id});
+    QVERIFY(catalogue()->filesWithoutFacts(10, photos.last()->id).isEmpty());
+    QCOMPARE(catalogue()->filesWithoutFacts(count).size(), count / 2);
 }
 
 void TestDatabaseMgr::batchesLandWholeOrNotAtAll_data()
