@@ -110,7 +110,7 @@ NewFileResult createNewFile(const QString& path, QFile& file)
     return NewFileResult::Created;
 }
 
-bool syncToDisk(QFile& file)
+bool syncToDisk(QFileDevice& file)
 {
     if (!file.flush())
         return false;
@@ -118,6 +118,23 @@ bool syncToDisk(QFile& file)
     do {
         rc = ::fsync(file.handle());
     } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool syncDirectoryToDisk(const QString& directory)
+{
+    const QByteArray native = QFile::encodeName(directory);
+    int descriptor = -1;
+    do {
+        descriptor = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return false;
+    int rc = -1;
+    do {
+        rc = ::fsync(descriptor);
+    } while (rc != 0 && errno == EINTR);
+    ::close(descriptor);
     return rc == 0;
 }
 

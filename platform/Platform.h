@@ -4,6 +4,7 @@
 #include <QString>
 
 class QFile;
+class QFileDevice;
 
 // The operating-system layer: every call that differs between platforms stays behind these
 // functions so the rest of the program is portable.
@@ -37,7 +38,11 @@ NewFileResult createNewFile(const QString& path, QFile& file);
 
 // Writes what the system still holds of an open file to the disk, so that a rename that follows
 // can never put a name on a file whose bytes were lost with the power.
-bool syncToDisk(QFile& file);
+bool syncToDisk(QFileDevice& file);
+
+// Writes a directory's entries to the disk, so that a file just renamed into it keeps its new
+// name after a power loss. False when the directory could not be opened or synced.
+bool syncDirectoryToDisk(const QString& directory);
 
 enum class MoveResult
 {
