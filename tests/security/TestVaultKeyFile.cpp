@@ -96,6 +96,11 @@ int modeOf(const QString& path)
                                                                     : -1;
 }
 
+void flipAt(QByteArray& file, int offset)
+{
+    file[offset] = char(file.at(offset) ^ 0x01);
+}
+
 template <typename T>
 void put(QByteArray& file, int offset, T value)
 {
@@ -341,21 +346,27 @@ void TestVaultKeyFile::craftedChangesStillFailToOpen_data()
     QTest::newRow("another password derivation")
         << crafted([](QByteArray& b) { b[passwordDerivationAt] = 3; }) << Result::Unsupported
         << Result::Unsupported;
+    QTest::newRow("another recovery derivation")
+        << crafted([](QByteArray& b) { b[recoverySlotAt] = 9; }) << Result::Unsupported
+        << Result::Unsupported;
+    QTest::newRow("a reserved byte set")
+        << crafted([](QByteArray& b) { b[recoverySlotAt + 3] = 1; }) << Result::Damaged
+        << Result::Damaged;
     QTest::newRow("key check of another key")
-        << crafted([](QByteArray& b) { b[keyCheckAt] = char(b.at(keyCheckAt) ^ 1); })
-        << Result::WrongPassword << Result::WrongRecoveryKey;
+        << crafted([](QByteArray& b) { flipAt(b, keyCheckAt); }) << Result::WrongPassword
+        << Result::WrongRecoveryKey;
     QTest::newRow("one more pass") << crafted([](QByteArray& b) { put<quint32>(b, opsAt, 3); })
                                    << Result::WrongPassword << Result::Ok;
     QTest::newRow("a mebibyte more memory")
         << crafted([](QByteArray& b) { put<quint64>(b, memAt, (64 + 1) << 20); })
         << Result::WrongPassword << Result::Ok;
-    QTest::newRow("password salt") << crafted([](QByteArray& b) { b[passwordSaltAt] = 'x'; })
+    QTest::newRow("password salt") << crafted([](QByteArray& b) { flipAt(b, passwordSaltAt); })
                                    << Result::WrongPassword << Result::Ok;
-    QTest::newRow("password seal") << crafted([](QByteArray& b) { b[passwordSealAt + 3] = 'x'; })
+    QTest::newRow("password seal") << crafted([](QByteArray& b) { flipAt(b, passwordSealAt + 3); })
                                    << Result::WrongPassword << Result::Ok;
-    QTest::newRow("recovery salt") << crafted([](QByteArray& b) { b[recoverySaltAt] = 'x'; })
+    QTest::newRow("recovery salt") << crafted([](QByteArray& b) { flipAt(b, recoverySaltAt); })
                                    << Result::Ok << Result::WrongRecoveryKey;
-    QTest::newRow("recovery seal") << crafted([](QByteArray& b) { b[recoverySealAt + 9] = 'x'; })
+    QTest::newRow("recovery seal") << crafted([](QByteArray& b) { flipAt(b, recoverySealAt + 9); })
                                    << Result::Ok << Result::WrongRecoveryKey;
     QTest::newRow("the slots' seals swapped") << crafted([](QByteArray& b) {
         const QByteArray first = b.mid(passwordNonceAt, 72);
