@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -27,8 +28,11 @@ constexpr int headerBytes = prefixBytes + streamHeaderBytes;
 constexpr qint64 chunkBytes = 64 * 1024;
 constexpr qint64 overheadBytes = crypto_secretstream_xchacha20poly1305_ABYTES;
 constexpr qint64 sealedChunkBytes = chunkBytes + overheadBytes;
-// What one QByteArray can hold, less room for the padding read along with it.
+// What one QByteArray can hold, less room for a chunk decrypted after the content.
 constexpr qint64 maxInMemory = std::numeric_limits<int>::max() - chunkBytes;
+// Memory taken on a file's size alone, before its chunks checked out: a size can be faked (a
+// sparse file) and must not make us allocate gigabytes.
+constexpr qint64 trustedBytes = 64 * 1024 * 1024;
 static_assert(headerBytes == 32, "the header is 32 bytes");
 
 using Sink = std::function<bool(const char*, qint64)>;
@@ -53,6 +57,29 @@ QByteArray associatedData(const Identity& identity)
 unsigned char* bytesOf(QByteArray& data)
 {
     return reinterpret_cast<unsigned char*>(data.data());
+}
+
+// Pads the content in data[0, length) to the next multiple of block (ISO/IEC 7816-4: 0x80, then
+// zeros) and gives the padded length. data holds room for it.
+qint64 pad(char* data, qint64 length, qint64 block)
+{
+    const qint64 padded = (length / block + 1) * block;
+    data[length] = '\x80';
+    std::memset(data + length + 1, 0, size_t(padded - length - 1));
+    return padded;
+}
+
+// The content's length in a padded final chunk of length bytes; -1 when the padding is wrong.
+// The chunk was authenticated before: no constant-time care (as sodium_unpad takes, at a cost
+// that showed in reading thumbnails) is needed.
+qint64 unpaddedLength(const char* data, qint64 length, qint64 block)
+{
+    if (length < block || length % block != 0)
+        return -1;
+    qint64 end = length;
+    while (end > length - block && data[end - 1] == 0)
+        --end;
+    return end > length - block && data[end - 1] == '\x80' ? end - 1 : -1;
 }
 
 // Reads until want bytes are in or the device has no more; -1 on a read error.
@@ -103,13 +130,10 @@ Result pushChunks(crypto_secretstream_xchacha20poly1305_state& state, const QByt
         total += got;
         // A short read is the end; the padding always fits in the chunk it ends.
         const bool last = got < chunkBytes;
-        size_t length = size_t(got);
-        if (last)
-            sodium_pad(&length, bytesOf(plain), length, size_t(paddingBlock(identity.kind)),
-                       size_t(chunkBytes));
+        const qint64 length = last ? pad(plain.data(), got, paddingBlock(identity.kind)) : got;
         unsigned long long sealedLength = 0;
         crypto_secretstream_xchacha20poly1305_push(
-            &state, bytesOf(sealed), &sealedLength, bytesOf(plain), length,
+            &state, bytesOf(sealed), &sealedLength, bytesOf(plain), quint64(length),
             first ? reinterpret_cast<const unsigned char*>(associated.constData()) : nullptr,
             first ? quint64(associated.size()) : 0,
             last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
@@ -141,11 +165,35 @@ Result checkHeader(QIODevice& source, const Identity& identity, QByteArray& head
     return header.at(magic.size() + 1) == char(identity.kind) ? Result::Ok : Result::Damaged;
 }
 
-// Decrypts chunk by chunk, handing each checked chunk's content to sink; headLength >= 0 stops
-// once that much was handed over, without reading further.
+// Where checked chunks go: decrypted straight into memory, or handed to a sink.
+struct Output
+{
+    QByteArray* memory = nullptr;
+    // The padded length the file's size announces, when known: memory up to that (but at most
+    // trustedBytes) is taken on the size's word; beyond, it grows with what checked out.
+    qint64 announced = -1;
+    Sink sink;
+};
+
+// Makes room in memory for a whole chunk after the given bytes; the place where it goes.
+char* roomFor(Output& output, qint64 given)
+{
+    QByteArray& memory = *output.memory;
+    const qint64 needed = given + chunkBytes;
+    if (memory.size() < needed) {
+        qint64 grown = std::max(needed, 2 * qint64(memory.size()));
+        if (output.announced >= needed)
+            grown = std::min(grown, output.announced);
+        memory.resize(int(grown));
+    }
+    return memory.data() + given;
+}
+
+// Decrypts chunk by chunk, handing on each checked chunk's content; headLength >= 0 stops once
+// that much was handed on, without reading further.
 Result pullChunks(crypto_secretstream_xchacha20poly1305_state& state, QIODevice& source,
                   const Identity& identity, qint64 maxBytes, qint64 headLength, qint64 bodyBytes,
-                  const Sink& sink)
+                  Output& output)
 {
     const QByteArray associated = associatedData(identity);
     const qint64 block = paddingBlock(identity.kind);
@@ -153,40 +201,46 @@ Result pullChunks(crypto_secretstream_xchacha20poly1305_state& state, QIODevice&
     const qint64 bufferBytes =
         bodyBytes >= 0 ? std::min(bodyBytes, sealedChunkBytes) : sealedChunkBytes;
     QByteArray sealed(int(bufferBytes), Qt::Uninitialized);
-    QByteArray plain(int(std::max<qint64>(bufferBytes - overheadBytes, 0)), Qt::Uninitialized);
+    QByteArray plain;
+    if (!output.memory)
+        plain.resize(int(std::max<qint64>(bufferBytes - overheadBytes, 0)));
     qint64 given = 0;
     for (bool first = true;; first = false) {
         const qint64 got = readFully(source, sealed.data(), sealed.size());
         if (got < 0)
             return Result::Unreadable;
+        char* target = output.memory ? roomFor(output, given) : plain.data();
         // Chunks are read whole, so a stream that ends before its final chunk (between chunks or
         // inside one) fails here like a changed byte does.
         unsigned long long plainLength = 0;
         unsigned char tag = 0;
         if (crypto_secretstream_xchacha20poly1305_pull(
-                &state, bytesOf(plain), &plainLength, &tag,
+                &state, reinterpret_cast<unsigned char*>(target), &plainLength, &tag,
                 reinterpret_cast<const unsigned char*>(sealed.constData()), quint64(got),
                 first ? reinterpret_cast<const unsigned char*>(associated.constData()) : nullptr,
                 first ? quint64(associated.size()) : 0) != 0)
             return Result::Damaged;
-        size_t length = size_t(plainLength);
+        qint64 length = qint64(plainLength);
         const bool last = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
         if (last) {
-            if (qint64(plainLength) % block != 0 ||
-                sodium_unpad(&length, bytesOf(plain), size_t(plainLength), size_t(block)) != 0)
+            length = unpaddedLength(target, length, block);
+            if (length < 0)
                 return Result::Damaged;
         } else if (tag != crypto_secretstream_xchacha20poly1305_TAG_MESSAGE) {
             return Result::Damaged;
         }
-        qint64 take = qint64(length);
+        qint64 take = length;
         if (headLength >= 0)
             take = std::min(take, headLength - given);
         if (maxBytes >= 0 && given + take > maxBytes)
             return Result::TooLarge;
-        if (take > 0 && !sink(plain.constData(), take))
+        if (!output.memory && take > 0 && !output.sink(target, take))
             return Result::Unwritable;
         given += take;
-        if (headLength >= 0 && given >= headLength)
+        const bool headDone = headLength >= 0 && given >= headLength;
+        if (output.memory && (last || headDone))
+            output.memory->resize(int(given));
+        if (headDone)
             return Result::Ok;
         if (last) {
             char extra = 0;
@@ -197,7 +251,7 @@ Result pullChunks(crypto_secretstream_xchacha20poly1305_state& state, QIODevice&
 }
 
 Result pull(QIODevice& source, const Identity& identity, const IQVaultKey& vaultKey,
-            qint64 maxBytes, qint64 headLength, const Sink& sink)
+            qint64 maxBytes, qint64 headLength, Output& output)
 {
     QByteArray header;
     const Result checked = checkHeader(source, identity, header);
@@ -213,8 +267,11 @@ Result pull(QIODevice& source, const Identity& identity, const IQVaultKey& vault
                 return Result::Damaged;
             if (maxBytes >= 0 && least > maxBytes)
                 return Result::TooLarge;
+            output.announced = most + 1;
         }
     }
+    if (output.memory && output.announced > 0)
+        output.memory->resize(int(std::min(output.announced, trustedBytes)));
     crypto_secretstream_xchacha20poly1305_state state;
     int started = -1;
     if (!vaultKey.use(IQVaultKey::Purpose::Files, [&](const unsigned char* key) {
@@ -224,7 +281,7 @@ Result pull(QIODevice& source, const Identity& identity, const IQVaultKey& vault
         }))
         return Result::Locked;
     const Result result =
-        started == 0 ? pullChunks(state, source, identity, maxBytes, headLength, bodyBytes, sink)
+        started == 0 ? pullChunks(state, source, identity, maxBytes, headLength, bodyBytes, output)
                      : Result::Damaged;
     sodium_memzero(&state, sizeof state);
     return result;
@@ -239,18 +296,10 @@ Result readInto(const QString& path, const Identity& identity, const IQVaultKey&
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return Result::Unreadable;
     const qint64 limit = maxBytes >= 0 ? std::min(maxBytes, maxInMemory) : maxInMemory;
-    const qint64 wanted = headLength >= 0 ? std::min(headLength, limit) : -1;
-    qint64 least = 0;
-    qint64 most = 0;
-    const bool sized = contentBounds(file.size() - headerBytes, identity.kind, least, most);
-    // Reserved once the first chunk has proven the file ours, never before.
-    const Result result =
-        pull(file, identity, vaultKey, limit, wanted, [&](const char* data, qint64 length) {
-            if (content.isEmpty() && sized)
-                content.reserve(int(std::min(wanted >= 0 ? wanted : most, limit)));
-            content.append(data, int(length));
-            return true;
-        });
+    Output output;
+    output.memory = &content;
+    const Result result = pull(file, identity, vaultKey, limit,
+                               headLength >= 0 ? std::min(headLength, limit) : -1, output);
     if (result != Result::Ok)
         content = QByteArray();
     return result;
@@ -332,10 +381,11 @@ IQProtectedFile::Result IQProtectedFile::decrypt(QIODevice& source, QIODevice& t
                                                  const Identity& identity,
                                                  const IQVaultKey& vaultKey, qint64 maxBytes)
 {
-    return pull(source, identity, vaultKey, maxBytes, -1,
-                [&target](const char* data, qint64 length) {
-                    return target.write(data, length) == length;
-                });
+    Output output;
+    output.sink = [&target](const char* data, qint64 length) {
+        return target.write(data, length) == length;
+    };
+    return pull(source, identity, vaultKey, maxBytes, -1, output);
 }
 
 IQProtectedFile::Format IQProtectedFile::formatOf(const QString& path)
