@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <vector>
@@ -236,6 +237,14 @@ void FileLock::unlock()
     replaceContent(descriptor, QByteArray());
     ::close(descriptor); // closing the only descriptor releases the lock
     descriptor = -1;
+}
+
+qint64 currentThreadCpuTime()
+{
+    struct timespec now = {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return -1;
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 void lowerCurrentThreadPriority()

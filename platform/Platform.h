@@ -87,6 +87,10 @@ private:
     int descriptor = -1;
 };
 
+// The processor time the calling thread has used, in nanoseconds: unlike the wall clock, it does
+// not grow while other programs have the processor. -1 when the system cannot tell.
+qint64 currentThreadCpuTime();
+
 // Lets the calling thread give way to the interface thread: background work that can keep every
 // core busy (thumbnail decoding) calls this so the interface stays responsive meanwhile. Best
 // effort; the thread keeps the lower priority for the rest of its life.

@@ -251,12 +251,18 @@ KdfParameters measureTunedParameters()
     unsigned char out[IQVaultKey::keyBytes];
     unsigned char salt[crypto_pwhash_SALTBYTES];
     randombytes_buf(salt, sizeof salt);
+    // Timed on the thread's processor clock where there is one: other programs busy at this
+    // moment must not make every later unlock weaker.
+    const qint64 cpuStart = currentThreadCpuTime();
     QElapsedTimer timer;
     timer.start();
     if (crypto_pwhash(out, sizeof out, "calibration", 11, salt, floor.opsLimit,
                       size_t(floor.memLimit), crypto_pwhash_ALG_ARGON2ID13) != 0)
         return floor;
-    const double seconds = std::max(1e-3, double(timer.nsecsElapsed()) / 1e9);
+    const qint64 cpuEnd = currentThreadCpuTime();
+    const qint64 nanoseconds =
+        cpuStart >= 0 && cpuEnd >= cpuStart ? cpuEnd - cpuStart : timer.nsecsElapsed();
+    const double seconds = std::max(1e-3, double(nanoseconds) / 1e9);
     // Time grows with passes times memory: find the memory for three passes in the budget.
     const double passMebibytesPerSecond =
         double(floor.opsLimit) * double(floor.memLimit / mebibyte) / seconds;

@@ -78,9 +78,9 @@ public:
         quint32 opsLimit = 0;
         quint64 memLimit = 0; // bytes
 
-        // About half a second on this machine: three passes over as much memory as that allows,
-        // at least minimum(), at most 512 MiB. Measured once per process (the first call takes
-        // about as long as one unlock), then remembered.
+        // About half a second of this machine's processor time: three passes over as much memory
+        // as that allows, at least minimum(), at most 512 MiB. Measured once per process (the
+        // first call takes a derivation at minimum(), some 0.3 s), then remembered.
         static KdfParameters tuned();
         // libsodium's interactive level, two passes over 64 MiB: nothing weaker is written or read.
         static KdfParameters minimum();
