@@ -148,7 +148,7 @@ Result pushChunks(crypto_secretstream_xchacha20poly1305_state& state, const QByt
     return Result::Ok;
 }
 
-// Checks the 32-byte header against identity; Ok leaves the stream header in streamHeader.
+// Reads the 32-byte header into header and checks it against identity.
 Result checkHeader(QIODevice& source, const Identity& identity, QByteArray& header)
 {
     header.resize(headerBytes);
@@ -175,11 +175,12 @@ struct Output
     Sink sink;
 };
 
-// Makes room in memory for a whole chunk after the given bytes; the place where it goes.
-char* roomFor(Output& output, qint64 given)
+// Makes room in memory for a chunk's plaintext of up to length bytes after the given bytes; the
+// place where it goes.
+char* roomFor(Output& output, qint64 given, qint64 length)
 {
     QByteArray& memory = *output.memory;
-    const qint64 needed = given + chunkBytes;
+    const qint64 needed = given + std::max<qint64>(length, 0);
     if (memory.size() < needed) {
         qint64 grown = std::max(needed, 2 * qint64(memory.size()));
         if (output.announced >= needed)
@@ -209,7 +210,7 @@ Result pullChunks(crypto_secretstream_xchacha20poly1305_state& state, QIODevice&
         const qint64 got = readFully(source, sealed.data(), sealed.size());
         if (got < 0)
             return Result::Unreadable;
-        char* target = output.memory ? roomFor(output, given) : plain.data();
+        char* target = output.memory ? roomFor(output, given, got - overheadBytes) : plain.data();
         // Chunks are read whole, so a stream that ends before its final chunk (between chunks or
         // inside one) fails here like a changed byte does.
         unsigned long long plainLength = 0;

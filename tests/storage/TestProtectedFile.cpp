@@ -249,6 +249,8 @@ void TestProtectedFile::roundTrip()
         QByteArray back;
         QCOMPARE(IQProtectedFile::read(path, identity, *key, back), Result::Ok);
         QVERIFY(back == content);
+        // One buffer of the size the file announces, no chunk's worth more.
+        QVERIFY(back.capacity() <= stored.size() - header);
         // The stream beneath, from a source without a size.
         SequentialSource sequential(stored);
         QByteArray decrypted;
