@@ -30,6 +30,10 @@
 //   Purpose::Fields  32 bytes, subkey 1, context "LCfields"  catalogue values
 //   keyCheck()       16 bytes, subkey 1, context "LCkeychk"  public, stored in the key file
 // Purpose::Wrap lends the vault key itself, for wrapping it into the key file and nothing else.
+//
+// How the key, the key file (IQVaultKeyFile), the vault files (IQProtectedFile) and the catalogue
+// values (IQFieldCipher) fit together, what the formats leave visible, and how unlocking, locking
+// and the switch between vault kinds use them: docs/protected-vault.md.
 class IQVaultKey
 {
 public:
