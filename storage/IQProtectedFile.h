@@ -24,10 +24,10 @@ class QIODevice;
 // The plaintext is the content followed by ISO/IEC 7816-4 padding (0x80, then zeros) to a
 // multiple of 64 KiB for photos and 4 KiB for thumbnails, all of it in the last chunk; so the
 // last chunk is never empty and every full chunk of content is followed by at least one more.
-// The first chunk's additional data is bytes 0-7 followed by the file's name as UTF-8: a file
-// opens only under its own name and as its own kind, so files swapped between photos, or a
-// thumbnail put in the place of its photo, read as Damaged. The stream chains its chunks, so
-// reordered or dropped chunks and a file cut short read as Damaged too.
+// The first chunk's additional data is bytes 0-7 as the reader expects them, followed by the
+// file's name as UTF-8: a file opens only under its own name and as its own kind, so files swapped
+// between photos, or a thumbnail put in the place of its photo, read as Damaged. The stream chains
+// its chunks, so reordered or dropped chunks and a file cut short read as Damaged too.
 //
 // A file of n bytes of content takes 32 + k * 65,553 bytes for a photo, k = n / 65,536 + 1 (whole
 // chunks); a thumbnail's last chunk holds the rest of its content padded to 4 KiB.
@@ -90,7 +90,8 @@ public:
                         const IQVaultKey& vaultKey, qint64* contentBytes = nullptr);
 
     // The whole content of the file at path; empty unless the result is Ok. maxBytes >= 0 bounds
-    // it (TooLarge); either way the file's size is checked before anything is allocated.
+    // it (TooLarge); either way the file's size is checked before anything is allocated, and
+    // beyond 64 MiB memory is taken only as chunks check out (a size can be faked).
     static Result read(const QString& path, const Identity& identity, const IQVaultKey& vaultKey,
                        QByteArray& content, qint64 maxBytes = -1);
     // The first min(length, content size) bytes, decrypting only the chunks that hold them. Only
