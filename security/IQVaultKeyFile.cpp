@@ -117,6 +117,8 @@ Result checkFile(const QByteArray& file, KdfParameters& kdf)
 
 Result readFile(const QString& path, QByteArray& file, KdfParameters& kdf)
 {
+    if (!IQVaultKey::cryptoAvailable())
+        return Result::NoMemory;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return Result::Missing;
@@ -342,8 +344,6 @@ IQVaultKeyFile::Created IQVaultKeyFile::create(const QString& path, const QStrin
 
 IQVaultKeyFile::Unlocked IQVaultKeyFile::unlock(const QString& path, const QString& password)
 {
-    if (!IQVaultKey::cryptoAvailable())
-        return {Result::NoMemory, nullptr};
     QByteArray file;
     KdfParameters kdf;
     const Result read = readFile(path, file, kdf);
@@ -358,8 +358,6 @@ IQVaultKeyFile::Unlocked IQVaultKeyFile::unlock(const QString& path, const QStri
 IQVaultKeyFile::Unlocked IQVaultKeyFile::unlockWithRecoveryKey(const QString& path,
                                                                const QString& recoveryKey)
 {
-    if (!IQVaultKey::cryptoAvailable())
-        return {Result::NoMemory, nullptr};
     QByteArray file;
     KdfParameters kdf;
     const Result read = readFile(path, file, kdf);
@@ -378,8 +376,6 @@ IQVaultKeyFile::Result IQVaultKeyFile::rewrap(const QString& path, const IQVault
                                               const QString& newPassword,
                                               const std::optional<KdfParameters>& kdf)
 {
-    if (!IQVaultKey::cryptoAvailable())
-        return Result::NoMemory;
     QByteArray file;
     KdfParameters stored;
     const Result read = readFile(path, file, stored);

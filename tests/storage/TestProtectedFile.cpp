@@ -3,6 +3,7 @@
 #include "security/FileSizeLimit.h"
 #include "security/PermissionOverride.h"
 
+#include "VaultFixtures.h"
 #include "security/IQCipher.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQProtectedFile.h"
@@ -19,6 +20,8 @@
 #include <functional>
 
 #include <sys/stat.h>
+
+using namespace fixtures;
 
 namespace {
 
@@ -45,19 +48,6 @@ QByteArray contentOf(int size, quint32 seed = 1)
         bytes[i] = char(x >> 24);
     }
     return bytes;
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
 }
 
 QStringList entriesOf(const QString& directory)
@@ -243,7 +233,7 @@ void TestProtectedFile::roundTrip()
 
     for (const QString& path : {fromMemory, fromStream}) {
         QCOMPARE(modeOf(path), 0600);
-        const QByteArray stored = readBytes(path);
+        const QByteArray stored = readFile(path);
         QCOMPARE(qint64(stored.size()), IQProtectedFile::storedSize(size, kind));
         QCOMPARE(IQProtectedFile::formatOf(path), Format::Protected);
         QByteArray back;
@@ -260,7 +250,7 @@ void TestProtectedFile::roundTrip()
         QVERIFY(decrypted == content);
     }
     // Every file has its own stream header: the same content never gives the same bytes.
-    QVERIFY(readBytes(fromMemory).mid(8, 24) != readBytes(fromStream).mid(8, 24));
+    QVERIFY(readFile(fromMemory).mid(8, 24) != readFile(fromStream).mid(8, 24));
     // Photos take whole chunks, so their size tells the content's only to 64 KiB.
     if (kind == Kind::Photo)
         QCOMPARE((IQProtectedFile::storedSize(size, kind) - header) % sealedChunk, qint64(0));
@@ -308,10 +298,10 @@ void TestProtectedFile::damageIsDetected()
     const Identity identity{Kind::Photo, photoName};
     const QString path = writeProtected(contentOf(2 * chunk + 20000), identity);
     QVERIFY(!path.isEmpty());
-    QByteArray bytes = readBytes(path);
+    QByteArray bytes = readFile(path);
     QCOMPARE(bytes.size(), header + 3 * sealedChunk);
     change(bytes);
-    QVERIFY(writeBytes(path, bytes));
+    QVERIFY(writeFile(path, bytes));
 
     QByteArray content("left over");
     QCOMPARE(IQProtectedFile::read(path, identity, *key, content), expected);
@@ -353,9 +343,9 @@ void TestProtectedFile::filesCannotTakeEachOthersPlace()
     const QString path = writeProtected(contentOf(chunk - 1), {writtenAs, photoName});
     QVERIFY(!path.isEmpty());
     if (change) {
-        QByteArray bytes = readBytes(path);
+        QByteArray bytes = readFile(path);
         change(bytes);
-        QVERIFY(writeBytes(path, bytes));
+        QVERIFY(writeFile(path, bytes));
     }
     QByteArray content;
     QCOMPARE(IQProtectedFile::read(path, {readAs, readName}, *key, content), Result::Damaged);
@@ -402,7 +392,7 @@ void TestProtectedFile::handMadeStreams()
     QFETCH(Result, expected);
     QFETCH(QByteArray, content);
     const QString path = freshDirectory() + QStringLiteral("/hand-made.TFT");
-    QVERIFY(writeBytes(path, file));
+    QVERIFY(writeFile(path, file));
     const Identity identity{Kind::Thumbnail, photoName};
     QByteArray back;
     QCOMPARE(IQProtectedFile::read(path, identity, *key, back), expected);
@@ -467,9 +457,9 @@ void TestProtectedFile::headReadsOnlyTheChunksItNeeds()
     const Identity identity{Kind::Photo, photoName};
     const QByteArray content = contentOf((1 << 20) + 3);
     const QString path = writeProtected(content, identity);
-    QByteArray bytes = readBytes(path);
+    QByteArray bytes = readFile(path);
     flip(-1)(bytes); // the last chunk: a whole read refuses the file
-    QVERIFY(writeBytes(path, bytes));
+    QVERIFY(writeFile(path, bytes));
 
     QByteArray head;
     QCOMPARE(IQProtectedFile::read(path, identity, *key, head), Result::Damaged);
@@ -507,7 +497,7 @@ void TestProtectedFile::failedWritesLeaveNothing()
     const QString fresh = directory + QStringLiteral("/fresh.TFT");
     const QString existing = directory + QStringLiteral("/existing.TFT");
     QCOMPARE(IQProtectedFile::write(existing, contentOf(100, 7), identity, *key), Result::Ok);
-    const QByteArray before = readBytes(existing);
+    const QByteArray before = readFile(existing);
 
     const QByteArray content = contentOf(size);
     QBuffer unopened; // reading a device that is not open fails
@@ -535,7 +525,7 @@ void TestProtectedFile::failedWritesLeaveNothing()
                                                  QFileDevice::ExeOwner));
     QCOMPARE(results, (QList<Result>{expected, expected}));
     QCOMPARE(entriesOf(directory), QStringList{QStringLiteral("existing.TFT")});
-    QCOMPARE(readBytes(existing), before);
+    QCOMPARE(readFile(existing), before);
 }
 
 void TestProtectedFile::constantKeyDecryptionRevealsNothing()
@@ -547,7 +537,7 @@ void TestProtectedFile::constantKeyDecryptionRevealsNothing()
     const QString vaultKeyText = QStringLiteral("5D0E7A31C94BF268");
     for (const Kind kind : {Kind::Photo, Kind::Thumbnail}) {
         const QString path = writeProtected(content, {kind, photoName});
-        const QByteArray stored = readBytes(path);
+        const QByteArray stored = readFile(path);
         QVERIFY(!stored.contains("PLAINTEXT"));
         // At every alignment of the cipher's blocks, the constant key gives noise.
         for (int shift = 0; shift < 16; ++shift) {
@@ -568,12 +558,12 @@ void TestProtectedFile::formatIsToldByTheHeader()
     const QString directory = freshDirectory();
     const QString source = directory + QStringLiteral("/source.jpg");
     const QString constantKey = directory + QStringLiteral("/constant.TFO");
-    QVERIFY(writeBytes(source, contentOf(5000)));
+    QVERIFY(writeFile(source, contentOf(5000)));
     QCOMPARE(IQEncryptedFile::encryptFile(source, constantKey),
              IQEncryptedFile::StoreResult::Stored);
     QCOMPARE(IQProtectedFile::formatOf(constantKey), Format::ConstantKey);
     const QString empty = directory + QStringLiteral("/empty.TFO");
-    QVERIFY(writeBytes(empty, QByteArray()));
+    QVERIFY(writeFile(empty, QByteArray()));
     QCOMPARE(IQProtectedFile::formatOf(empty), Format::ConstantKey);
     QCOMPARE(IQProtectedFile::formatOf(directory + QStringLiteral("/missing.TFO")),
              Format::Unreadable);
