@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <vector>
@@ -110,7 +111,7 @@ NewFileResult createNewFile(const QString& path, QFile& file)
     return NewFileResult::Created;
 }
 
-bool syncToDisk(QFile& file)
+bool syncToDisk(QFileDevice& file)
 {
     if (!file.flush())
         return false;
@@ -118,6 +119,23 @@ bool syncToDisk(QFile& file)
     do {
         rc = ::fsync(file.handle());
     } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool syncDirectoryToDisk(const QString& directory)
+{
+    const QByteArray native = QFile::encodeName(directory);
+    int descriptor = -1;
+    do {
+        descriptor = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return false;
+    int rc = -1;
+    do {
+        rc = ::fsync(descriptor);
+    } while (rc != 0 && errno == EINTR);
+    ::close(descriptor);
     return rc == 0;
 }
 
@@ -219,6 +237,14 @@ void FileLock::unlock()
     replaceContent(descriptor, QByteArray());
     ::close(descriptor); // closing the only descriptor releases the lock
     descriptor = -1;
+}
+
+qint64 currentThreadCpuTime()
+{
+    struct timespec now = {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return -1;
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 void lowerCurrentThreadPriority()
