@@ -12,9 +12,13 @@ const QString openDirKey = QStringLiteral("/app/lastOpenDir");
 const QString saveDirKey = QStringLiteral("/app/lastSaveDir");
 const QString slideshowKey = QStringLiteral("/app/slideshowInterval");
 constexpr int defaultSlideshowInterval = 3;
+const QString autoLockKey = QStringLiteral("/security/autoLockMinutes");
+constexpr int defaultAutoLockMinutes = 5;
 const QString sortKey = QStringLiteral("/library/sortKey");
 const QString sortDescendingKey = QStringLiteral("/library/sortDescending");
 const QString folderAlbumsKey = QStringLiteral("/library/folderAlbums");
+const QString trashDaysKey = QStringLiteral("/library/trashRetentionDays");
+constexpr int defaultTrashDays = 30;
 
 // Copies the folders from a preferences file an earlier version left in the working directory.
 // The old file stays where it is: it lies in a folder this program does not own, and an older
@@ -36,6 +40,8 @@ void takeOverOldFile(QSettings& settings)
 } // namespace
 
 const QList<int> IQAppSettings::slideshowIntervals{2, 3, 5, 10};
+const QList<int> IQAppSettings::autoLockChoices{0, 1, 5, 15, 30};
+const QList<int> IQAppSettings::trashRetentionChoices{7, 30, 90, 0};
 
 IQAppSettings* const gAppSettings = new IQAppSettings;
 
@@ -98,6 +104,22 @@ void IQAppSettings::setSlideshowInterval(int seconds)
     store().setValue(slideshowKey, seconds);
 }
 
+int IQAppSettings::autoLockMinutes() const
+{
+    // A value that is not one of the choices (edited by hand) means the default, never "off".
+    bool ok = false;
+    const int stored = store().value(autoLockKey, defaultAutoLockMinutes).toInt(&ok);
+    return ok && autoLockChoices.contains(stored) ? stored : defaultAutoLockMinutes;
+}
+
+bool IQAppSettings::setAutoLockMinutes(int minutes)
+{
+    // A security choice: the dialog says so when it could not be kept.
+    store().setValue(autoLockKey, minutes);
+    store().sync();
+    return store().status() == QSettings::NoError;
+}
+
 int IQAppSettings::librarySortKey() const
 {
     return store().value(sortKey, 0).toInt();
@@ -122,6 +144,29 @@ bool IQAppSettings::folderAlbums() const
 void IQAppSettings::setFolderAlbums(bool on)
 {
     store().setValue(folderAlbumsKey, on);
+}
+
+int IQAppSettings::trashRetentionDays() const
+{
+    const int stored = store().value(trashDaysKey, defaultTrashDays).toInt();
+    return trashRetentionChoices.contains(stored) ? stored : defaultTrashDays;
+}
+
+bool IQAppSettings::setTrashRetentionDays(int days)
+{
+    // A choice that decides when photos are removed for good must really be on disk. QSettings
+    // keeps its first error for the object's lifetime, so the write goes through an object of
+    // its own (sharing the same file and cache), whose status is this write's alone.
+    const int previous = trashRetentionDays();
+    QSettings writer(store().fileName(), QSettings::IniFormat);
+    writer.setAtomicSyncRequired(true);
+    writer.setValue(trashDaysKey, days);
+    writer.sync();
+    if (writer.status() == QSettings::NoError)
+        return true;
+    // The file keeps the previous choice; so must what the program goes by.
+    writer.setValue(trashDaysKey, previous);
+    return false;
 }
 
 QString IQAppSettings::folder(const QString& key) const

@@ -8,10 +8,11 @@
 class QSettings;
 
 // The plain interface preferences: the folders last used for importing and exporting, the
-// slideshow's interval, the library's sort and whether folder imports make albums, kept in
-// "IQSettings.ini" in the user's configuration folder (owner-only). Earlier versions kept that file
-// in the working directory; one found there is taken over the first time. QSettings writes each
-// change back by itself through the event loop, so nothing needs saving at shut-down.
+// slideshow's interval, the library's sort, the auto-lock's idle time, how long the Trash keeps
+// photos and whether folder imports make albums, kept in "IQSettings.ini" in the user's
+// configuration folder (owner-only). Earlier versions kept that file in the working directory;
+// one found there is taken over the first time. QSettings writes each change back by itself
+// through the event loop, so nothing needs saving at shut-down.
 class IQAppSettings
 {
 public:
@@ -30,6 +31,20 @@ public:
     int slideshowInterval() const;
     void setSlideshowInterval(int seconds);
     static const QList<int> slideshowIntervals;
+    // Minutes without keyboard or mouse input after which the program locks: one of
+    // autoLockChoices, 0 for never, 5 unless chosen.
+    int autoLockMinutes() const;
+    // Written to the file at once; returns whether that succeeded.
+    bool setAutoLockMinutes(int minutes);
+    static const QList<int> autoLockChoices;
+
+    // Days a photo stays in the Trash before the start after them removes it for good: one of
+    // trashRetentionChoices, 0 for never; 30 unless chosen.
+    int trashRetentionDays() const;
+    // Saves the choice at once; false (and the previous choice kept) when it could not be
+    // written.
+    bool setTrashRetentionDays(int days);
+    static const QList<int> trashRetentionChoices;
 
     static QString fileBaseName() { return QStringLiteral("IQSettings.ini"); }
     // Where the preferences live: fileBaseName() in the user's configuration folder.

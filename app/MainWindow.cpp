@@ -2,7 +2,9 @@
 #include "ui_MainWindow.h"
 
 #include "app/IQAppSettings.h"
+#include "app/IQIdleTimer.h"
 #include "library/IQLibraryFrame.h"
+#include "platform/IQSessionWatch.h"
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
@@ -10,13 +12,16 @@
 #include "security/IQSecurityManager.h"
 #include "security/IQSettingsDialog.h"
 #include "security/IQWelcomeFrame.h"
+#include "storage/IQFactsFill.h"
 #include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -28,10 +33,31 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 const char* const MainWindow::helpAddress = "https://lumencache.quorvan.com/help";
+
+namespace {
+constexpr int msPerMinute = 60 * 1000;
+
+// Takes a window away as its own Escape or close box would: a message box gives its escape
+// button's answer (No to a question), any other dialog is rejected. One that refuses (a job's
+// progress) is only hidden.
+void dismiss(QWidget* window)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(window))
+        box->close(); // ignored by a box without an escape button
+    if (window->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+    }
+    if (window->isVisible())
+        window->hide();
+}
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
@@ -42,6 +68,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     setMinimumSize(800, 560);
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setAcceptDrops(true);
+    idleTimer = new IQIdleTimer(this);
+    idleTimer->setInterval(gAppSettings->autoLockMinutes() * msPerMinute);
+    connect(idleTimer, &IQIdleTimer::idle, this, &MainWindow::lockWindow);
+    sessionWatch = new IQSessionWatch(this);
+    connect(sessionWatch, &IQSessionWatch::sessionLocked, this, &MainWindow::lockWindow);
+    connect(sessionWatch, &IQSessionWatch::aboutToSleep, this, &MainWindow::lockWindow);
+    factsFill = new IQFactsFill(this);
+    connect(factsFill, &IQFactsFill::factsStored, this, [this](const IQEncryptedFileList& photos) {
+        if (library)
+            library->updateFacts(photos);
+        if (fullView)
+            fullView->updateFacts(photos);
+    });
     // An accepted password record means a vault exists: ask for its password; otherwise this is
     // a first start and a password is set up.
     switchTo(nullptr, gPasswordManager->load(currentUserName()) ? Login : Welcome);
@@ -51,6 +90,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    // Waits for the batch in flight, before anything it reports to is gone.
+    delete factsFill;
     delete login;
     delete welcome;
     delete library;
@@ -190,6 +231,11 @@ IQLibraryFrame* MainWindow::libraryFrame()
         connect(library, &IQLibraryFrame::lock, this, &MainWindow::lock);
         // The progress dialog of a job blocks the window, not these two.
         library->setProgressActions({lockAction, quitAction});
+        // Made at the first unlock of this start: the Trash is cleared of old photos once the
+        // library is on screen, not before it.
+        QMetaObject::invokeMethod(
+            library, [this] { library->removeExpiredTrash(QDateTime::currentDateTime()); },
+            Qt::QueuedConnection);
     }
     return library;
 }
@@ -241,6 +287,20 @@ void MainWindow::switchTo(QFrame* from, FrameState state)
         frame->setFocus(Qt::OtherFocusReason);
     frameState = state;
     updateActionStates();
+    updateIdleTimer();
+}
+
+void MainWindow::setAutoLockInterval(int ms)
+{
+    idleTimer->setInterval(ms);
+}
+
+void MainWindow::updateIdleTimer()
+{
+    if (frameState == Library || frameState == FullView)
+        idleTimer->start();
+    else
+        idleTimer->stop();
 }
 
 void MainWindow::import()
@@ -270,6 +330,8 @@ void MainWindow::settings()
         return;
     IQSettingsDialog dialog(this);
     dialog.exec();
+    // Close saved the choices (Escape or a lock dropped them): read back what is in force.
+    setAutoLockInterval(gAppSettings->autoLockMinutes() * msPerMinute);
 }
 
 bool MainWindow::verifyPasswordForSettings()
@@ -389,6 +451,7 @@ void MainWindow::zoomChanged()
 void MainWindow::wizardFinished(QFrame* frame)
 {
     switchTo(frame, returnState == FullView ? FullView : Library);
+    factsFill->start();
 }
 
 void MainWindow::browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list,
@@ -410,8 +473,34 @@ void MainWindow::lock(QFrame* frame)
 
 void MainWindow::lockFrom(FrameState state)
 {
+    factsFill->stop();
     returnState = state;
+    // The frames first: the library takes its own progress and reports away (they come back
+    // with it), so that only what belongs to no frame is left to dismiss.
     switchTo(frameFor(state), Login);
+    dismissOtherWindows();
+}
+
+void MainWindow::dismissOtherWindows()
+{
+    // An open menu or list grabs the input; its exec() returns without a choice.
+    for (int guard = 0; guard < 16 && QApplication::activePopupWidget(); ++guard)
+        QApplication::activePopupWidget()->close();
+    QToolTip::hideText();
+    // Modal windows from the innermost out: each exec() returns once control is back in the
+    // event loop, and its caller goes on as after a Cancel.
+    QSet<QWidget*> tried;
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (modal == this || tried.contains(modal))
+            break;
+        tried.insert(modal);
+        dismiss(modal);
+    }
+    // Then whatever else is up (a dialog that is not modal).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != this && top->isVisible() && !tried.contains(top))
+            dismiss(top);
+    }
 }
 
 QStringList MainWindow::importableImageFiles(const QList<QUrl>& urls)
@@ -484,5 +573,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The batch in flight winds down while the window goes.
+    factsFill->stop();
     QMainWindow::closeEvent(event);
 }

@@ -5,10 +5,13 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class IQFactsFill;
 class IQFullViewFrame;
+class IQIdleTimer;
 class IQImageFrame;
 class IQLibraryFrame;
 class IQLoginFrame;
+class IQSessionWatch;
 class IQWelcomeFrame;
 class QAction;
 class QFrame;
@@ -23,6 +26,16 @@ class MainWindow;
 // set-up, unlock, library or viewer. Each frame is made on first use by its accessor, the single
 // place where it is created and wired, and lives as long as the window. The window closes only
 // when no library job runs or the user agreed to stop it, and then only after it has ended.
+//
+// While the library or the viewer shows, the window locks itself (as Ctrl+L does) after the
+// preferences' minutes without keyboard or mouse input, when the desktop session locks and when
+// the machine is about to sleep. Every lock also takes away every other window of the program:
+// menus close, dialogs and message boxes are rejected as by Escape (a question answers No, a
+// file dialog chooses nothing), and what refuses is hidden. A running import or export goes on
+// unseen behind the lock; its progress and its closing message come back after the unlock.
+//
+// While the vault is unlocked, the facts of photos catalogued without them are read in the
+// background (IQFactsFill) and handed to the library and the viewer as they are stored.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -38,6 +51,10 @@ public:
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Milliseconds without input after which the library or the viewer locks; 0: never. Set from
+    // the preferences at start and after the settings dialog.
+    void setAutoLockInterval(int ms);
 
     // Local files among urls whose content is an image the reader supports, in the given order.
     static QStringList importableImageFiles(const QList<QUrl>& urls);
@@ -86,8 +103,13 @@ private:
     bool verifyPasswordForSettings();
     // Hides from (when given), shows the frame of state and makes it current.
     void switchTo(QFrame* from, FrameState state);
-    // Hides the library or the viewer (state) behind the unlock frame and returns there later.
+    // Hides the library or the viewer (state) behind the unlock frame and returns there later;
+    // every other window of the program goes too.
     void lockFrom(FrameState state);
+    // Closes open menus and rejects (or hides) every other visible window, innermost first.
+    void dismissOtherWindows();
+    // The idle timer runs while the vault is open (library or viewer) and only then.
+    void updateIdleTimer();
     QFrame* frameFor(FrameState state);
     IQLoginFrame* loginFrame();
     IQWelcomeFrame* welcomeFrame();
@@ -115,11 +137,15 @@ private:
     IQWelcomeFrame* welcome = nullptr;
     IQLibraryFrame* library = nullptr;
     IQFullViewFrame* fullView = nullptr;
+    IQFactsFill* factsFill = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;
+    IQIdleTimer* idleTimer = nullptr;
+    IQSessionWatch* sessionWatch = nullptr;
     // How the window was shown before full screen, to return to it.
     bool maximizedBeforeFullScreen = false;
 
     friend class TestMainWindow;
+    friend class TestSettingsDialogs;
     friend class TestUnlockFlow;
 };

@@ -1,7 +1,9 @@
 // Time of one import of 10,000 photos into the catalogue (insertFiles, one transaction), of
 // reading them back (allFiles), and of putting them in two albums and deleting them again
 // (addFilesToAlbum, deleteFiles) once without and once with the album links' indexes, in a
-// throw-away data directory.
+// throw-away data directory. Then the interface thread's share of reading the facts of an old
+// catalogue of 100,000 photos in the background, batch by batch (IQFactsFill's catalogue calls),
+// beside the same fill with batches looked up from the start of the catalogue every time.
 
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
@@ -15,22 +17,24 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int photoCount = 10000;
+constexpr int oldCatalogueCount = 100000;
 
-IQEncryptedFileList makePhotos()
+IQEncryptedFileList makePhotos(int count = photoCount)
 {
     IQEncryptedFileList files;
-    files.reserve(photoCount);
+    files.reserve(count);
     const QDateTime modified(QDate(2023, 6, 1), QTime(12, 0));
-    for (int i = 0; i < photoCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto file = std::make_shared<IQEncryptedFile>();
         // Names in scrambled order so that the read really sorts.
         file->fileDisplayName =
-            QStringLiteral("IMG_%1.jpg").arg((i * 7919) % photoCount, 5, 10, QLatin1Char('0'));
+            QStringLiteral("IMG_%1.jpg").arg((i * 7919) % count, 6, 10, QLatin1Char('0'));
         file->fileModificationDate = modified.addSecs(i);
         file->fileSize = 3000000 + i;
         file->fileUTI = QStringLiteral("jpeg");
@@ -67,6 +71,60 @@ AlbumFigures addToAlbumsAndDelete(IQDatabaseMgr* catalogue, int round)
     const bool deleted = catalogue->deleteFiles(files);
     figures.deleteMs = timer.elapsed();
     figures.ok = added && deleted && catalogue->allFiles().isEmpty();
+    return figures;
+}
+
+struct FillFigures
+{
+    int batches = 0;
+    double meanMs = 0;
+    double maxMs = 0;
+    double readMs = 0;
+    double storeMs = 0;
+    bool ok = false;
+};
+
+// Reads the facts of every photo as IQFactsFill does, the reading itself left out: the time each
+// batch costs the interface thread. withCursor: each batch starts after the last one's photos.
+FillFigures fillFacts(IQDatabaseMgr* catalogue, bool withCursor)
+{
+    FillFigures figures;
+    QElapsedTimer timer;
+    qint64 totalNs = 0;
+    qint64 maxNs = 0;
+    qint64 readNs = 0;
+    int lastId = 0;
+    for (;;) {
+        timer.start();
+        const IQEncryptedFileList batch = withCursor ? catalogue->filesWithoutFacts(200, lastId)
+                                                     : catalogue->filesWithoutFacts(200);
+        qint64 ns = timer.nsecsElapsed();
+        readNs += ns;
+        if (catalogue->lastOperationFailed())
+            return figures;
+        if (batch.isEmpty())
+            break;
+        lastId = batch.last()->id;
+        for (const auto& photo : batch) {
+            photo->facts.read = true;
+            photo->facts.sha256 = QByteArray(32, char(photo->id));
+            photo->facts.camera = QStringLiteral("Canon EOS 80D");
+        }
+        timer.start();
+        if (!catalogue->setFilesFacts(batch))
+            return figures;
+        ns += timer.nsecsElapsed();
+        totalNs += ns;
+        maxNs = std::max(maxNs, ns);
+        ++figures.batches;
+    }
+    figures.meanMs = figures.batches ? double(totalNs) / figures.batches / 1e6 : 0;
+    figures.maxMs = double(maxNs) / 1e6;
+    if (figures.batches) {
+        figures.readMs = double(readNs) / figures.batches / 1e6;
+        figures.storeMs = figures.meanMs - figures.readMs;
+    }
+    figures.ok = figures.batches == (oldCatalogueCount + 199) / 200;
     return figures;
 }
 
@@ -115,6 +173,23 @@ int main(int argc, char** argv)
          {std::make_pair("without indexes", plain), std::make_pair("with indexes", indexed)}) {
         std::printf("  %-16s addFilesToAlbum x2: %6lld ms, deleteFiles: %6lld ms (%s)\n", label,
                     static_cast<long long>(figures.addMs), static_cast<long long>(figures.deleteMs),
+                    figures.ok ? "ok" : "FAILED");
+        ok = ok && figures.ok;
+    }
+
+    // An older version's catalogue: photos without facts.
+    const IQEncryptedFileList old = makePhotos(oldCatalogueCount);
+    ok = ok && catalogue->insertFiles(old);
+    std::printf("facts of %d photos read in batches of 200, the interface thread's share\n",
+                oldCatalogueCount);
+    for (bool withCursor : {true, false}) {
+        QSqlQuery clear(database);
+        ok = ok && clear.exec(QStringLiteral("DELETE FROM photo_facts"));
+        const FillFigures figures = fillFacts(catalogue, withCursor);
+        std::printf("  %-28s %d batches, %.1f ms per batch (reading %.1f, storing %.1f), at most "
+                    "%.1f ms (%s)\n",
+                    withCursor ? "after the last batch:" : "from the start every time:",
+                    figures.batches, figures.meanMs, figures.readMs, figures.storeMs, figures.maxMs,
                     figures.ok ? "ok" : "FAILED");
         ok = ok && figures.ok;
     }

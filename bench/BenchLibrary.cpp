@@ -2,11 +2,14 @@
 // count given as the first argument or in LUMENCACHE_BENCH_PHOTOS, e.g. 100000): time until every
 // cell exists, until the first screen shows its thumbnails, until the screen after a jump to the
 // bottom shows its thumbnails; peak memory; memory across 100 view switches and a scroll from top
-// to bottom. Each figure is printed beside its target. Runs in a throw-away data directory. Every
+// to bottom; a batch of facts read in the background arriving in the Photos view, and the view
+// sorted again by date taken. Each figure is printed beside its target or reference. Runs in a
+// throw-away data directory. Every
 // photo has a thumbnail file of its own (copies of a few hundred real encrypted thumbnails), so a
 // cache keyed by the stored thumbnail cannot serve one photo's thumbnail for another.
 
 #include "ProcessMemory.h"
+#include "app/IQAppSettings.h"
 #include "app/Startup.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQLibraryFrame.h"
@@ -243,5 +246,46 @@ int main(int argc, char** argv)
                 growth, verdict(growth < 50));
     std::printf("peak memory: %.0f MB (%.0f MB before the frame) (target < 400 MB) %s\n",
                 peakKb / 1024.0, baseKb / 1024.0, verdict(peakKb < 400 * 1024));
+
+    // A batch of facts as the background reading delivers it (fresh objects, 200 photos spread
+    // over the library), into the Photos view sorted by name, then sorted by date taken.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QCoreApplication::processEvents();
+    IQEncryptedFileList batch;
+    const IQEncryptedFileList all = IQDatabaseMgr::instance()->allFiles();
+    for (int i = 0; i < 200; ++i) {
+        auto read = std::make_shared<IQEncryptedFile>();
+        read->id = all.at(int(qint64(i) * all.size() / 200))->id;
+        read->facts.read = true;
+        read->facts.dateTaken = QDateTime(QDate(2015, 1, 1), QTime(12, 0)).addDays(i);
+        batch << read;
+    }
+    timer.restart();
+    frame.updateFacts(batch);
+    const qint64 updateMs = timer.elapsed();
+    timer.restart();
+    tree->setCurrentItem(tree->topLevelItem(1));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QCoreApplication::processEvents();
+    const qint64 switchBackMs = timer.elapsed();
+    gAppSettings->setLibrarySort(IQLibraryFrame::SortByDateTaken, false);
+    IQLibraryFrame sorted;
+    sorted.resize(1171, 644);
+    sorted.show();
+    QCoreApplication::processEvents();
+    for (auto& read : batch)
+        read->facts.dateTaken = read->facts.dateTaken.addYears(-1);
+    timer.restart();
+    sorted.updateFacts(batch);
+    const qint64 sortedUpdateMs = timer.elapsed();
+    QMetaObject::invokeMethod(&sorted, "resortForNewDates");
+    QCoreApplication::processEvents();
+    const qint64 resortMs = timer.elapsed() - sortedUpdateMs;
+    gAppSettings->setLibrarySort(IQLibraryFrame::SortByName, false);
+    std::printf("a batch of 200 facts arriving in the Photos view: %lld ms (target < 50 ms) %s\n",
+                updateMs, verdict(updateMs < 50));
+    std::printf("... sorted by date taken: %lld ms, then the view sorted again in place: %lld ms "
+                "(showing Favorites and Photos again: %lld ms)\n",
+                sortedUpdateMs, resortMs, switchBackMs);
     return 0;
 }

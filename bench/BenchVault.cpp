@@ -11,6 +11,7 @@
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
 #include "storage/IQItemThumbnailThread.h"
+#include "storage/IQPhotoFacts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 #include <QThreadPool>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -34,6 +36,24 @@ namespace {
 
 constexpr int thumbnailCount = 1000;
 constexpr int rounds = 5;
+
+// Processor time of the whole process (every thread), in seconds: on a machine shared with other
+// work it varies far less than the wall time.
+double processCpuSeconds()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Processor time of the calling thread, in seconds.
+double threadCpuSeconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 double peakResidentMegabytes()
 {
@@ -87,6 +107,7 @@ int main(int argc, char** argv)
     IQEncryptedFileList photos;
     qint64 lastStoredNs = 0;
     QElapsedTimer importTimer;
+    const double cpuBefore = processCpuSeconds();
     {
         IQImportThread worker(files);
         QObject::connect(
@@ -101,6 +122,7 @@ int main(int argc, char** argv)
         worker.wait();
     }
     const double importSeconds = double(importTimer.nsecsElapsed()) / 1e9;
+    const double importCpu = processCpuSeconds() - cpuBefore;
     const double storedSeconds = double(lastStoredNs) / 1e9;
     const double importPeak = peakResidentMegabytes();
     if (photos.size() != files.size()) {
@@ -117,6 +139,33 @@ int main(int argc, char** argv)
                 files.size() / importSeconds);
     std::printf("  peak resident memory %.1f MB (%.1f MB before the import)\n", importPeak,
                 baselineMegabytes);
+    const double importCpuMs = importCpu * 1000 / files.size();
+    std::printf("  processor time %.2f s, %.1f ms per photo\n", importCpu, importCpuMs);
+    {
+        // What reading the facts adds to each store, on the bytes the store holds anyway.
+        double hashSeconds = 0;
+        double factsSeconds = 0;
+        for (const QString& path : files) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = file.readAll();
+            const QSize size = QImageReader(path).size();
+            const double start = threadCpuSeconds();
+            const QByteArray hash = IQPhotoFacts::sha256Of(bytes);
+            const double hashed = threadCpuSeconds();
+            const IQPhotoFacts facts = IQPhotoFacts::ofSource(bytes, size);
+            factsSeconds += threadCpuSeconds() - hashed;
+            hashSeconds += hashed - start;
+            if (hash.size() != 32 || facts.sha256 != hash)
+                std::fprintf(stderr, "facts of %s not read\n", qPrintable(path));
+        }
+        const double factsMs = factsSeconds * 1000 / files.size();
+        std::printf("  facts (SHA-256, EXIF) %.2f ms per photo, of which SHA-256 %.2f ms: %.1f%% "
+                    "of the store's %.1f ms\n",
+                    factsMs, hashSeconds * 1000 / files.size(), 100 * factsMs / importCpuMs,
+                    importCpuMs);
+    }
     if (argc > 2) {
         const double pipeline = QString::fromLocal8Bit(argv[2]).toDouble();
         std::printf("  openssl + vipsthumbnail pipeline, 2 jobs: %.2f s (%.1f photos/s); "

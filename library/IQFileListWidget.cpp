@@ -119,6 +119,26 @@ void IQFileListWidget::clearItems()
     blockSignals(wasBlocked);
 }
 
+void IQFileListWidget::reorder(const QList<std::shared_ptr<IQBaseImageItem>>& order)
+{
+    QHash<const IQBaseImageItem*, int> ranks;
+    ranks.reserve(order.size());
+    for (int i = order.size() - 1; i >= 0; --i)
+        ranks.insert(order.at(i).get(), i);
+    for (int row = 0; row < count(); ++row) {
+        auto* cell = static_cast<IQListWidgetItem*>(item(row));
+        cell->rank = ranks.value(cell->object.get(), order.size());
+    }
+    // The model sorts its rows by rank (IQListWidgetItem::operator<) and the view lays them out
+    // again once.
+    sortItems(Qt::AscendingOrder);
+    objects.clear();
+    objects.reserve(count());
+    for (int row = 0; row < count(); ++row)
+        objects.append(static_cast<IQListWidgetItem*>(item(row))->object);
+    scheduleDecodes();
+}
+
 void IQFileListWidget::removeSelected()
 {
     const QList<QListWidgetItem*> selected = selectedItems();

@@ -42,6 +42,10 @@ public:
     void setItems(const QList<std::shared_ptr<IQBaseImageItem>>& list);
     // Removes every cell; no decode of them starts any more. Emits nothing.
     void clearItems();
+    // Puts the cells in the order their objects have in order, moving them rather than making
+    // them anew, so the selection, the current cell and the scroll position stay. Cells whose
+    // object order does not hold go last.
+    void reorder(const QList<std::shared_ptr<IQBaseImageItem>>& order);
     // Deletes the selected cells; their decodes not started yet never start. Signals stay open:
     // itemSelectionChanged comes once per removed cell.
     void removeSelected();

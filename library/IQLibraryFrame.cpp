@@ -9,6 +9,7 @@
 #include "library/IQListWidgetItem.h"
 #include "library/IQVaultCheckReport.h"
 #include "security/IQPasswordPrompt.h"
+#include "storage/IQCatalogueReader.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
@@ -23,6 +24,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -61,9 +63,13 @@ const QString listSheet = QStringLiteral(
     "QListWidget::Item{padding-top:0px; padding-bottom:0px; }QListWidget::Item:hover{background:"
     "#444444 }QListWidget::item:selected{border-width:2px; color:skyblue; }");
 const QString albumIcon = QStringLiteral(":/qlc/icon/icon_album.png");
+const QString trashIcon = QStringLiteral(":/qlc/icon/icon_trash.png");
+const QString countLabelName = QStringLiteral("countLabel");
 const QString addAlbumButtonName = QStringLiteral("_album_Button");
 // Tree rows are as tall as their row widgets, which the tree places without padding.
 constexpr int rowHeight = 24;
+// Milliseconds between two sorts of a view by date taken while facts arrive.
+constexpr int minResortInterval = 2000;
 
 // An image-only button sheet: normal image, the pressed image when pressed (and when disabled,
 // if withDisabled), no frame and no background.
@@ -102,6 +108,17 @@ QPushButton* makeRowButton(const QString& name, const QString& toolTip, const QS
     return button;
 }
 
+// The photos of a view but those in the Trash, which only the Trash shows.
+IQEncryptedFileList withoutTrashed(IQEncryptedFileList photos)
+{
+    photos.erase(std::remove_if(photos.begin(), photos.end(),
+                                [](const std::shared_ptr<IQEncryptedFile>& photo) {
+                                    return photo->trashedAt.isValid();
+                                }),
+                 photos.end());
+    return photos;
+}
+
 // Menus treat "&" as a mnemonic marker; album names show it literally.
 QString menuText(QString text)
 {
@@ -115,6 +132,8 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     ui->setupUi(this);
     // The form does not connect slots by name: the tree buttons' on_add_album_clicked and
     // on_remove_album_clicked have no object in it and would be reported as unmatched.
+    catalogueReader = new IQCatalogueReader(this);
+    connect(catalogueReader, &IQCatalogueReader::ready, this, &IQLibraryFrame::onViewRead);
     connect(ui->libraryTreeWidget, &QTreeWidget::currentItemChanged, this,
             &IQLibraryFrame::on_libraryTreeWidget_currentItemChanged);
     connect(ui->libraryTreeWidget, &QTreeWidget::itemDoubleClicked, this,
@@ -132,6 +151,8 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     connect(ui->removeButn, &QPushButton::clicked, this, &IQLibraryFrame::on_removeButn_clicked);
     connect(ui->exportButn, &QPushButton::clicked, this, &IQLibraryFrame::on_exportButn_clicked);
     connect(ui->lockButn, &QPushButton::clicked, this, &IQLibraryFrame::on_lockButn_clicked);
+    connect(ui->restoreButn, &QPushButton::clicked, this, &IQLibraryFrame::restoreSelectedItems);
+    connect(ui->emptyTrashButn, &QPushButton::clicked, this, &IQLibraryFrame::emptyTrash);
     // Keys reach the grid when the main window switches to this frame.
     setFocusProxy(ui->listWidget);
     for (QFrame* line : {ui->libraryLine, ui->splitLine, ui->toolbarLine, ui->lockLine})
@@ -177,7 +198,12 @@ IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQL
     addAction(findAction);
 
     const int storedKey = gAppSettings->librarySortKey();
-    sortKey = storedKey >= SortByName && storedKey <= SortBySize ? storedKey : SortByName;
+    sortKey = storedKey >= SortByName && storedKey <= SortByDateTaken ? storedKey : SortByName;
+    // Facts arrive in batches a second or so apart: one sort for several of them.
+    resortTimer = new QTimer(this);
+    resortTimer->setSingleShot(true);
+    resortTimer->setInterval(minResortInterval);
+    connect(resortTimer, &QTimer::timeout, this, &IQLibraryFrame::resortForNewDates);
     sortDescending = gAppSettings->librarySortDescending();
     buildSortMenu();
 
@@ -247,6 +273,11 @@ void IQLibraryFrame::buildToolbar()
         QStringLiteral("icon_export.png"), QStringLiteral("icon_export_pressed.png"), true, false));
     ui->lockButn->setText(tr("IDS_LOCK"));
     ui->lockButn->setStyleSheet(lockSheet);
+    // Shown in the Trash only.
+    ui->restoreButn->setText(tr("IDS_RESTORE"));
+    ui->emptyTrashButn->setText(tr("IDS_EMPTY_TRASH"));
+    ui->restoreButn->hide();
+    ui->emptyTrashButn->hide();
 }
 
 QWidget* IQLibraryFrame::makeRowWidget(const QString& text, QPushButton* button)
@@ -296,13 +327,20 @@ void IQLibraryFrame::buildTree()
     albumsEntry = addTopEntry(AlbumsEntry, albumIcon, albumsRow);
     if (auto* addButton = albumsRow->findChild<QPushButton*>(addAlbumButtonName))
         connect(addButton, &QPushButton::clicked, this, &IQLibraryFrame::on_add_album_clicked);
+    // Last, under the albums, where a deleted photo is looked for.
+    QWidget* trashRow = makeRowWidget(tr("IDS_TRASH"), nullptr);
+    addCountLabel(trashRow, 1);
+    // The count stands right after the name, as an album's does before its button.
+    if (auto* layout = qobject_cast<QHBoxLayout*>(trashRow->layout()))
+        layout->addStretch();
+    trashEntry = addTopEntry(TrashEntry, trashIcon, trashRow);
 
     const QList<std::shared_ptr<IQEncryptedAlbum>> albums = IQDatabaseMgr::instance()->albums();
     for (const std::shared_ptr<IQEncryptedAlbum>& album : albums)
         addAlbumEntry(album);
     if (!albums.isEmpty())
         albumsEntry->setExpanded(true);
-    updateAlbumCounts();
+    updateCounts();
     tree->setCurrentItem(photosEntry);
 }
 
@@ -365,47 +403,127 @@ QTreeWidgetItem* IQLibraryFrame::entryOf(int type, int albumId) const
         return albumsEntry;
     case AlbumEntry:
         return albumEntryById(albumId);
+    case TrashEntry:
+        return trashEntry;
     default:
         return nullptr;
     }
 }
 
+int IQLibraryFrame::viewWaitMs = 80;
+
 bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
 {
     if (!entry)
         return true;
-    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    QList<std::shared_ptr<IQBaseImageItem>> items;
+    IQCatalogueReader::View view = IQCatalogueReader::View::Photos;
     switch (entry->type()) {
     case PhotosEntry:
-        items = toItems(catalogue->allFiles());
         break;
     case FavoritesEntry:
-        items = toItems(catalogue->favoriteFiles());
+        view = IQCatalogueReader::View::Favorites;
         break;
-    case AlbumsEntry:
-        items = toItems(catalogue->albums());
-        break;
+    case AlbumsEntry: {
+        // Albums are few: read here. A photo read under way no longer counts.
+        pendingView = PendingView();
+        IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+        const QList<std::shared_ptr<IQBaseImageItem>> albums = toItems(catalogue->albums());
+        // A catalogue that cannot be read is not an empty one: the grid keeps what it shows.
+        if (catalogue->lastOperationFailed()) {
+            if (warnOnFailure)
+                warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
+            restoreShownView();
+            return false;
+        }
+        // Albums keep the catalogue's order, oldest first.
+        viewItems = albums;
+        applyFilter();
+        shownType = AlbumsEntry;
+        shownAlbumId = 0;
+        return true;
+    }
     case AlbumEntry:
+        view = IQCatalogueReader::View::Album;
         if (QPushButton* button = removeAlbumButton(entry))
             button->show();
-        items = toItems(catalogue->albumFiles(entry->data(0, albumIdRole).toInt()));
+        break;
+    case TrashEntry:
+        view = IQCatalogueReader::View::Trash;
         break;
     default:
         return true;
     }
+    const int albumId = entry->data(0, albumIdRole).toInt();
+    const int ticket = catalogueReader->start(view, albumId);
+    pendingView = {ticket, entry->type(), albumId, warnOnFailure};
+    IQCatalogueReader::Result result;
+    if (viewWaitMs >= 0 && catalogueReader->wait(ticket, viewWaitMs, &result)) {
+        pendingView = PendingView();
+        return applyView(entry, result, warnOnFailure);
+    }
+    // A large library: the view shows once read. Until then the grid must not offer another
+    // view's photos to this view's actions (Delete in the Trash deletes for good), so it empties
+    // unless it already shows this very view.
+    if (entry->type() != shownType || albumId != shownAlbumId)
+        ui->listWidget->clearItems();
+    ui->infoLabel->setText(tr("IDS_LOADING_PHOTOS"));
+    return true;
+}
+
+bool IQLibraryFrame::applyView(QTreeWidgetItem* entry, const IQCatalogueReader::Result& result,
+                               bool warnOnFailure)
+{
     // A catalogue that cannot be read is not an empty one: the grid keeps what it shows.
-    if (catalogue->lastOperationFailed()) {
+    if (result.failed) {
         if (warnOnFailure)
-            warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
+            warn(tr("IDS_CATALOGUE_READ_FAILED") + QStringLiteral("\n\n") + result.errorText);
+        restoreShownView();
         return false;
     }
-    viewItems = items;
-    // Albums keep the catalogue's order, oldest first; photos follow the sort menu.
-    if (entry->type() != AlbumsEntry)
-        sortView();
+    viewItems = toItems(entry->type() == TrashEntry ? result.files : withoutTrashed(result.files));
+    sortView();
     applyFilter();
+    shownType = entry->type();
+    shownAlbumId = entry->data(0, albumIdRole).toInt();
     return true;
+}
+
+void IQLibraryFrame::restoreShownView()
+{
+    // An emptied grid waiting for a read shows the view it had again.
+    if (ui->listWidget->count() == 0 && !viewItems.isEmpty())
+        applyFilter();
+}
+
+void IQLibraryFrame::onViewRead(int ticket)
+{
+    IQCatalogueReader::Result result;
+    if (ticket != pendingView.ticket || !catalogueReader->take(ticket, &result))
+        return;
+    const PendingView view = pendingView;
+    pendingView = PendingView();
+    QTreeWidgetItem* entry = entryOf(view.type, view.albumId);
+    if (!entry || entry != ui->libraryTreeWidget->currentItem())
+        return;
+    if (applyView(entry, result, view.warnOnFailure)) {
+        on_listWidget_itemSelectionChanged();
+        return;
+    }
+    // The grid shows the view it had: the tree goes back to it, as after a read that failed at
+    // once.
+    QTreeWidgetItem* shown = entryOf(shownType, shownAlbumId);
+    if (!shown) {
+        viewItems.clear();
+        ui->listWidget->clearItems();
+    } else {
+        if (QPushButton* button = view.type == AlbumEntry ? removeAlbumButton(entry) : nullptr)
+            button->hide();
+        const QSignalBlocker blocker(ui->libraryTreeWidget);
+        ui->libraryTreeWidget->setCurrentItem(shown);
+        if (QPushButton* button = shown->type() == AlbumEntry ? removeAlbumButton(shown) : nullptr)
+            button->show();
+    }
+    on_listWidget_itemSelectionChanged();
 }
 
 void IQLibraryFrame::sortView()
@@ -440,6 +558,10 @@ void IQLibraryFrame::sortView()
         case SortBySize:
             numbers[size_t(i)] = photo ? photo->fileSize : 0;
             break;
+        case SortByDateTaken:
+            numbers[size_t(i)] =
+                photo ? photo->facts.sortDate(photo->fileModificationDate).toMSecsSinceEpoch() : 0;
+            break;
         }
     }
     std::vector<int> order(static_cast<size_t>(size));
@@ -450,8 +572,23 @@ void IQLibraryFrame::sortView()
         const qint64 x = numbers[size_t(a)], y = numbers[size_t(b)];
         return x < y ? -1 : (x > y ? 1 : 0);
     };
+    // Ties go by the catalogue's order (the names, byte-wise, then the ids), whatever order the
+    // view had before: a view sorted again comes out as one read afresh.
+    const auto catalogueOrder = [&](int a, int b) {
+        IQBaseImageItem* x = viewItems.at(a).get();
+        IQBaseImageItem* y = viewItems.at(b).get();
+        if (!x || !y)
+            return x ? 1 : (y ? -1 : 0);
+        if (const int byName = x->displayName().compare(y->displayName()))
+            return byName;
+        const auto* p = dynamic_cast<const IQEncryptedFile*>(x);
+        const auto* q = dynamic_cast<const IQEncryptedFile*>(y);
+        return p && q ? (p->id < q->id ? -1 : (p->id > q->id ? 1 : 0)) : 0;
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const int result = compare(a, b);
+        if (result == 0)
+            return catalogueOrder(a, b) < 0;
         return sortDescending ? result > 0 : result < 0;
     });
     QList<std::shared_ptr<IQBaseImageItem>> sorted;
@@ -467,7 +604,9 @@ void IQLibraryFrame::buildSortMenu()
     ui->sortButn->setToolTip(tr("IDS_SORT"));
     auto* menu = new QMenu(ui->sortButn);
     auto* keys = new QActionGroup(menu);
+    // The date taken first among the dates: what a photo's date means to most people.
     const QList<QPair<int, QString>> entries{{SortByName, tr("IDS_SORT_BY_NAME")},
+                                             {SortByDateTaken, tr("IDS_SORT_BY_DATE_TAKEN")},
                                              {SortByDateAdded, tr("IDS_SORT_BY_DATE_ADDED")},
                                              {SortByFileDate, tr("IDS_SORT_BY_FILE_DATE")},
                                              {SortBySize, tr("IDS_SORT_BY_SIZE")}};
@@ -507,6 +646,43 @@ void IQLibraryFrame::setSort(int key, bool descending)
         sortView();
     applyFilter();
     on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::updateFacts(const IQEncryptedFileList& photos)
+{
+    QHash<int, const IQPhotoFacts*> read;
+    read.reserve(photos.size());
+    for (const auto& photo : photos)
+        read.insert(photo->id, &photo->facts);
+    bool datesChanged = false;
+    for (const std::shared_ptr<IQBaseImageItem>& object : qAsConst(viewItems)) {
+        auto* photo = dynamic_cast<IQEncryptedFile*>(object.get());
+        const auto found = photo ? read.constFind(photo->id) : read.constEnd();
+        if (found == read.constEnd())
+            continue;
+        datesChanged = datesChanged || photo->facts.dateTaken != (*found)->dateTaken;
+        photo->facts = **found;
+    }
+    if (datesChanged && sortKey == SortByDateTaken && !resortTimer->isActive())
+        resortTimer->start();
+}
+
+void IQLibraryFrame::resortForNewDates()
+{
+    if (sortKey != SortByDateTaken || currentType() == AlbumsEntry)
+        return;
+    QElapsedTimer took;
+    took.start();
+    sortView();
+    {
+        // The cells move where they are: the selection, the current cell and the scroll stay.
+        const QSignalBlocker blocker(ui->listWidget);
+        ui->listWidget->reorder(viewItems);
+    }
+    on_listWidget_itemSelectionChanged();
+    // A large view takes a while to sort and lay out: it is sorted less often, so the interface
+    // spends no more than a twentieth of its time on it.
+    resortTimer->setInterval(int(qBound<qint64>(minResortInterval, 20 * took.elapsed(), 60000)));
 }
 
 bool IQLibraryFrame::matchesFilter(const std::shared_ptr<IQBaseImageItem>& object) const
@@ -570,7 +746,7 @@ void IQLibraryFrame::reloadFromCatalogue()
 {
     syncAlbumEntries();
     showView(ui->libraryTreeWidget->currentItem(), false);
-    updateAlbumCounts();
+    updateCounts();
     on_listWidget_itemSelectionChanged();
 }
 
@@ -606,7 +782,8 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
     const QString total = locale.toString(int(viewItems.size()));
     const QString photoCount =
         filtered ? tr("IDS_PHOTO_NUM_FILTERED").arg(shown, total) : tr("IDS_PHOTO_NUM").arg(count);
-    switch (currentType()) {
+    const int type = currentType();
+    switch (type) {
     case PhotosEntry:
     case AlbumEntry:
         ui->favButn->show();
@@ -616,6 +793,12 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
     case FavoritesEntry:
         ui->favButn->hide();
         ui->exportButn->show();
+        ui->infoLabel->setText(photoCount);
+        break;
+    case TrashEntry:
+        // A photo leaves the Trash before anything else is done with it.
+        ui->favButn->hide();
+        ui->exportButn->hide();
         ui->infoLabel->setText(photoCount);
         break;
     case AlbumsEntry:
@@ -628,13 +811,29 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
         break;
     }
     ui->removeButn->show();
-    // An empty library says how photos come in, where its grid would be.
-    ui->listWidget->setEmptyText(currentType() == PhotosEntry && viewItems.isEmpty()
-                                     ? tr("IDS_EMPTY_LIBRARY_HINT")
-                                     : QString());
+    ui->removeButn->setToolTip(type == TrashEntry ? tr("IDS_DELETE_PERMANENTLY")
+                                                  : tr("IDS_DELETE"));
+    ui->restoreButn->setVisible(type == TrashEntry);
+    ui->emptyTrashButn->setVisible(type == TrashEntry);
+    // An empty library says how photos come in, where its grid would be; an empty Trash, how
+    // long it keeps what comes in.
+    QString emptyText;
+    // While a view is being read, viewItems may still be another view's.
+    const bool loading = pendingView.ticket != 0;
+    if (loading) {
+        ui->infoLabel->setText(tr("IDS_LOADING_PHOTOS"));
+    } else if (viewItems.isEmpty() && type == PhotosEntry) {
+        emptyText = tr("IDS_EMPTY_LIBRARY_HINT");
+    } else if (viewItems.isEmpty() && type == TrashEntry) {
+        const int days = gAppSettings->trashRetentionDays();
+        emptyText =
+            days > 0 ? tr("IDS_EMPTY_TRASH_HINT").arg(days) : tr("IDS_EMPTY_TRASH_HINT_KEPT");
+    }
+    ui->listWidget->setEmptyText(emptyText);
     const bool enabled = count >= 1 && ui->listWidget->selectionModel()->hasSelection();
-    for (QPushButton* button : {ui->exportButn, ui->removeButn, ui->favButn})
+    for (QPushButton* button : {ui->exportButn, ui->removeButn, ui->favButn, ui->restoreButn})
         button->setEnabled(enabled);
+    ui->emptyTrashButn->setEnabled(!loading && !viewItems.isEmpty());
 }
 
 void IQLibraryFrame::on_listWidget_customContextMenuRequested(const QPoint& pos)
@@ -642,8 +841,8 @@ void IQLibraryFrame::on_listWidget_customContextMenuRequested(const QPoint& pos)
     IQFileListWidget* list = ui->listWidget;
     QListWidgetItem* cell = list->itemAt(pos);
     const int type = currentType();
-    const bool knownView =
-        type == PhotosEntry || type == FavoritesEntry || type == AlbumsEntry || type == AlbumEntry;
+    const bool knownView = type == PhotosEntry || type == FavoritesEntry || type == AlbumsEntry ||
+                           type == AlbumEntry || type == TrashEntry;
     if (!cell || !knownView) {
         on_listWidget_itemSelectionChanged();
         return;
@@ -685,6 +884,13 @@ void IQLibraryFrame::on_listWidget_customContextMenuRequested(const QPoint& pos)
         menu->addSeparator();
         addEntry(tr("IDS_ADD_TO_FAVORITES"), &IQLibraryFrame::addSelectedItemsToFavorites);
         break;
+    case TrashEntry:
+        addEntry(tr("IDS_OPEN"), &IQLibraryFrame::openSelectedItems);
+        menu->addSeparator();
+        addEntry(tr("IDS_RESTORE"), &IQLibraryFrame::restoreSelectedItems);
+        menu->addSeparator();
+        addEntry(tr("IDS_DELETE_PERMANENTLY"), &IQLibraryFrame::removeSelectedItems);
+        break;
     }
     menu->exec(QCursor::pos());
     delete menu;
@@ -717,7 +923,8 @@ void IQLibraryFrame::on_listWidget_itemDoubleClicked(QListWidgetItem* item)
     switch (currentType()) {
     case PhotosEntry:
     case FavoritesEntry:
-    case AlbumEntry: {
+    case AlbumEntry:
+    case TrashEntry: {
         QList<QListWidgetItem*> cells;
         cells.reserve(ui->listWidget->count());
         for (int row = 0; row < ui->listWidget->count(); ++row)
@@ -779,16 +986,11 @@ void IQLibraryFrame::removeSelectedItems()
     IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
     switch (currentType()) {
     case PhotosEntry:
-        if (!askQuestion(tr("IDS_DELETE_PHOTOS_MESSAGE")))
-            return;
-        if (!catalogue->deleteFiles(selectedPhotos())) {
-            catalogueChangeFailed();
-            return;
-        }
-        removeSelectedCells();
-        updateAlbumCounts();
-        reportFilesLeft(catalogue->lastDamagedFiles());
-        break;
+        moveSelectedToTrash();
+        return;
+    case TrashEntry:
+        deleteSelectedPermanently();
+        return;
     case FavoritesEntry: {
         if (!askQuestion(tr("IDS_REMOVE_PHOTOS_FROM_FAVORITES_MESSAGE")))
             return;
@@ -816,12 +1018,119 @@ void IQLibraryFrame::removeSelectedItems()
 
 void IQLibraryFrame::reportFilesLeft(const IQEncryptedFileList& photos)
 {
-    if (photos.isEmpty())
-        return;
+    if (!photos.isEmpty())
+        warn(filesLeftText(photos));
+}
+
+QString IQLibraryFrame::filesLeftText(const IQEncryptedFileList& photos)
+{
     QList<QPair<QString, QString>> failures;
     for (const auto& photo : photos)
         failures.append({photo->fileDisplayName, tr("IDS_VAULT_FILES_LEFT")});
-    warn(failureReport(tr("IDS_DELETE_FILES_LEFT_MESSAGE").arg(photos.size()), failures));
+    return failureReport(tr("IDS_DELETE_FILES_LEFT_MESSAGE").arg(photos.size()), failures);
+}
+
+// ---- Trash --------------------------------------------------------------------------------
+
+void IQLibraryFrame::moveSelectedToTrash()
+{
+    const IQEncryptedFileList photos = selectedPhotos();
+    if (photos.isEmpty())
+        return;
+    // No question: the Trash gives them back. The catalogue keeps whole seconds.
+    const QDateTime now =
+        QDateTime::fromSecsSinceEpoch(QDateTime::currentDateTime().toSecsSinceEpoch());
+    if (!IQDatabaseMgr::instance()->setFilesTrashed(photos, now)) {
+        catalogueChangeFailed();
+        return;
+    }
+    for (const auto& photo : photos)
+        photo->trashedAt = now;
+    removeSelectedCells();
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::restoreSelectedItems()
+{
+    const IQEncryptedFileList photos = selectedPhotos();
+    if (currentType() != TrashEntry || photos.isEmpty())
+        return;
+    if (!IQDatabaseMgr::instance()->setFilesTrashed(photos, QDateTime())) {
+        catalogueChangeFailed();
+        return;
+    }
+    for (const auto& photo : photos)
+        photo->trashedAt = QDateTime();
+    removeSelectedCells();
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+}
+
+void IQLibraryFrame::deleteSelectedPermanently()
+{
+    if (!askQuestion(tr("IDS_DELETE_PHOTOS_MESSAGE")))
+        return;
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    if (!catalogue->deleteFiles(selectedPhotos())) {
+        catalogueChangeFailed();
+        return;
+    }
+    removeSelectedCells();
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+    reportFilesLeft(catalogue->lastDamagedFiles());
+}
+
+void IQLibraryFrame::emptyTrash()
+{
+    // The whole Trash as the catalogue has it, not only what a search shows of it.
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    const IQEncryptedFileList photos = catalogue->trashedFiles();
+    if (catalogue->lastOperationFailed()) {
+        warnCatalogue(tr("IDS_CATALOGUE_READ_FAILED"));
+        return;
+    }
+    if (photos.isEmpty())
+        return;
+    if (!askQuestion(tr("IDS_EMPTY_TRASH_MESSAGE").arg(QLocale().toString(photos.size()))))
+        return;
+    if (!catalogue->deleteFiles(photos)) {
+        catalogueChangeFailed();
+        return;
+    }
+    if (currentType() == TrashEntry) {
+        viewItems.clear();
+        applyFilter();
+    }
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+    reportFilesLeft(catalogue->lastDamagedFiles());
+}
+
+void IQLibraryFrame::removeExpiredTrash(const QDateTime& now)
+{
+    const int days = gAppSettings->trashRetentionDays();
+    if (days <= 0)
+        return;
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    // Only the expired photos are read: the Trash may be large, they are few.
+    const IQEncryptedFileList expired = catalogue->trashedFiles(now.addDays(-days));
+    if (!catalogue->lastOperationFailed() && expired.isEmpty())
+        return;
+    if (catalogue->lastOperationFailed() || !catalogue->deleteFiles(expired)) {
+        // Nothing was removed; the next start tries again.
+        report(QMessageBox::Warning,
+               tr("IDS_TRASH_EXPIRY_FAILED") + QStringLiteral("\n\n") + catalogue->lastErrorText());
+        return;
+    }
+    const IQEncryptedFileList damaged = catalogue->lastDamagedFiles();
+    if (currentType() == TrashEntry)
+        showView(trashEntry, false);
+    updateCounts();
+    on_listWidget_itemSelectionChanged();
+    if (!damaged.isEmpty())
+        report(QMessageBox::Warning, filesLeftText(damaged));
 }
 
 void IQLibraryFrame::on_lockButn_clicked()
@@ -1191,7 +1500,7 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
         appendToView(toItems(files));
     if (!albums.isEmpty()) {
         syncAlbumEntries();
-        updateAlbumCounts();
+        updateCounts();
     }
     // The count line is right while the message is up.
     on_listWidget_itemSelectionChanged();
@@ -1327,14 +1636,8 @@ QTreeWidgetItem* IQLibraryFrame::addAlbumEntry(const std::shared_ptr<IQEncrypted
         connect(button, &QPushButton::clicked, this, &IQLibraryFrame::on_remove_album_clicked);
         button->hide();
     }
-    // The album's photo count, dimmed, after its name; filled by updateAlbumCounts.
-    auto* countLabel = new QLabel;
-    countLabel->setObjectName(QStringLiteral("countLabel"));
-    countLabel->setTextFormat(Qt::PlainText);
-    countLabel->setEnabled(false);
-    countLabel->setContentsMargins(6, 0, 0, 0);
-    if (auto* layout = qobject_cast<QHBoxLayout*>(row->layout()))
-        layout->insertWidget(1, countLabel);
+    // The album's photo count after its name; filled by updateCounts.
+    addCountLabel(row, 1);
     auto* entry = new QTreeWidgetItem(albumsEntry, AlbumEntry);
     entry->setIcon(0, QIcon(albumIcon));
     entry->setData(0, albumNameRole, album->albumName);
@@ -1343,18 +1646,37 @@ QTreeWidgetItem* IQLibraryFrame::addAlbumEntry(const std::shared_ptr<IQEncrypted
     return entry;
 }
 
-void IQLibraryFrame::updateAlbumCounts()
+QLabel* IQLibraryFrame::addCountLabel(QWidget* row, int index)
+{
+    // Dimmed, so the name stays what the eye finds first.
+    auto* countLabel = new QLabel;
+    countLabel->setObjectName(countLabelName);
+    countLabel->setTextFormat(Qt::PlainText);
+    countLabel->setEnabled(false);
+    countLabel->setContentsMargins(6, 0, 0, 0);
+    if (auto* layout = qobject_cast<QHBoxLayout*>(row->layout()))
+        layout->insertWidget(index, countLabel);
+    return countLabel;
+}
+
+void IQLibraryFrame::updateCounts()
 {
     IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-    const QHash<int, int> counts = catalogue->albumPhotoCounts();
+    const QLocale locale;
+    auto countLabel = [this](QTreeWidgetItem* entry) {
+        QWidget* row = ui->libraryTreeWidget->itemWidget(entry, 0);
+        return row ? row->findChild<QLabel*>(countLabelName) : nullptr;
+    };
     // Counts that cannot be read are left as they were rather than shown as none.
+    const int trashed = catalogue->trashedFileCount();
+    if (QLabel* label = countLabel(trashEntry); label && trashed >= 0)
+        label->setText(locale.toString(trashed));
+    const QHash<int, int> counts = catalogue->albumPhotoCounts();
     if (catalogue->lastOperationFailed())
         return;
-    const QLocale locale;
     for (int i = 0; i < albumsEntry->childCount(); ++i) {
         QTreeWidgetItem* entry = albumsEntry->child(i);
-        QWidget* row = ui->libraryTreeWidget->itemWidget(entry, 0);
-        if (auto* label = row ? row->findChild<QLabel*>(QStringLiteral("countLabel")) : nullptr)
+        if (QLabel* label = countLabel(entry))
             label->setText(locale.toString(counts.value(entry->data(0, albumIdRole).toInt())));
     }
 }
@@ -1362,6 +1684,15 @@ void IQLibraryFrame::updateAlbumCounts()
 void IQLibraryFrame::onTreeContextMenu(const QPoint& pos)
 {
     QTreeWidgetItem* entry = ui->libraryTreeWidget->itemAt(pos);
+    if (entry && entry->type() == TrashEntry) {
+        QMenu menu(ui->libraryTreeWidget);
+        QAction* empty = menu.addAction(tr("IDS_EMPTY_TRASH"));
+        // A count that cannot be read (-1) leaves it to emptyTrash to say why.
+        empty->setEnabled(IQDatabaseMgr::instance()->trashedFileCount() != 0);
+        connect(empty, &QAction::triggered, this, &IQLibraryFrame::emptyTrash);
+        menu.exec(ui->libraryTreeWidget->viewport()->mapToGlobal(pos));
+        return;
+    }
     if (!entry || entry->type() != AlbumEntry)
         return;
     QMenu menu(ui->libraryTreeWidget);
@@ -1445,7 +1776,7 @@ std::shared_ptr<IQEncryptedAlbum> IQLibraryFrame::newAlbum()
         return nullptr;
     }
     addAlbumEntry(album);
-    updateAlbumCounts();
+    updateCounts();
     if (currentType() == AlbumsEntry) {
         appendToView({album});
         on_listWidget_itemSelectionChanged();
@@ -1547,7 +1878,7 @@ void IQLibraryFrame::removeSelectedFromAlbum()
         catalogueChangeFailed();
         return;
     }
-    updateAlbumCounts();
+    updateCounts();
     removeSelectedCells();
     on_listWidget_itemSelectionChanged();
 }
@@ -1594,7 +1925,7 @@ QMenu* IQLibraryFrame::albumMenu(const QString& excludedName, QWidget* parent)
 bool IQLibraryFrame::insertSelectedItemsToAlbum(const std::shared_ptr<IQEncryptedAlbum>& album)
 {
     if (IQDatabaseMgr::instance()->addFilesToAlbum(selectedPhotos(), album->id)) {
-        updateAlbumCounts();
+        updateCounts();
         return true;
     }
     catalogueChangeFailed();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "storage/IQCatalogueReader.h"
 #include "storage/IQItemLists.h"
 #include "storage/IQVaultCheck.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QMessageBox>
 #include <QPair>
@@ -19,10 +21,12 @@ class IQJobProgressDialog;
 class IQVaultCheckThread;
 class QAction;
 class QEventLoop;
+class QLabel;
 class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QThread;
+class QTimer;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -30,8 +34,8 @@ class IQLibraryFrame;
 }
 
 // The library screen: a tree of views on the left (Photos, Favorites, Albums and one entry per
-// album), a toolbar and the thumbnail grid on the right. It shows the catalogue view by view and
-// lets the user open, favour, delete, export and import photos, manage albums and lock.
+// album, Trash), a toolbar and the thumbnail grid on the right. It shows the catalogue view by
+// view and lets the user open, favour, delete, export and import photos, manage albums and lock.
 //
 // Contract:
 // - Everything runs on the interface thread; the catalogue (IQDatabaseMgr) is used only here.
@@ -64,6 +68,10 @@ class IQLibraryFrame;
 //   a question whose default is No, to recover files without rows and to remove rows whose files
 //   are gone. Nothing is changed unless the user agrees.
 // - At the High security level every export asks for the password first.
+// - Delete in Photos moves the photos to the Trash without a question: they leave every other
+//   view (and the album counts) and come back unchanged, rating and albums included, when they
+//   are restored. Only the Trash deletes for good, after the question (Empty Trash too), and
+//   removeExpiredTrash() removes what has been there longer than the preferences allow.
 class IQLibraryFrame : public QFrame
 {
     Q_OBJECT
@@ -74,7 +82,8 @@ public:
         PhotosEntry = 1001,
         FavoritesEntry = 1003,
         AlbumsEntry = 1004,
-        AlbumEntry = 1005
+        AlbumEntry = 1005,
+        TrashEntry = 1006
     };
     static constexpr int albumNameRole = Qt::UserRole + 1;
     static constexpr int albumIdRole = Qt::UserRole + 2;
@@ -85,8 +94,14 @@ public:
         SortByName = 0,
         SortByDateAdded = 1,
         SortByFileDate = 2,
-        SortBySize = 3
+        SortBySize = 3,
+        // The date the photo was taken (EXIF), else its file's date.
+        SortByDateTaken = 4
     };
+
+    // How long switching to a photo view may hold the interface for the catalogue's read before
+    // the view is shown once read instead; tests set -1 to take the later path always.
+    static int viewWaitMs;
 
     explicit IQLibraryFrame(QWidget* parent = nullptr);
     ~IQLibraryFrame() override;
@@ -112,6 +127,16 @@ public:
     // Actions of the window that stay at hand while a progress dialog is up (its shortcuts
     // reach them from the dialog).
     void setProgressActions(const QList<QAction*>& actions);
+    // Deletes for good the photos that went to the Trash longer ago than the preferences keep
+    // them (trashRetentionDays before now; never when that is 0). Says nothing unless something
+    // failed, and then only once the frame is shown.
+    void removeExpiredTrash(const QDateTime& now);
+
+    // The photos' facts were read (in the background): the photos of the view shown take them
+    // over, matched by id. A view sorted by date taken is sorted again a moment later (longer
+    // for a large view), once for all the batches that arrive meanwhile, keeping the selection
+    // and the scroll position.
+    void updateFacts(const IQEncryptedFileList& photos);
 
     // "header" followed by one line per failure ("name: reason"), at most maxListedFailures of
     // them, then "and N more" for the rest.
@@ -143,6 +168,9 @@ private slots:
     void addSelectedItemsToFavorites();
     void removeSelectedItems();
     void openSelectedItems();
+    // The Trash.
+    void restoreSelectedItems();
+    void emptyTrash();
     // Return in the grid, and Delete.
     void openFromKeyboard();
     void deleteFromKeyboard();
@@ -155,11 +183,19 @@ private slots:
     void insertSelectedItemsToAlbum();
     bool insertSelectedItemsToNewAlbum();
 
+    // Sorts the view again after new dates taken, keeping the selection, the current cell and
+    // the scroll position.
+    void resortForNewDates();
+
 private:
     QMenu* albumMenu(const QString& excludedName, QWidget* parent);
     void renameAlbum(QTreeWidgetItem* entry);
-    // Shows each album entry's photo count as the catalogue has it.
-    void updateAlbumCounts();
+    // Shows each album entry's photo count and the Trash's as the catalogue has them.
+    void updateCounts();
+    void moveSelectedToTrash();
+    void deleteSelectedPermanently();
+    // A dimmed count after the row's name, at index in its layout.
+    QLabel* addCountLabel(QWidget* row, int index);
     void onTreeContextMenu(const QPoint& pos);
     void openAlbum(QListWidgetItem* item);
     void deleteSelectedAlbums();
@@ -210,7 +246,13 @@ private:
     int currentType() const;
     // Shows the entry's view as the catalogue has it; when the catalogue cannot be read the grid
     // keeps what it shows (and the user is told, if warnOnFailure).
+    // Photo views are read off the interface thread: one that takes longer than viewWaitMs
+    // shows once read (onViewRead), and the call returns true meanwhile.
     bool showView(QTreeWidgetItem* entry, bool warnOnFailure = true);
+    bool applyView(QTreeWidgetItem* entry, const IQCatalogueReader::Result& result,
+                   bool warnOnFailure);
+    void onViewRead(int ticket);
+    void restoreShownView();
     // Shows those of viewItems whose names contain the search text (all without one).
     void applyFilter();
     // Orders viewItems as the sort menu says; ties keep the catalogue's order.
@@ -232,19 +274,35 @@ private:
     void syncAlbumEntries();
     // Names deleted photos whose vault files stayed behind.
     void reportFilesLeft(const IQEncryptedFileList& photos);
+    QString filesLeftText(const IQEncryptedFileList& photos);
     IQEncryptedFileList selectedPhotos() const;
     QList<std::shared_ptr<IQBaseImageItem>> objectsOf(const QList<QListWidgetItem*>& cells) const;
     bool askQuestion(const QString& text);
     void warn(const QString& text);
 
     std::unique_ptr<Ui::IQLibraryFrame> ui;
+    IQCatalogueReader* catalogueReader = nullptr;
+    // The photo view being read, shown when its read comes.
+    struct PendingView
+    {
+        int ticket = 0;
+        int type = 0;
+        int albumId = 0;
+        bool warnOnFailure = false;
+    };
+    PendingView pendingView;
+    // The view the grid stands for; the tree returns to it when a later read fails.
+    int shownType = 0;
+    int shownAlbumId = 0;
     // Every object of the view shown, before the search narrows it.
     QList<std::shared_ptr<IQBaseImageItem>> viewItems;
     int sortKey = SortByName;
     bool sortDescending = false;
+    QTimer* resortTimer = nullptr;
     QTreeWidgetItem* photosEntry = nullptr;
     QTreeWidgetItem* favoritesEntry = nullptr;
     QTreeWidgetItem* albumsEntry = nullptr;
+    QTreeWidgetItem* trashEntry = nullptr;
     QPointer<IQJobProgressDialog> progressDialog;
     QPointer<IQImportThread> importWorker;
     QPointer<IQExportThread> exportWorker;

@@ -40,3 +40,9 @@ QVariant IQListWidgetItem::data(int role) const
     }
     return QListWidgetItem::data(role);
 }
+
+bool IQListWidgetItem::operator<(const QListWidgetItem& other) const
+{
+    // Every cell of an IQFileListWidget is one of these.
+    return rank < static_cast<const IQListWidgetItem&>(other).rank;
+}

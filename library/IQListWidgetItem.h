@@ -22,10 +22,14 @@ public:
     static constexpr int favoriteRole = Qt::UserRole + 20;
 
     QVariant data(int role) const override;
+    // By rank: how IQFileListWidget::reorder sorts its cells.
+    bool operator<(const QListWidgetItem& other) const override;
 
     bool isFavorite() const;
 
     std::shared_ptr<IQBaseImageItem> object;
     // object's thumbnailKey, read once when the cell is made.
     QString thumbnailKey;
+    // Where the cell goes when its list is put in a new order.
+    int rank = 0;
 };

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <vector>
@@ -110,7 +111,7 @@ NewFileResult createNewFile(const QString& path, QFile& file)
     return NewFileResult::Created;
 }
 
-bool syncToDisk(QFile& file)
+bool syncToDisk(QFileDevice& file)
 {
     if (!file.flush())
         return false;
@@ -118,6 +119,23 @@ bool syncToDisk(QFile& file)
     do {
         rc = ::fsync(file.handle());
     } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool syncDirectoryToDisk(const QString& directory)
+{
+    const QByteArray native = QFile::encodeName(directory);
+    int descriptor = -1;
+    do {
+        descriptor = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return false;
+    int rc = -1;
+    do {
+        rc = ::fsync(descriptor);
+    } while (rc != 0 && errno == EINTR);
+    ::close(descriptor);
     return rc == 0;
 }
 
@@ -231,6 +249,14 @@ bool fileIdentity(const QString& path, FileIdentity& identity)
     return true;
 }
 
+qint64 currentThreadCpuTime()
+{
+    struct timespec now = {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return -1;
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 void lowerCurrentThreadPriority()
 {
 #ifdef __linux__
@@ -239,5 +265,20 @@ void lowerCurrentThreadPriority()
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 #else
     QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
+}
+
+void makeCurrentThreadIdle()
+{
+#ifdef __linux__
+    const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+    setpriority(PRIO_PROCESS, thread, 19);
+    // ioprio_set has no wrapper in the C library: class 3 (idle) in the top bits, who 1 (one
+    // thread).
+    constexpr int ioprioWhoProcess = 1;
+    constexpr int ioprioClassIdle = 3;
+    syscall(SYS_ioprio_set, ioprioWhoProcess, int(thread), ioprioClassIdle << 13);
+#else
+    QThread::currentThread()->setPriority(QThread::IdlePriority);
 #endif
 }

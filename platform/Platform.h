@@ -5,6 +5,7 @@
 #include <QString>
 
 class QFile;
+class QFileDevice;
 
 // The operating-system layer: every call that differs between platforms stays behind these
 // functions so the rest of the program is portable.
@@ -38,7 +39,11 @@ NewFileResult createNewFile(const QString& path, QFile& file);
 
 // Writes what the system still holds of an open file to the disk, so that a rename that follows
 // can never put a name on a file whose bytes were lost with the power.
-bool syncToDisk(QFile& file);
+bool syncToDisk(QFileDevice& file);
+
+// Writes a directory's entries to the disk, so that a file just renamed into it keeps its new
+// name after a power loss. False when the directory could not be opened or synced.
+bool syncDirectoryToDisk(const QString& directory);
 
 enum class MoveResult
 {
@@ -105,7 +110,16 @@ inline uint qHash(const FileIdentity& identity, uint seed = 0)
 // (missing, a dangling link, no permission).
 bool fileIdentity(const QString& path, FileIdentity& identity);
 
+// The processor time the calling thread has used, in nanoseconds: unlike the wall clock, it does
+// not grow while other programs have the processor. -1 when the system cannot tell.
+qint64 currentThreadCpuTime();
+
 // Lets the calling thread give way to the interface thread: background work that can keep every
 // core busy (thumbnail decoding) calls this so the interface stays responsive meanwhile. Best
 // effort; the thread keeps the lower priority for the rest of its life.
 void lowerCurrentThreadPriority();
+
+// For work nobody waits for (reading the facts of old photos): the calling thread gets the
+// lowest CPU priority and, where the disk's scheduler knows one, the idle I/O class, so it only
+// uses what nothing else wants. Best effort; kept for the rest of the thread's life.
+void makeCurrentThreadIdle();

@@ -23,6 +23,12 @@ IQLoginFrame::IQLoginFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQLogin
     connect(ui->passwordEdit, &QLineEdit::textChanged, this, &IQLoginFrame::passwordChanged);
     // Return in the field unlocks; a disabled button ignores the click.
     connect(ui->passwordEdit, &QLineEdit::returnPressed, ui->loginButn, &QPushButton::click);
+    ui->waitLabel->hide();
+    countdown.setSingleShot(true);
+    countdown.setTimerType(Qt::PreciseTimer);
+    connect(&countdown, &QTimer::timeout, this, &IQLoginFrame::updateWait);
+    // A count of three or more from an earlier run waits from the start.
+    updateWait();
 }
 
 IQLoginFrame::~IQLoginFrame()
@@ -36,9 +42,35 @@ void IQLoginFrame::showEvent(QShowEvent* event)
     ui->passwordEdit->setFocus();
 }
 
+bool IQLoginFrame::waiting() const
+{
+    return throttle.remainingMs() > 0;
+}
+
+void IQLoginFrame::updateWait()
+{
+    const qint64 remaining = throttle.remainingMs();
+    const bool wait = remaining > 0;
+    if (wait) {
+        const qint64 seconds = (remaining + 999) / 1000;
+        ui->waitLabel->setText(tr("IDS_UNLOCK_WAIT").arg(seconds));
+        // Again when the number shown drops by one.
+        countdown.start(int(remaining - (seconds - 1) * 1000));
+    } else {
+        countdown.stop();
+    }
+    const bool wasWaiting = !ui->passwordEdit->isEnabled();
+    ui->waitLabel->setVisible(wait);
+    ui->passwordEdit->setEnabled(!wait);
+    passwordChanged(ui->passwordEdit->text());
+    // The refused text is still selected: the next attempt is typed over it.
+    if (wasWaiting && !wait && isVisible())
+        ui->passwordEdit->setFocus();
+}
+
 void IQLoginFrame::passwordChanged(const QString& text)
 {
-    const bool longEnough = text.length() >= minimumPasswordLength;
+    const bool longEnough = text.length() >= minimumPasswordLength && !waiting();
     ui->loginButn->setEnabled(longEnough);
     ui->loginButn->setDefault(longEnough);
 }
@@ -47,13 +79,20 @@ void IQLoginFrame::on_loginButn_clicked()
 {
     // Taken exactly as typed: blanks are part of the password.
     const QString password = ui->passwordEdit->text();
+    // The disabled button already refuses; this also covers any other way in.
+    if (waiting())
+        return;
     if (password.length() < minimumPasswordLength) {
         warn(tr("IDS_PASSWORD_LENGTH_ERROR"));
     } else if (gPasswordManager->verify(currentUserName(), password)) {
+        throttle.recordSuccess();
         ui->passwordEdit->clear();
         emit loginFinished(this);
         return;
     } else {
+        // Counted (and stored) before the warning, whose box may be left open for a while.
+        throttle.recordFailure();
+        updateWait();
         warn(tr("IDS_PASSWORD_INCORRECT"));
         // The refused text stays, selected, so typing the next attempt replaces it.
         ui->passwordEdit->selectAll();

@@ -1,6 +1,7 @@
 #include "security/IQSecurityFrame.h"
 #include "ui_IQSecurityFrame.h"
 
+#include "app/IQAppSettings.h"
 #include "security/IQSecurityManager.h"
 
 #include <QButtonGroup>
@@ -18,6 +19,12 @@ IQSecurityFrame::IQSecurityFrame(QWidget* parent)
     ui->lowLevelRadio->setText(tr("IDS_STANDARD"));
     ui->highLevelRadio->setText(tr("IDS_HIGH"));
     ui->lockMinChck->setText(tr("IDS_LOCK_MINIMIZED"));
+    ui->autoLockLabel->setText(tr("IDS_AUTO_LOCK"));
+    for (int minutes : IQAppSettings::autoLockChoices) {
+        ui->autoLockCombo->addItem(minutes == 0 ? tr("IDS_AUTO_LOCK_OFF")
+                                                : tr("IDS_AUTO_LOCK_MINUTES").arg(minutes),
+                                   minutes);
+    }
 
     group->addButton(ui->lowLevelRadio, standardLevel);
     group->addButton(ui->highLevelRadio, highLevel);
@@ -32,6 +39,8 @@ IQSecurityFrame::IQSecurityFrame(QWidget* parent)
     else
         ui->lowLevelRadio->setChecked(true);
     ui->lockMinChck->setChecked(gSecurityManager->lockOnMinimize != 0);
+    ui->autoLockCombo->setCurrentIndex(
+        ui->autoLockCombo->findData(gAppSettings->autoLockMinutes()));
 }
 
 IQSecurityFrame::~IQSecurityFrame()
@@ -41,7 +50,9 @@ IQSecurityFrame::~IQSecurityFrame()
 
 bool IQSecurityFrame::apply()
 {
-    return gSecurityManager->save(group->checkedId(), ui->lockMinChck->checkState() == Qt::Checked);
+    if (!gSecurityManager->save(group->checkedId(), ui->lockMinChck->checkState() == Qt::Checked))
+        return false;
+    return gAppSettings->setAutoLockMinutes(ui->autoLockCombo->currentData().toInt());
 }
 
 void IQSecurityFrame::on_group_toggled(int id, bool status)

@@ -15,6 +15,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <limits>
+
 namespace {
 
 const char* const catalogueFileName = "quorvan_lumen_cache.database";
@@ -54,10 +56,16 @@ const char* const createFactsTable =
     "trashedAt INTEGER)";
 const char* const createFactsExtras[] = {
     "CREATE INDEX IF NOT EXISTS photo_facts_sha256 ON photo_facts (sha256)",
+    // Only the few photos in the Trash are indexed: the Trash, its count and the removal of old
+    // photos at start read those without going through every photo's facts.
+    "CREATE INDEX IF NOT EXISTS photo_facts_trashedAt ON photo_facts (trashedAt) WHERE trashedAt "
+    "IS NOT NULL",
     "CREATE TRIGGER IF NOT EXISTS photo_facts_follow_photo AFTER DELETE ON encrypted_file_entity "
     "BEGIN DELETE FROM photo_facts WHERE photoId = old.id; END",
 };
 const char* const dateTakenFormat = "yyyy-MM-ddTHH:mm:ss";
+// Lists up to this long have their facts looked up photo by photo.
+constexpr int maxFactsLookups = 1000;
 
 // Dates are stored as unsigned 32-bit seconds since 1970 (UTC); out of range is 0xFFFFFFFF.
 qint64 storedSeconds(const QDateTime& date)
@@ -131,10 +139,10 @@ IQDatabaseMgr::IQDatabaseMgr() : database(QSqlDatabase::addDatabase(QStringLiter
     createTables(database);
 }
 
-IQDatabaseMgr::~IQDatabaseMgr()
-{
-    database.close();
-}
+IQDatabaseMgr::IQDatabaseMgr(const QSqlDatabase& connection) : database(connection) {}
+
+// The process's manager is never destroyed; a reader's connection is closed by its owner.
+IQDatabaseMgr::~IQDatabaseMgr() = default;
 
 QString IQDatabaseMgr::fileName()
 {
@@ -330,7 +338,9 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
 {
     begin();
     IQEncryptedFileList files;
-    if (!query.exec()) {
+    // A failed prepare (a busy catalogue whose layout a fresh connection could not read yet)
+    // would otherwise be reported as the exec's meaningless parameter mismatch.
+    if (query.lastError().isValid() || !query.exec()) {
         fail("photo query", query.lastError());
         return files;
     }
@@ -376,12 +386,17 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     byId.reserve(files.size());
     for (const auto& file : files)
         byId.insert(file->id, file.get());
-    // One pass over the whole table: cheaper than a lookup per photo once a view holds more
-    // than a small part of the library, and the table is narrow.
+    // A few photos (a batch of the background reading, a small album) are looked up one by one;
+    // more are found in one pass over the whole table, cheaper once a view holds more than a
+    // small part of the library, the table being narrow.
+    const bool byPhoto = files.size() <= maxFactsLookups;
+    QString statement = QStringLiteral("SELECT photoId, factsVersion, dateTaken, camera, width, "
+                                       "height, trashedAt FROM photo_facts");
+    if (byPhoto)
+        statement += QStringLiteral(" WHERE photoId = ?");
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT photoId, factsVersion, dateTaken, camera, width, "
-                                   "height, trashedAt FROM photo_facts"))) {
+    if (!query.prepare(statement)) {
         // A catalogue that could not take the table (read-only) simply has no facts yet.
         if (!database.tables(QSql::Tables).contains(QLatin1String(factsTable)))
             return true;
@@ -390,27 +405,50 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     }
     // Cameras repeat across thousands of photos: share one string per camera.
     QHash<QString, QString> cameras;
-    while (query.next()) {
-        IQEncryptedFile* file = byId.value(query.value(0).toInt());
+    const auto take = [&byId, &cameras](const QSqlQuery& row) {
+        IQEncryptedFile* file = byId.value(row.value(0).toInt());
         if (!file)
-            continue;
+            return;
         IQPhotoFacts& facts = file->facts;
-        facts.read = query.value(1).toInt() > 0;
-        const QString dateTaken = query.value(2).toString();
+        facts.read = row.value(1).toInt() > 0;
+        const QString dateTaken = row.value(2).toString();
         if (!dateTaken.isEmpty())
             facts.dateTaken = QDateTime::fromString(dateTaken, QLatin1String(dateTakenFormat));
-        const QString camera = query.value(3).toString();
+        const QString camera = row.value(3).toString();
         if (!camera.isEmpty()) {
             auto shared = cameras.find(camera);
             if (shared == cameras.end())
                 shared = cameras.insert(camera, camera);
             facts.camera = *shared;
         }
-        facts.width = qMax(0, query.value(4).toInt());
-        facts.height = qMax(0, query.value(5).toInt());
-        if (!query.isNull(6))
-            file->trashedAt = QDateTime::fromSecsSinceEpoch(query.value(6).toLongLong());
+        facts.width = qMax(0, row.value(4).toInt());
+        facts.height = qMax(0, row.value(5).toInt());
+        if (!row.isNull(6))
+            file->trashedAt = QDateTime::fromSecsSinceEpoch(row.value(6).toLongLong());
+    };
+    if (byPhoto) {
+        for (const auto& file : files) {
+            query.bindValue(0, file->id);
+            if (!query.exec()) {
+                fail("facts query", query.lastError());
+                return false;
+            }
+            if (query.next())
+                take(query);
+            if (query.lastError().isValid()) {
+                fail("facts query", query.lastError());
+                return false;
+            }
+            query.finish();
+        }
+        return true;
     }
+    if (!query.exec()) {
+        fail("facts query", query.lastError());
+        return false;
+    }
+    while (query.next())
+        take(query);
     if (query.lastError().isValid()) {
         fail("facts query", query.lastError());
         return false;
@@ -463,13 +501,10 @@ std::shared_ptr<IQEncryptedAlbum> IQDatabaseMgr::albumByName(const QString& albu
     return nullptr;
 }
 
-QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albums()
+QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albumsFromQuery(QSqlQuery& query)
 {
     begin();
     QList<std::shared_ptr<IQEncryptedAlbum>> albums;
-    QSqlQuery query(database);
-    query.prepare(
-        QStringLiteral("SELECT * FROM encrypted_album_entity ORDER BY albumCreationDate ASC"));
     if (!query.exec()) {
         fail("albums", query.lastError());
         return albums;
@@ -483,16 +518,43 @@ QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albums()
     return albums;
 }
 
+QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albums()
+{
+    QSqlQuery query(database);
+    query.prepare(
+        QStringLiteral("SELECT * FROM encrypted_album_entity ORDER BY albumCreationDate ASC"));
+    return albumsFromQuery(query);
+}
+
+QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albumsOfFile(int fileId)
+{
+    // Uses the links' index by photo: one photo's albums without reading any album's photos.
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral(
+        "SELECT * FROM encrypted_album_entity WHERE id IN (SELECT albumId FROM "
+        "encrypted_album_file_entity WHERE fileId = ?) ORDER BY albumCreationDate ASC"));
+    query.addBindValue(fileId);
+    return albumsFromQuery(query);
+}
+
 QHash<int, int> IQDatabaseMgr::albumPhotoCounts()
 {
     begin();
     QHash<int, int> counts;
     QSqlQuery query(database);
-    // Only links whose photo still exists count, as albumFiles lists them.
-    query.prepare(
+    // Only links whose photo still exists count, as albumFiles lists them, and only photos
+    // outside the Trash, as the album views show them.
+    const QString linked =
         QStringLiteral("SELECT B.albumId, COUNT(*) FROM encrypted_album_file_entity B INNER JOIN "
-                       "encrypted_file_entity A ON A.id = B.fileId GROUP BY B.albumId"));
-    if (!query.exec()) {
+                       "encrypted_file_entity A ON A.id = B.fileId ");
+    const QString notTrashed =
+        QStringLiteral("LEFT JOIN photo_facts F ON F.photoId = A.id WHERE F.trashedAt IS NULL ");
+    const QString grouped = QStringLiteral("GROUP BY B.albumId");
+    bool executed = query.exec(linked + notTrashed + grouped);
+    // Without a facts table nothing is in the Trash.
+    if (!executed && factsTableMissing())
+        executed = query.exec(linked + grouped);
+    if (!executed) {
         fail("albumPhotoCounts", query.lastError());
         return counts;
     }
@@ -626,11 +688,76 @@ bool IQDatabaseMgr::deleteFiles(const IQEncryptedFileList& files)
         IQVaultJournal::forget(names);
         return false;
     }
+    // The journal is rewritten once for the batch, not once per photo: emptying a large Trash
+    // would otherwise rewrite (and sync) it a thousand times. Should the program die before,
+    // the next start finds the names listed without files and settles them.
+    QStringList removed;
     for (const auto& file : qAsConst(gone)) {
-        if (!IQEncryptedFile::removeVaultFiles(*file))
+        if (!IQEncryptedFile::removeVaultFiles(*file, &removed))
             damagedFiles.append(file);
     }
+    IQVaultJournal::forget(removed);
     return true;
+}
+
+bool IQDatabaseMgr::setFilesTrashed(const IQEncryptedFileList& files, const QDateTime& when)
+{
+    if (!when.isValid()) {
+        // A photo that has no facts row is not in the Trash: nothing to make for it.
+        return runForEachFile(
+            QStringLiteral("UPDATE photo_facts SET trashedAt = NULL WHERE photoId = ?"), files,
+            [](const IQEncryptedFile& file) { return QVariantList{file.id}; });
+    }
+    // The facts row is made when the photo has none yet (its facts unread, factsVersion 0), only
+    // for a photo whose row exists, and otherwise keeps every column but trashedAt.
+    const qint64 seconds = when.toSecsSinceEpoch();
+    return runForEachFile(
+        QStringLiteral("INSERT INTO photo_facts(photoId, trashedAt) SELECT id, ? FROM "
+                       "encrypted_file_entity WHERE id = ? ON CONFLICT(photoId) DO UPDATE SET "
+                       "trashedAt = excluded.trashedAt"),
+        files, [seconds](const IQEncryptedFile& file) {
+            return QVariantList{seconds, file.id};
+        });
+}
+
+IQEncryptedFileList IQDatabaseMgr::trashedFiles(const QDateTime& before)
+{
+    QSqlQuery query(database);
+    query.prepare(
+        QStringLiteral("SELECT A.* FROM encrypted_file_entity A INNER JOIN photo_facts F ON "
+                       "F.photoId = A.id WHERE F.trashedAt IS NOT NULL AND F.trashedAt < ? ORDER "
+                       "BY F.trashedAt DESC, A.id DESC"));
+    query.addBindValue(before.isValid() ? before.toSecsSinceEpoch()
+                                        : std::numeric_limits<qint64>::max());
+    const IQEncryptedFileList files = filesFromQuery(query);
+    if (failed && factsTableMissing())
+        begin();
+    return files;
+}
+
+int IQDatabaseMgr::trashedFileCount()
+{
+    begin();
+    QSqlQuery query(database);
+    if (query.exec(QStringLiteral(
+            "SELECT COUNT(*) FROM photo_facts F INNER JOIN encrypted_file_entity A ON A.id = "
+            "F.photoId WHERE F.trashedAt IS NOT NULL")) &&
+        query.next())
+        return query.value(0).toInt();
+    const QSqlError reason = query.lastError();
+    if (factsTableMissing())
+        return 0;
+    fail("trashedFileCount", reason);
+    return -1;
+}
+
+bool IQDatabaseMgr::factsTableMissing()
+{
+    QSqlQuery query(database);
+    query.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    query.addBindValue(QLatin1String(factsTable));
+    return query.exec() && query.next() && query.value(0).toInt() == 0;
 }
 
 int IQDatabaseMgr::albumInBatch(const QString& name, QHash<QString, int>& known)
@@ -731,7 +858,21 @@ bool IQDatabaseMgr::setFilesFacts(const IQEncryptedFileList& files)
     QSqlQuery query(database);
     if (!query.prepare(upsertFactsStatement()))
         return failBatch("setFilesFacts", query);
+    // Facts read in the background may come back after their photo was deleted: a row for it
+    // would outlive it (the trigger has run) and name a photo that is gone.
+    QSqlQuery exists(database);
+    if (!exists.prepare(QStringLiteral("SELECT 1 FROM encrypted_file_entity WHERE id = ?")))
+        return failBatch("setFilesFacts", exists);
     for (const auto& file : files) {
+        exists.bindValue(0, file->id);
+        if (!exists.exec())
+            return failBatch("setFilesFacts", exists);
+        const bool photoExists = exists.next();
+        if (exists.lastError().isValid())
+            return failBatch("setFilesFacts", exists);
+        exists.finish();
+        if (!photoExists)
+            continue;
         bindFacts(query, file->id, file->facts);
         if (!query.exec())
             return failBatch("setFilesFacts", query);
@@ -741,10 +882,16 @@ bool IQDatabaseMgr::setFilesFacts(const IQEncryptedFileList& files)
 
 IQEncryptedFileList IQDatabaseMgr::filesWithoutFacts(int limit)
 {
+    return filesWithoutFacts(limit, 0);
+}
+
+IQEncryptedFileList IQDatabaseMgr::filesWithoutFacts(int limit, int afterId)
+{
     QSqlQuery query(database);
     query.prepare(QStringLiteral(
-        "SELECT * FROM encrypted_file_entity A WHERE NOT EXISTS(SELECT photoId FROM photo_facts "
-        "F WHERE F.photoId = A.id AND F.factsVersion >= ?) ORDER BY A.id ASC LIMIT ?"));
+        "SELECT * FROM encrypted_file_entity A WHERE A.id > ? AND NOT EXISTS(SELECT photoId FROM "
+        "photo_facts F WHERE F.photoId = A.id AND F.factsVersion >= ?) ORDER BY A.id ASC LIMIT ?"));
+    query.addBindValue(afterId);
     query.addBindValue(IQPhotoFacts::currentVersion);
     query.addBindValue(limit);
     return filesFromQuery(query);

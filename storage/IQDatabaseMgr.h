@@ -2,6 +2,7 @@
 
 #include "storage/IQItemLists.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -44,6 +45,12 @@ class IQDatabaseMgr : public QObject
 public:
     static IQDatabaseMgr* instance();
 
+    // A manager of its own on connection, for reading on another thread (see
+    // IQCatalogueReader): it makes no table and the caller uses and destroys it on the thread
+    // that opened the connection.
+    explicit IQDatabaseMgr(const QSqlDatabase& connection);
+    ~IQDatabaseMgr() override;
+
     bool insertAlbum(const QString& albumName);
     // Renames the albums named exactly oldName (case-sensitive).
     bool renameAlbum(const QString& oldName, const QString& newName);
@@ -51,12 +58,16 @@ public:
     std::shared_ptr<IQEncryptedAlbum> albumByName(const QString& albumName);
     // Oldest first.
     QList<std::shared_ptr<IQEncryptedAlbum>> albums();
+    // The albums holding the photo, oldest first.
+    QList<std::shared_ptr<IQEncryptedAlbum>> albumsOfFile(int fileId);
 
-    // Photo lists are ordered by display name, byte-wise (upper case before lower case).
+    // Photo lists are ordered by display name, byte-wise (upper case before lower case). They
+    // list photos in the Trash too (with trashedAt set): the views leave those out themselves.
     IQEncryptedFileList allFiles();
     IQEncryptedFileList favoriteFiles();
     IQEncryptedFileList albumFiles(int albumId);
-    // How many photos each album holds, by album id (albums without photos are not listed).
+    // How many photos outside the Trash each album holds, by album id (albums without such
+    // photos are not listed).
     QHash<int, int> albumPhotoCounts();
 
     // Removes the albums and their links; the photos stay.
@@ -68,6 +79,15 @@ public:
     bool addFilesToAlbum(const IQEncryptedFileList& files, int albumId);
     // Removes the photos' rows, their album links and their vault files.
     bool deleteFiles(const IQEncryptedFileList& files);
+    // Moves the photos to the Trash as trashed at when (stored to the second), or takes them out
+    // of it when when is invalid. Nothing else of a photo changes: its rating, albums and facts
+    // stay as they are. Ids without a row are passed over.
+    bool setFilesTrashed(const IQEncryptedFileList& files, const QDateTime& when);
+    // The photos in the Trash, most recently trashed first; when before is valid, only those
+    // trashed earlier than that.
+    IQEncryptedFileList trashedFiles(const QDateTime& before = QDateTime());
+    // How many photos are in the Trash; -1 when that cannot be read.
+    int trashedFileCount();
     // Also stores the facts of photos whose facts were read (IQPhotoFacts::read), in the same
     // transaction. albumNames, when given, names the album of each photo by position (empty:
     // none): each photo is put in the first album of that name, made when there is none, all in
@@ -76,9 +96,13 @@ public:
                      const QStringList& albumNames = QStringList());
 
     // Stores the facts the photos carry (read or not), keeping whether each is in the Trash.
+    // Photos whose rows are gone are passed over.
     bool setFilesFacts(const IQEncryptedFileList& files);
     // Up to limit photos, oldest first, whose facts were never read by this version.
     IQEncryptedFileList filesWithoutFacts(int limit);
+    // The same among the photos with an id above afterId: a reader going through the library
+    // batch by batch passes the last id it had, so no batch reads past the photos done before.
+    IQEncryptedFileList filesWithoutFacts(int limit, int afterId);
     // The ids of the photos whose stored bytes have this SHA-256.
     QList<int> photosWithHash(const QByteArray& sha256);
 
@@ -110,7 +134,6 @@ public:
 
 private:
     IQDatabaseMgr();
-    ~IQDatabaseMgr() override;
     IQDatabaseMgr(const IQDatabaseMgr&) = delete;
     IQDatabaseMgr& operator=(const IQDatabaseMgr&) = delete;
 
@@ -125,10 +148,14 @@ private:
                         const std::function<QVariantList(const IQEncryptedFile&)>& values);
     // Rows of the query with their facts; empty (and failed) when either read fails.
     IQEncryptedFileList filesFromQuery(QSqlQuery& query);
+    QList<std::shared_ptr<IQEncryptedAlbum>> albumsFromQuery(QSqlQuery& query);
     bool attachFacts(const IQEncryptedFileList& files);
     // Inside a batch: the id of the first album named name, made when there is none; known
     // keeps the albums already found. 0 when a statement failed (the batch is then over).
     int albumInBatch(const QString& name, QHash<QString, int>& known);
+    // Whether the catalogue surely has no facts table (one that could not take it, read-only):
+    // false when it has one or when that cannot be read.
+    bool factsTableMissing();
 
     QSqlDatabase database;
     bool failed = false;

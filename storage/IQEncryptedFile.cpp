@@ -90,6 +90,15 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+// image laid on a mid grey: what its transparent parts show in a picture without alpha.
+QImage onNeutralGrey(const QImage& image)
+{
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(QColor(128, 128, 128));
+    QPainter(&opaque).drawImage(0, 0, image);
+    return opaque;
+}
+
 // Encrypts plain in place and writes it to path.
 bool writeEncrypted(QByteArray plain, const QString& path)
 {
@@ -176,7 +185,7 @@ std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, 
     QByteArray format;
     qint64 size = 0;
     const StoreResult stored =
-        storeInVault(source, photo->filePath, photo->fileThumbnail, &format, &size);
+        storeInVault(source, photo->filePath, photo->fileThumbnail, &format, &size, &photo->facts);
     if (result)
         *result = stored;
     if (stored != StoreResult::Stored)
@@ -190,7 +199,8 @@ std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, 
 
 IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source, QString& filePath,
                                                            QString& fileThumbnail,
-                                                           QByteArray* format, qint64* size)
+                                                           QByteArray* format, qint64* size,
+                                                           IQPhotoFacts* facts)
 {
     filePath.clear();
     fileThumbnail.clear();
@@ -201,15 +211,19 @@ IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source
     if (size)
         *size = data.size();
 
-    // The thumbnail is decoded from the bytes already in memory, before they are encrypted.
+    // The thumbnail and the facts come from the bytes already in memory, before they are
+    // encrypted.
     QImage small;
     {
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         QByteArray detected;
-        small = readThumbnailImage(&buffer, thumbnailBox, &detected);
+        QSize upright;
+        small = readThumbnailImage(&buffer, thumbnailBox, &detected, &upright);
         if (format)
             *format = detected;
+        if (facts)
+            *facts = IQPhotoFacts::ofSource(data, upright);
     }
     if (small.isNull())
         small = fileTypeIcon(source, data);
@@ -254,7 +268,10 @@ bool IQEncryptedFile::writeEncryptedImage(const QImage& image, const QByteArray&
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    if (!writer.write(image)) {
+    const QByteArray name = format.toLower();
+    if (!writer.write(image.hasAlphaChannel() && (name == "jpeg" || name == "jpg")
+                          ? onNeutralGrey(image)
+                          : image)) {
         qDebug() << "thumbnail not encoded:" << writer.errorString();
         return false;
     }
@@ -323,7 +340,7 @@ bool IQEncryptedFile::isVaultFile(const QString& path, const QString& subdirecto
     return !QFileInfo(path).isSymLink();
 }
 
-bool IQEncryptedFile::removeVaultFiles(const IQEncryptedFile& photo)
+bool IQEncryptedFile::removeVaultFiles(const IQEncryptedFile& photo, QStringList* toForget)
 {
     bool gone = true;
     QStringList names;
@@ -341,7 +358,9 @@ bool IQEncryptedFile::removeVaultFiles(const IQEncryptedFile& photo)
             gone = false;
         names.append(IQVaultJournal::nameOf(file.path));
     }
-    if (gone)
+    if (gone && toForget)
+        toForget->append(names);
+    else if (gone)
         IQVaultJournal::forget(names);
     return gone;
 }

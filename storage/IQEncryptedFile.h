@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -52,20 +53,22 @@ public:
     static QString vaultSubdirectory(const QString& name);
 
     // Stores source in the vault and describes it (id 0, rating 0; fileSize is the number of
-    // bytes read, whatever the file's size said before). Returns null when it could not be
-    // stored; result, when given, says why.
+    // bytes read, whatever the file's size said before; the facts of those bytes). Returns null
+    // when it could not be stored; result, when given, says why.
     static std::shared_ptr<IQEncryptedFile> create(const QString& source,
                                                    StoreResult* result = nullptr);
     // Writes the .TFO and .TFT of source and gives their paths. The source is read once; a
     // source that is not a readable picture is stored whole with a file-type thumbnail.
     // format, when given, receives the picture format the content has (empty when none), size
-    // the number of bytes read and stored.
+    // the number of bytes read and stored, facts what those bytes tell (IQPhotoFacts::ofSource).
     static StoreResult storeInVault(const QString& source, QString& filePath,
                                     QString& fileThumbnail, QByteArray* format = nullptr,
-                                    qint64* size = nullptr);
+                                    qint64* size = nullptr, IQPhotoFacts* facts = nullptr);
     // target becomes the encryption of the whole source file.
     static StoreResult encryptFile(const QString& source, const QString& target);
-    // Encodes image in format in memory and writes it encrypted to path.
+    // Encodes image in format in memory and writes it encrypted to path. A format without alpha
+    // (JPEG) gets a transparent picture laid on neutral grey, which shows its shape on the dark
+    // grid and on light pictures alike, instead of the black or white the encoder would leave.
     static bool writeEncryptedImage(const QImage& image, const QByteArray& format,
                                     const QString& path);
     // The decrypted bytes of a stored file, with the zero bytes that fill its last block.
@@ -93,8 +96,9 @@ public:
     // path passes this.
     static bool isVaultFile(const QString& path, const QString& subdirectory);
     // Removes the photo's two vault files, touching only paths that pass isVaultFile, and
-    // forgets them in the journal; true when neither is left.
-    static bool removeVaultFiles(const IQEncryptedFile& photo);
+    // forgets them in the journal; true when neither is left. With toForget, the names of the
+    // removed files are added there instead, for a batch to forget in one rewrite of the journal.
+    static bool removeVaultFiles(const IQEncryptedFile& photo, QStringList* toForget = nullptr);
 
     // Decrypts a stored file and decodes it as an image of format (empty: detected), upright.
     // expectedSize >= 0 rejects a stored file that does not match that source size.
@@ -110,7 +114,9 @@ public:
     QString fileDisplayName;
     QString fileUTI;
     QString filePath;
-    // Read from the facts table with the row; filled at import.
+    // Read from the facts table with the row; filled at import or later by IQFactsFill. Unlike
+    // the other fields it may be written after the photo was handed to a worker, so only the
+    // interface thread reads it.
     IQPhotoFacts facts;
     // When the photo went to the Trash; invalid while it is not there.
     QDateTime trashedAt;

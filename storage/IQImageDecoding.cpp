@@ -125,6 +125,13 @@ bool hasLongSignature(const QByteArray& format)
     return formats.contains(format);
 }
 
+// stored as the picture shows: a quarter turn (EXIF orientations 5 to 8) swaps its sides.
+QSize uprightOf(QImageReader& reader, const QSize& stored)
+{
+    return (reader.transformation() & QImageIOHandler::TransformationRotate90) ? stored.transposed()
+                                                                               : stored;
+}
+
 qint64 pixelCount(const QSize& size)
 {
     return qint64(size.width()) * qint64(size.height());
@@ -206,13 +213,12 @@ QImage readUprightImage(QIODevice* device, const QByteArray& format, const QSize
     }
     const QImage picture = readFittedImage(reader, recognised, claimed, box, false);
     if (uprightSize && !picture.isNull())
-        *uprightSize = (reader.transformation() & QImageIOHandler::TransformationRotate90)
-                           ? claimed.transposed()
-                           : claimed;
+        *uprightSize = uprightOf(reader, claimed);
     return picture;
 }
 
-QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat)
+QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat,
+                          QSize* uprightSize)
 {
     const qint64 start = device->pos();
     QImageReader reader(device);
@@ -221,6 +227,8 @@ QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detec
     const bool decodable = prepare(reader, start, &format, &stored);
     if (detectedFormat)
         *detectedFormat = format;
+    if (uprightSize)
+        *uprightSize = decodable ? uprightOf(reader, stored) : QSize();
     if (!decodable)
         return QImage();
     return readFittedImage(reader, format, stored, box, true);
@@ -262,6 +270,15 @@ QByteArray pictureFormatOf(const QByteArray& head)
     if (format == "svg")
         return head.contains("<svg") ? format : QByteArray();
     return claimedSize(reader, format, 0).isEmpty() ? QByteArray() : format;
+}
+
+QSize uprightPictureSize(QIODevice* device)
+{
+    const qint64 start = device->pos();
+    QImageReader reader(device);
+    QByteArray format;
+    QSize stored;
+    return prepare(reader, start, &format, &stored) ? uprightOf(reader, stored) : QSize();
 }
 
 QImage readJpegImage(const QByteArray& bytes)

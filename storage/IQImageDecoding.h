@@ -32,9 +32,15 @@ QImage readUprightImage(QIODevice* device, const QByteArray& format, const QSize
 // The picture in device scaled to fit box (aspect kept, smooth, small pictures scaled up),
 // upright. Formats that can decode at a reduced size (JPEG) do so, so a 12 MP photo never exists
 // in memory at full size. detectedFormat, when given, receives the format the content has (empty
-// when no reader recognises it), also when the picture is refused for its size.
-QImage readThumbnailImage(QIODevice* device, const QSize& box,
-                          QByteArray* detectedFormat = nullptr);
+// when no reader recognises it), also when the picture is refused for its size; uprightSize the
+// whole picture's upright size as its header claims it (invalid unless it may be decoded).
+QImage readThumbnailImage(QIODevice* device, const QSize& box, QByteArray* detectedFormat = nullptr,
+                          QSize* uprightSize = nullptr);
+
+// The upright size the picture in device claims, from its header alone (nothing is decoded):
+// the size readUprightImage would give. Invalid when it is no picture or one that would not be
+// decoded.
+QSize uprightPictureSize(QIODevice* device);
 
 // The picture format of a file that begins with head (its first few kilobytes), by content
 // alone, never by name: the format an image reader recognises in head, lower case; empty when

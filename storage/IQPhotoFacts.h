@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 
 // What the program learned of a photo beyond the catalogue's own columns: the facts its picture
@@ -25,6 +26,16 @@ public:
     int height = 0;
     // SHA-256 of the source bytes as stored (32 bytes); empty when unknown.
     QByteArray sha256;
+
+    // The facts of a source whose bytes are all in memory: their SHA-256, the date taken and
+    // camera its EXIF names (IQExifReader), and uprightSize, which the caller read from the
+    // picture's header. read is true whatever the bytes are: a file that is no picture has a
+    // hash and nothing else.
+    static IQPhotoFacts ofSource(const QByteArray& source, const QSize& uprightSize);
+    // The same without the hash, for a picture that is only the start of a larger source.
+    static IQPhotoFacts ofPicture(const QByteArray& picture, const QSize& uprightSize);
+    // The SHA-256 of bytes (32 bytes).
+    static QByteArray sha256Of(const QByteArray& bytes);
 
     // The date photos are sorted by: the date taken, else the file's own date.
     QDateTime sortDate(const QDateTime& fileDate) const

@@ -15,7 +15,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
@@ -135,6 +137,26 @@ void IQFullViewFrame::setFullScreen(bool on)
     // The frame itself too: the view may not cover it all while the window changes its size.
     setStyleSheet(on ? QStringLiteral("IQFullViewFrame {background-color: black;}") : QString());
     ui->graphicsView->setFocus();
+}
+
+void IQFullViewFrame::updateFacts(const IQEncryptedFileList& photos)
+{
+    QHash<int, const IQPhotoFacts*> read;
+    read.reserve(photos.size());
+    for (const auto& photo : photos)
+        read.insert(photo->id, &photo->facts);
+    const auto* current = dynamic_cast<IQListWidgetItem*>(ui->fileListWidget->currentItem());
+    bool currentChanged = false;
+    for (const std::shared_ptr<IQBaseImageItem>& object : qAsConst(ui->fileListWidget->objects)) {
+        auto* photo = dynamic_cast<IQEncryptedFile*>(object.get());
+        const auto found = photo ? read.constFind(photo->id) : read.constEnd();
+        if (found == read.constEnd())
+            continue;
+        photo->facts = **found;
+        currentChanged = currentChanged || (current && current->object == object);
+    }
+    if (currentChanged)
+        infoPanel->updateFacts();
 }
 
 void IQFullViewFrame::setInfoPanelVisible(bool on)
@@ -303,8 +325,16 @@ void IQFullViewFrame::showEvent(QShowEvent* event)
 
 void IQFullViewFrame::showExportFailures()
 {
+    // One box at a time: a failure arriving while one is up waits for this loop.
+    if (failureShown)
+        return;
+    const QScopedValueRollback<bool> showing(failureShown, true);
     while (!pendingFailures.isEmpty() && isVisible()) {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
-                                 pendingFailures.takeFirst(), QMessageBox::Ok);
+                                 pendingFailures.first(), QMessageBox::Ok);
+        // A lock took the box away unread: it is told again once the frame shows again.
+        if (!isVisible())
+            return;
+        pendingFailures.removeFirst();
     }
 }

@@ -26,8 +26,8 @@ class IQPhotoLoader;
 // suggests the photo's own name and format. The photo is decoded, encoded and written on a
 // thread of the frame's own (one export at a time), through a temporary file that replaces the
 // target only when complete; a failure is told when it is known, or, if the frame was hidden
-// meanwhile (locked), when it is shown again. Going back waits for an export still running, so
-// its failure is told here.
+// meanwhile (locked), when it is shown again; a box that a lock took away unread is shown again
+// too. Going back waits for an export still running, so its failure is told here.
 //
 // In full screen only the photo shows, on black: the toolbar, the status line and the strip are
 // hidden (the window itself goes full screen and hides its menu, see MainWindow).
@@ -55,6 +55,10 @@ public:
     // Shows the photo alone on black, or the whole frame again.
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen; }
+
+    // The photos' facts were read (in the background): the strip's photos take them over,
+    // matched by id, and the info panel shows them for the photo shown.
+    void updateFacts(const IQEncryptedFileList& photos);
 
     void setInfoPanelVisible(bool on);
     bool isInfoPanelVisible() const { return infoWanted; }
@@ -104,6 +108,8 @@ private:
     QThreadPool exportPool;
     // Failures that arrived while the frame was hidden, told when it is shown again.
     QStringList pendingFailures;
+    // A failure's box is up (the first of pendingFailures, which goes once it has been read).
+    bool failureShown = false;
     bool fullScreen = false;
     bool slideshow = false;
     QTimer slideTimer;

@@ -7,10 +7,17 @@
 
 #include <QLocale>
 
+namespace {
+// What a row of a vault photo shows for a fact the photo does not have.
+const QString unknown = QStringLiteral("\u2013");
+} // namespace
+
 IQPhotoInfoPanel::IQPhotoInfoPanel(QWidget* parent) : QFrame(parent), ui(new Ui::IQPhotoInfoPanel)
 {
     ui->setupUi(this);
     ui->nameCaption->setText(tr("IDS_INFO_NAME"));
+    ui->dateTakenCaption->setText(tr("IDS_INFO_DATE_TAKEN"));
+    ui->cameraCaption->setText(tr("IDS_INFO_CAMERA"));
     ui->sizeCaption->setText(tr("IDS_INFO_SIZE"));
     ui->dimensionsCaption->setText(tr("IDS_INFO_DIMENSIONS"));
     ui->dateCaption->setText(tr("IDS_INFO_FILE_DATE"));
@@ -32,6 +39,24 @@ void IQPhotoInfoPanel::showPhoto(const std::shared_ptr<IQBaseImageItem>& item)
 
 void IQPhotoInfoPanel::setDimensions(const QSize& size)
 {
+    decodedSize = size;
+    showDimensions();
+}
+
+void IQPhotoInfoPanel::updateFacts()
+{
+    showDimensions();
+    if (isVisible())
+        fill();
+}
+
+void IQPhotoInfoPanel::showDimensions()
+{
+    QSize size = decodedSize;
+    const auto* file = dynamic_cast<const IQEncryptedFile*>(photo.get());
+    // Until the photo is decoded (or when it cannot be), its header's size as read with its facts.
+    if (!size.isValid() && file && file->facts.width > 0 && file->facts.height > 0)
+        size = QSize(file->facts.width, file->facts.height);
     ui->dimensionsValue->setText(
         size.isValid()
             ? QStringLiteral("%1 x %2 ").arg(size.width()).arg(size.height()) + tr("IDS_PIX")
@@ -49,6 +74,13 @@ void IQPhotoInfoPanel::fill()
     ui->nameValue->setText(photo ? photo->displayName() : QString());
     auto* file = dynamic_cast<IQEncryptedFile*>(photo.get());
     const QLocale locale;
+    ui->dateTakenValue->setText(
+        !file ? QString()
+              : (file->facts.dateTaken.isValid()
+                     ? locale.toString(file->facts.dateTaken, QLocale::ShortFormat)
+                     : unknown));
+    ui->cameraValue->setText(!file ? QString()
+                                   : (file->facts.camera.isEmpty() ? unknown : file->facts.camera));
     ui->sizeValue->setText(file ? tr("IDS_INFO_BYTES").arg(locale.toString(file->fileSize))
                                 : QString());
     ui->dateValue->setText(file && file->fileModificationDate.isValid()
@@ -56,15 +88,8 @@ void IQPhotoInfoPanel::fill()
                                : QString());
     QStringList albums;
     if (file && file->id > 0) {
-        IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
-        for (const auto& album : catalogue->albums()) {
-            for (const auto& member : catalogue->albumFiles(album->id)) {
-                if (member->id == file->id) {
-                    albums << album->displayName();
-                    break;
-                }
-            }
-        }
+        for (const auto& album : IQDatabaseMgr::instance()->albumsOfFile(file->id))
+            albums << album->displayName();
     }
     ui->albumsValue->setText(albums.isEmpty() ? QString() : albums.join(QLatin1Char('\n')));
 }

@@ -26,6 +26,8 @@ private slots:
     void saveDialogSuggestions();
     void settingsFallBackToPictures();
     void settingsRememberFolders();
+    void settingsKeepTheAutoLock_data();
+    void settingsKeepTheAutoLock();
     void settingsLiveInConfigFolder();
     void dialogsKeepNoFolderHistory_data();
     void dialogsKeepNoFolderHistory();
@@ -119,6 +121,40 @@ void TestFileDialogs::settingsRememberFolders()
 
     QSettings raw(QStringLiteral("remember.ini"), QSettings::IniFormat);
     QCOMPARE(raw.value(QStringLiteral("app/lastOpenDir")).toString(), openFolder.path());
+}
+
+void TestFileDialogs::settingsKeepTheAutoLock_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("nothing stored: five") << QVariant() << 5;
+    QTest::newRow("off") << QVariant(0) << 0;
+    QTest::newRow("one") << QVariant(1) << 1;
+    QTest::newRow("thirty") << QVariant(30) << 30;
+    // Edited by hand: the default, never "off".
+    QTest::newRow("not a choice") << QVariant(7) << 5;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("soon")) << 5;
+}
+
+void TestFileDialogs::settingsKeepTheAutoLock()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, minutes);
+    const QString file = QStringLiteral("autolock.ini");
+    QFile::remove(file);
+    if (stored.isValid())
+        QSettings(file, QSettings::IniFormat)
+            .setValue(QStringLiteral("security/autoLockMinutes"), stored);
+    QCOMPARE(IQAppSettings(file).autoLockMinutes(), minutes);
+
+    // A choice is on disk as soon as it is made.
+    IQAppSettings settings(file);
+    QVERIFY(settings.setAutoLockMinutes(15));
+    QCOMPARE(QSettings(file, QSettings::IniFormat)
+                 .value(QStringLiteral("security/autoLockMinutes"))
+                 .toInt(),
+             15);
+    QCOMPARE(IQAppSettings(file).autoLockMinutes(), 15);
 }
 
 void TestFileDialogs::settingsLiveInConfigFolder()

@@ -1,38 +1,48 @@
 #include "support/TestMain.h"
 
 #include "app/IQAppSettings.h"
+#include "app/IQIdleTimer.h"
 #include "app/MainWindow.h"
 #include "library/IQFolderImportDialog.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQLibraryFrame.h"
 #include "library/IQListWidgetItem.h"
+#include "platform/IQSessionWatch.h"
+#include "security/IQChangePasswordDialog.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQSecurityManager.h"
+#include "security/IQSettingsDialog.h"
 #include "storage/IQBaseImageItem.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQImageFileItem.h"
 #include "storage/IQVaultJournal.h"
+#include "support/ChildLookup.h"
 #include "support/JobHold.h"
 #include "support/ModalDriver.h"
 #include "support/VaultContents.h"
 #include "viewer/IQFullViewFrame.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QUrl>
 
 class TestMainWindow : public QObject
@@ -53,11 +63,17 @@ private slots:
     void dropKeepsImagesInOrder();
     void libraryImportsMenuChoiceAndDrops();
     void droppedFoldersAskThenImport();
+    void firstUnlockClearsOldTrash();
     void closingDuringJobAsks_data();
     void closingDuringJobAsks();
     void lockDuringImportHidesProgressAndReport();
     void fullScreenShowsThePhotoAlone();
     void slideshowRunsFullScreenAtTheChosenInterval();
+    void idleLocksTheOpenVault();
+    void lockTakesAwayEveryOtherWindow_data();
+    void lockTakesAwayEveryOtherWindow();
+    void lockWhileAskingToStopAJobKeepsTheJob();
+    void lockKeepsTheViewersExportFailureForLater();
 
 private:
     static void setState(MainWindow& window, MainWindow::FrameState state)
@@ -71,6 +87,8 @@ private:
 
 void TestMainWindow::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     // Windows closed here must not end the test run's event loops.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     gSecurityManager->securityLevel = 0;
@@ -380,6 +398,29 @@ void TestMainWindow::droppedFoldersAskThenImport()
     QTRY_VERIFY(!library->jobRunning());
 }
 
+void TestMainWindow::firstUnlockClearsOldTrash()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    IQEncryptedFileList photos;
+    for (const QString& path : writePictures(folder, QStringLiteral("trashed"), 2))
+        photos << IQEncryptedFile::create(path);
+    QVERIFY(catalogue->insertFiles(photos));
+    const QDateTime now = QDateTime::currentDateTime();
+    QVERIFY(catalogue->setFilesTrashed({photos[0]}, now.addDays(-31)));
+    QVERIFY(catalogue->setFilesTrashed({photos[1]}, now.addDays(-2)));
+
+    // Once the library is there, the photo past the default 30 days goes, the other stays.
+    MainWindow window;
+    window.show();
+    window.switchTo(window.loginFrame(), MainWindow::Library);
+    QCOMPARE(catalogue->trashedFiles().size(), 2);
+    QTRY_COMPARE(catalogue->trashedFiles().size(), 1);
+    QCOMPARE(catalogue->trashedFiles().first()->id, photos[1]->id);
+    QVERIFY(!QFile::exists(photos[0]->filePath) && QFile::exists(photos[1]->filePath));
+}
+
 void TestMainWindow::closingDuringJobAsks_data()
 {
     QTest::addColumn<bool>("exporting");
@@ -648,6 +689,280 @@ void TestMainWindow::slideshowRunsFullScreenAtTheChosenInterval()
     QVERIFY(window.fullView->isInfoPanelVisible() && window.infoAction->isChecked());
     QTest::keyClick(view, Qt::Key_I);
     QVERIFY(!window.fullView->isInfoPanelVisible() && !window.infoAction->isChecked());
+}
+
+void TestMainWindow::idleLocksTheOpenVault()
+{
+    // Five minutes unless chosen otherwise, from the preferences.
+    {
+        MainWindow fresh;
+        QCOMPARE(fresh.idleTimer->interval(), 5 * 60 * 1000);
+        QVERIFY(!fresh.idleTimer->isRunning()); // nothing to lock before the vault is open
+    }
+    MainWindow window;
+    window.show();
+    window.setAutoLockInterval(150);
+    window.switchTo(window.frameFor(window.frameState), MainWindow::Library);
+    QVERIFY(window.idleTimer->isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(window.frameState, MainWindow::Login, 10000);
+    QCOMPARE(window.returnState, MainWindow::Library);
+    QVERIFY(!window.library->isVisible());
+    QVERIFY(!window.idleTimer->isRunning());
+
+    // The viewer locks the same way and comes back after the unlock.
+    window.wizardFinished(window.login);
+    window.switchTo(window.library, MainWindow::FullView);
+    QTRY_COMPARE_WITH_TIMEOUT(window.frameState, MainWindow::Login, 10000);
+    QCOMPARE(window.returnState, MainWindow::FullView);
+
+    // Any key or mouse input counts the time from itself again.
+    window.setAutoLockInterval(60 * 60 * 1000);
+    window.wizardFinished(window.login);
+    QCOMPARE(window.frameState, MainWindow::FullView);
+    QTest::qWait(300);
+    const qint64 before = window.idleTimer->idleMs();
+    QVERIFY(before >= 300);
+    QTest::keyClick(window.fullView, Qt::Key_Shift);
+    QVERIFY(window.idleTimer->idleMs() < before);
+    QTest::qWait(300);
+    const qint64 beforeMove = window.idleTimer->idleMs();
+    QVERIFY(beforeMove >= 300);
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(window.fullView, &move);
+    QVERIFY(window.idleTimer->idleMs() < beforeMove);
+
+    // Off: no timer at all.
+    window.setAutoLockInterval(0);
+    window.lockWindow();
+    window.wizardFinished(window.login);
+    QVERIFY(window.idleTimer->isRunning());
+    QVERIFY(!window.idleTimer->isArmed());
+    window.setAutoLockInterval(60 * 60 * 1000);
+    QVERIFY(window.idleTimer->isArmed());
+}
+
+void TestMainWindow::lockTakesAwayEveryOtherWindow_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("lockBy");
+    QTest::newRow("About box, idle") << "about"
+                                     << "idle";
+    QTest::newRow("permanent delete question, session locked") << "delete"
+                                                               << "session";
+    QTest::newRow("import dialog, sleep") << "import"
+                                          << "sleep";
+    QTest::newRow("album name (no parent), session locked") << "album"
+                                                            << "session";
+    QTest::newRow("settings and change password, sleep") << "settings"
+                                                         << "sleep";
+    QTest::newRow("photo's context menu, session locked") << "menu"
+                                                          << "session";
+}
+
+void TestMainWindow::lockTakesAwayEveryOtherWindow()
+{
+    QFETCH(QString, opened);
+    QFETCH(QString, lockBy);
+    QTemporaryDir folder;
+    const QStringList paths = writePictures(folder, QStringLiteral("w"), 1);
+    QVERIFY(IQDatabaseMgr::instance()->insertFiles({IQEncryptedFile::create(paths.first())}));
+    MainWindow window;
+    window.show();
+    window.switchTo(nullptr, MainWindow::Library);
+    IQLibraryFrame* library = window.libraryFrame();
+    auto* grid = library->findChild<QListWidget*>(QStringLiteral("listWidget"));
+    QCOMPARE(grid->count(), 1);
+    grid->selectAll();
+
+    // What is up when the lock comes, innermost last; whether any stayed visible after it.
+    QStringList shown;
+    bool leftOpen = false;
+    const auto lock = [&] {
+        if (lockBy == QLatin1String("session"))
+            emit window.sessionWatch->sessionLocked();
+        else if (lockBy == QLatin1String("sleep"))
+            emit window.sessionWatch->aboutToSleep();
+    };
+    // Should the lock leave a window up, it is closed here, so that the test goes on to fail.
+    const auto closeLeftOpen = [&](QWidget* modal) {
+        QPointer<QWidget> guard(modal);
+        if (guard && guard->isVisible()) {
+            leftOpen = true;
+            guard->close();
+        }
+    };
+    ModalDriver driver;
+    ModalDriver::Answer answer = [&](QWidget* modal) {
+        shown << QString::fromLatin1(modal->metaObject()->className());
+        if (qobject_cast<IQSettingsDialog*>(modal)) {
+            // A second dialog on top of the first.
+            driver.arm(answer);
+            child<QPushButton>(modal, "changePasswordButn")->click();
+            closeLeftOpen(modal);
+            return;
+        }
+        if (lockBy == QLatin1String("idle")) {
+            window.setAutoLockInterval(100);
+            QTimer::singleShot(10000, modal, [&, modal] { closeLeftOpen(modal); });
+            return;
+        }
+        lock();
+        closeLeftOpen(modal);
+    };
+    if (opened == QLatin1String("menu")) {
+        // A menu is a popup, not a modal window.
+        QTimer::singleShot(200, &window, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            shown << (popup ? QString::fromLatin1(popup->metaObject()->className()) : QString());
+            lock();
+            if (QApplication::activePopupWidget()) {
+                leftOpen = true;
+                QApplication::activePopupWidget()->close();
+            }
+        });
+        const QRect cell = grid->visualItemRect(grid->item(0));
+        QMetaObject::invokeMethod(library, "on_listWidget_customContextMenuRequested",
+                                  Q_ARG(QPoint, cell.center()));
+    } else {
+        auto* remove = library->findChild<QPushButton*>(QStringLiteral("removeButn"));
+        if (opened == QLatin1String("delete")) {
+            // Only the Trash asks before deleting: the photo goes there first.
+            remove->click();
+            auto* entries = library->findChild<QTreeWidget*>(QStringLiteral("libraryTreeWidget"));
+            entries->setCurrentItem(entries->topLevelItem(entries->topLevelItemCount() - 1));
+            QCOMPARE(grid->count(), 1);
+            grid->selectAll();
+        }
+        driver.arm(answer);
+        if (opened == QLatin1String("about"))
+            window.about();
+        else if (opened == QLatin1String("delete"))
+            remove->click();
+        else if (opened == QLatin1String("import"))
+            window.importAction->trigger();
+        else if (opened == QLatin1String("album"))
+            QMetaObject::invokeMethod(library, "on_add_album_clicked");
+        else if (opened == QLatin1String("settings"))
+            window.settingsAction->trigger();
+    }
+
+    const QMap<QString, QStringList> expected{
+        {QStringLiteral("about"), {QStringLiteral("QMessageBox")}},
+        {QStringLiteral("delete"), {QStringLiteral("QMessageBox")}},
+        {QStringLiteral("import"), {QStringLiteral("QFileDialog")}},
+        {QStringLiteral("album"), {QStringLiteral("QInputDialog")}},
+        {QStringLiteral("settings"),
+         {QStringLiteral("IQSettingsDialog"), QStringLiteral("IQChangePasswordDialog")}},
+        {QStringLiteral("menu"), {QStringLiteral("QMenu")}},
+    };
+    QCOMPARE(shown, expected.value(opened));
+    QVERIFY(!leftOpen);
+    QCOMPARE(window.frameState, MainWindow::Login);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QApplication::activePopupWidget());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY2(top == &window || !top->isVisible(), top->metaObject()->className());
+    // Each was left as by a Cancel: nothing deleted, imported or made.
+    QVERIFY(!library->jobRunning());
+    QCOMPARE(IQDatabaseMgr::instance()->allFiles().size(), 1);
+    QVERIFY(IQDatabaseMgr::instance()->albums().isEmpty());
+    QVERIFY(IQDatabaseMgr::instance()->setFilesTrashed(IQDatabaseMgr::instance()->allFiles(), {}));
+}
+
+void TestMainWindow::lockWhileAskingToStopAJobKeepsTheJob()
+{
+    QTemporaryDir folder;
+    const QStringList paths = writePictures(folder, QStringLiteral("q"), 5);
+    MainWindow window;
+    window.show();
+    window.switchTo(nullptr, MainWindow::Library);
+    IQLibraryFrame* library = window.libraryFrame();
+    JobHold hold(2);
+    library->importFiles(paths);
+    auto* dialog = window.findChild<IQJobProgressDialog*>();
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->doneCount(), 2, 30000);
+
+    // The machine goes to sleep while the program asks whether to stop the import for Quit:
+    // the question goes as by No, and the import goes on behind the lock.
+    ModalDriver driver;
+    bool leftOpen = false;
+    driver.armFor<QMessageBox>([&](QWidget* modal) {
+        emit window.sessionWatch->aboutToSleep();
+        leftOpen = modal->isVisible();
+        if (leftOpen)
+            static_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!window.close());
+    QVERIFY(driver.answered());
+    QVERIFY(!leftOpen);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.frameState, MainWindow::Login);
+    QVERIFY(library->jobRunning());
+    QVERIFY(!dialog->isVisible());
+
+    // It ends unseen; its report waits for the unlock and counts every photo.
+    driver.armMessageBox();
+    hold.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!library->jobRunning(), 30000);
+    QCOMPARE(IQDatabaseMgr::instance()->allFiles().size(), 5);
+    QCOMPARE(driver.answers(), 1);
+    window.wizardFinished(window.login);
+    QTRY_COMPARE(driver.answers(), 2);
+    QCOMPARE(driver.lastText,
+             QCoreApplication::translate("IQLibraryFrame", "IDS_FINISH_NOTIFICATION").arg(5));
+}
+
+void TestMainWindow::lockKeepsTheViewersExportFailureForLater()
+{
+    QTemporaryDir folder;
+    QList<std::shared_ptr<IQBaseImageItem>> items;
+    for (const QString& path : writePictures(folder, QStringLiteral("fail"), 1))
+        items << std::make_shared<IQImageFileItem>(path);
+    MainWindow window;
+    window.resize(1000, 700);
+    window.show();
+    window.switchTo(window.frameFor(window.frameState), MainWindow::FullView);
+    window.fullViewFrame()->openItems(items, 0);
+    QTRY_VERIFY(window.fullView->image() && !window.fullView->image()->isNull());
+    // A plain file where the folder should be: the export fails.
+    const QString notAFolder = folder.filePath(QStringLiteral("plain"));
+    QFile plain(notAFolder);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ModalDriver saveDialog;
+    saveDialog.armFor<QFileDialog>([&](QWidget* modal) {
+        modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(notAFolder + QStringLiteral("/photo.png"));
+        static_cast<QDialog*>(modal)->accept();
+    });
+
+    // The failure's box is up when the session locks: it goes unread...
+    ModalDriver failure;
+    QString told;
+    bool leftOpen = false;
+    failure.armFor<QMessageBox>([&](QWidget* modal) {
+        told = static_cast<QMessageBox*>(modal)->text();
+        emit window.sessionWatch->sessionLocked();
+        leftOpen = modal->isVisible();
+        if (leftOpen)
+            static_cast<QMessageBox*>(modal)->accept();
+    });
+    window.fullView->findChild<QPushButton*>(QStringLiteral("exportButn"))->click();
+    QVERIFY(saveDialog.answered());
+    QTRY_VERIFY_WITH_TIMEOUT(failure.answered(), 30000);
+    QVERIFY(!leftOpen);
+    QVERIFY(told.contains(notAFolder));
+    QCOMPARE(window.frameState, MainWindow::Login);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    // ... and is shown again with the viewer.
+    failure.armMessageBox();
+    window.wizardFinished(window.login);
+    QCOMPARE(window.frameState, MainWindow::FullView);
+    QTRY_COMPARE(failure.answers(), 2);
+    QCOMPARE(failure.lastText, told);
 }
 
 LUMENCACHE_TEST_MAIN(TestMainWindow)

@@ -650,7 +650,43 @@ export_all_to "$run/exported"
 exported_equal_originals "$run/exported" || fail "the exported files differ from the originals"
 note "8 files in $run/exported, byte for byte the originals"
 
-step "9. Lock and unlock"
+step "9. Delete to the Trash, restore from it"
+# Delete asks nothing: photo_8.jpg goes to the Trash and leaves the Photos view, row and files kept.
+focus "$main"
+click_cell 7
+key Delete
+sleep 0.5
+no_other_windows || fail "Delete asked something: $(other_app_windows)"
+trashed_is() { count_is "SELECT group_concat(f.fileDisplayName) FROM photo_facts t JOIN encrypted_file_entity f ON f.id = t.photoId WHERE t.trashedAt IS NOT NULL" "$1"; }
+wait_until 5 trashed_is photo_8.jpg || fail "Delete did not move photo_8.jpg to the Trash"
+count_is 'SELECT count(*) FROM encrypted_file_entity' 8 || fail "a row went with the move to the Trash"
+vault_count_is 8 || fail "a vault file went with the move to the Trash"
+photos_shot=$(stable_shot photos-without-trashed)
+awk -v a="$(region_spread "$photos_shot" "$(($(cell_x 6) - 55))" "$(($(cell_y 6) - 55))" 110 110)" \
+    -v b="$(region_spread "$photos_shot" "$(($(cell_x 7) - 55))" "$(($(cell_y 7) - 55))" 110 110)" 'BEGIN { exit !(a > 0.05 && b < 0.01) }' ||
+    fail "the Photos view still shows the photo in the Trash (see $photos_shot)"
+# The Trash entry lies under the two albums: Photos 66, Favorites 90, Albums 114, then 24 apart.
+click_main 63 186
+trash_shot=$(stable_shot trash)
+awk -v a="$(region_spread "$trash_shot" 251 71 110 110)" -v b="$(region_spread "$trash_shot" 371 71 110 110)" \
+    'BEGIN { exit !(a > 0.05 && b < 0.01) }' || fail "the Trash does not show exactly one photo (see $trash_shot)"
+# Its context menu: Open, Restore, Delete Permanently.
+click_cell 0
+click_cell 0 3
+menu=$(wait_box 5) || fail "no context menu in the Trash"
+key Down Down Return
+wait_until 5 window_gone "$menu" || fail "the context menu stayed open"
+wait_until 5 trashed_is '' || fail "Restore did not take photo_8.jpg out of the Trash"
+count_is "SELECT f.fileDisplayName FROM encrypted_album_file_entity l JOIN encrypted_album_entity a ON a.id = l.albumId JOIN encrypted_file_entity f ON f.id = l.fileId WHERE a.albumName = 'Pets'" photo_8.jpg ||
+    fail "photo_8.jpg came back without its album"
+click_main 67 66
+sleep 0.5
+restored_shot=$(stable_shot photos-restored)
+awk -v b="$(region_spread "$restored_shot" "$(($(cell_x 7) - 55))" "$(($(cell_y 7) - 55))" 110 110)" 'BEGIN { exit !(b > 0.05) }' ||
+    fail "the Photos view does not show the restored photo (see $restored_shot)"
+note "Delete moved photo_8.jpg to the Trash without a question; Restore brought it back, album included"
+
+step "10. Lock and unlock"
 focus "$main"
 key ctrl+l
 wait_until 5 is_frame other || fail "Ctrl+L did not lock"
@@ -662,7 +698,7 @@ wait_until 10 is_frame library || fail "the password did not unlock"
 wait_until 10 grid_shows_photos || fail "the library came back without thumbnails"
 note "locked screen shows no photo; the password unlocks"
 
-step "10. Change the password in File > Settings..."
+step "11. Change the password in File > Settings..."
 record_before=$(md5sum <"$data/com.lumencache.UD")
 click_main 24 12
 menu=$(wait_box 5) || fail "the File menu did not open"
@@ -693,7 +729,7 @@ click_at "$settings" 350 278 # Close
 wait_until 5 window_gone "$settings" || fail "Close did not close the settings dialog"
 note "new record written ($icon box), dialog closed"
 
-step "11. Quit, restart, unlock with the new password only"
+step "12. Quit, restart, unlock with the new password only"
 focus "$main"
 quit_started=$(date +%s.%N)
 key ctrl+q
@@ -722,7 +758,7 @@ wait_until 10 grid_shows_photos || fail "the library shows no thumbnails after t
 count_is 'SELECT count(*) FROM encrypted_file_entity' 8 || fail "photos were lost across the restart"
 note "old password refused with a warning, new one accepted, 8 photos"
 
-step "12. A second start hands over to the running copy"
+step "13. A second start hands over to the running copy"
 run_app >"$run/second-start.log" 2>&1 &
 second_pid=$!
 second_exited() { ! kill -0 "$second_pid" 2>/dev/null; }
@@ -735,14 +771,14 @@ no_other_windows || fail "the second start showed a window: $(other_app_windows)
 is_frame library || fail "the running copy left its library"
 note "the second start ended with 0 and showed nothing; the running copy was asked to come to the front"
 
-step "13. Export again after the restart; every export equals the originals"
+step "14. Export again after the restart; every export equals the originals"
 export_all_to "$run/exported-again"
 exported_equal_originals "$run/exported" || fail "the first export differs from the originals"
 exported_equal_originals "$run/exported-again" || fail "the second export differs from the originals"
 vault_count_is 8 || fail "the vault no longer holds 8 photos"
 note "both exports byte for byte equal to the originals"
 
-step "14. Import a folder with Ctrl+Shift+O, an album per folder"
+step "15. Import a folder with Ctrl+Shift+O, an album per folder"
 tree=$run/folder/Summer
 mkdir -p "$tree/Beach" "$tree/.thumbnails"
 cp "$photos/photo_1.jpg" "$tree/sea.jpg"
@@ -776,7 +812,7 @@ count_is "SELECT group_concat(pair, ' ') FROM (SELECT A.albumName || ':' || F.fi
     'Beach:sand Summer:sea.jpg' || fail "the folder's photos are not in their folders' albums: $(sql "SELECT group_concat(albumName) FROM encrypted_album_entity")"
 note "2 pictures in, each in its folder's album; the hidden file, the text named .jpg and the link out left out"
 
-step "15. Tools > Check Vault... finds a missing file and removes its entry only when asked"
+step "16. Tools > Check Vault... finds a missing file and removes its entry only when asked"
 missing=$(sql "SELECT filePath FROM encrypted_file_entity WHERE fileDisplayName = 'sand'")
 rm -f "$missing"
 focus "$main"

@@ -15,6 +15,7 @@
 #include "storage/IQEncryptedFile.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -255,6 +256,13 @@ inline int addAlbum(const QString& name, const IQEncryptedFileList& photos = {})
     return id;
 }
 
+// Puts photos in the Trash as the library does, as trashed at when.
+inline bool trashPhotos(const IQEncryptedFileList& photos,
+                        const QDateTime& when = QDateTime::currentDateTime())
+{
+    return IQDatabaseMgr::instance()->setFilesTrashed(photos, when);
+}
+
 // Deletes every photo and album, so a test starts from an empty catalogue.
 inline bool emptyCatalogue()
 {
@@ -284,6 +292,37 @@ inline QPushButton* button(IQLibraryFrame& frame, const char* name)
 inline QString info(IQLibraryFrame& frame)
 {
     return frame.findChild<QLabel*>(QStringLiteral("infoLabel"))->text();
+}
+
+// The Trash's tree entry: the last top-level one.
+inline QTreeWidgetItem* trashEntry(IQLibraryFrame& frame)
+{
+    QTreeWidget* entries = tree(frame);
+    return entries->topLevelItem(entries->topLevelItemCount() - 1);
+}
+
+// The count a tree entry shows after its name (albums and the Trash).
+inline QString countOf(IQLibraryFrame& frame, QTreeWidgetItem* entry)
+{
+    QWidget* row = tree(frame)->itemWidget(entry, 0);
+    auto* label = row ? row->findChild<QLabel*>(QStringLiteral("countLabel")) : nullptr;
+    return label ? label->text() : QStringLiteral("(no count)");
+}
+
+// Runs action and gives the class names of the modal widgets it opened; each is closed at once,
+// so an unexpected question cannot hold the test up.
+inline QStringList modalsDuring(const std::function<void()>& action)
+{
+    QStringList seen;
+    ModalDriver driver;
+    ModalDriver::Answer answer = [&](QWidget* modal) {
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        driver.arm(answer);
+        modal->close();
+    };
+    driver.arm(answer);
+    action();
+    return seen;
 }
 
 // Display names of the grid's cells, in order.

@@ -9,12 +9,9 @@
 #include "storage/IQVaultCheck.h"
 #include "storage/IQVaultJournal.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,9 +106,11 @@ void TestCheckVault::healthyVaultSaysSo()
     script.run({answer(script, QMessageBox::Ok, &box)});
     frame.checkVault();
     QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    // Both photos' contents were compared with the checksums taken at import.
     QCOMPARE(script.texts,
              QStringList{reportText("IDS_CHECK_NO_PROBLEMS") + QStringLiteral("\n\n") +
-                         reportText("IDS_CHECK_COUNTS").arg("2", "4")});
+                         reportText("IDS_CHECK_COUNTS").arg("2", "4") + QLatin1Char(' ') +
+                         reportText("IDS_CHECK_HASH_COUNTS").arg("2")});
     QCOMPARE(box.icon, QMessageBox::Information);
     QVERIFY(box.details.isEmpty());
     QTRY_VERIFY(!frame.jobRunning());
@@ -150,17 +149,8 @@ void TestCheckVault::faultsAreReportedAndRepairedOnlyWithConsent()
         line = QStringLiteral("• ") + reportText("IDS_CHECK_CUT").arg("1");
         break;
     case Fault::FlippedByte: {
-        // The checksum of the bytes imported, then one byte of the vault file changed.
-        bool ok = false;
-        QByteArray bytes = IQEncryptedFile::decryptFile(damaged->filePath, &ok);
-        QVERIFY(ok);
-        bytes.truncate(int(damaged->fileSize));
-        QSqlQuery facts(QSqlDatabase::database());
-        facts.prepare(QStringLiteral(
-            "INSERT INTO photo_facts(photoId, factsVersion, sha256) VALUES(?, 1, ?)"));
-        facts.addBindValue(damaged->id);
-        facts.addBindValue(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
-        QVERIFY(facts.exec());
+        // The import stored the checksum of the photo's bytes; one byte of its file changes.
+        QVERIFY(!damaged->facts.sha256.isEmpty());
         QFile file(damaged->filePath);
         QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(100) && file.putChar('\x5a'));
         file.close();

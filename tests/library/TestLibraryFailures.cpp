@@ -36,7 +36,10 @@ namespace {
 enum class Change
 {
     Import,
-    DeletePhotos,
+    MoveToTrash,
+    Restore,
+    DeletePermanently,
+    EmptyTrash,
     AddToFavorites,
     NewAlbum,
     AddToAlbum,
@@ -87,6 +90,7 @@ QStringList catalogueState()
     state << QStringLiteral("photos: ") + names(catalogue->allFiles()).join(QLatin1Char(','));
     state << QStringLiteral("favorites: ") +
                  names(catalogue->favoriteFiles()).join(QLatin1Char(','));
+    state << QStringLiteral("trash: ") + names(catalogue->trashedFiles()).join(QLatin1Char(','));
     for (const auto& album : catalogue->albums()) {
         state << QStringLiteral("album %1: %2")
                      .arg(album->albumName, names(catalogue->albumFiles(album->id)).join(','));
@@ -147,6 +151,8 @@ private slots:
 
     void lockedCatalogueChangesNothing_data();
     void lockedCatalogueChangesNothing();
+    void failedTrashExpiryToldOnceShown_data();
+    void failedTrashExpiryToldOnceShown();
     void unreadableViewKeepsTheViewShown_data();
     void unreadableViewKeepsTheViewShown();
     void unreadableAlbumsGreyTheAlbumMenu();
@@ -161,12 +167,15 @@ private:
 
 void TestLibraryFailures::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     loadTranslation();
     QVERIFY(sources.isValid());
 }
 
 void TestLibraryFailures::init()
 {
+    IQLibraryFrame::viewWaitMs = 60000;
     QVERIFY(emptyCatalogue());
     // What a failed test left behind in the sandbox must not fail the next one as well.
     QVERIFY(QDir(fixtures::dataDirectory() + QStringLiteral("/vault")).removeRecursively());
@@ -187,8 +196,16 @@ void TestLibraryFailures::lockedCatalogueChangesNothing_data()
     const QString writeFailed = IQLibraryFrame::tr("IDS_CATALOGUE_WRITE_FAILED");
     QTest::newRow("import") << Change::Import << CatalogueLock::Exclusive
                             << IQLibraryFrame::tr("IDS_IMPORT_NOT_CATALOGUED").arg(2);
-    QTest::newRow("delete photos")
-        << Change::DeletePhotos << CatalogueLock::Exclusive << writeFailed;
+    QTest::newRow("move to the trash")
+        << Change::MoveToTrash << CatalogueLock::Exclusive << writeFailed;
+    QTest::newRow("restore") << Change::Restore << CatalogueLock::Exclusive << writeFailed;
+    QTest::newRow("delete permanently")
+        << Change::DeletePermanently << CatalogueLock::Exclusive << writeFailed;
+    // Emptying reads the Trash first.
+    QTest::newRow("empty trash") << Change::EmptyTrash << CatalogueLock::Exclusive
+                                 << IQLibraryFrame::tr("IDS_CATALOGUE_READ_FAILED");
+    QTest::newRow("empty trash, reads allowed")
+        << Change::EmptyTrash << CatalogueLock::Writing << writeFailed;
     QTest::newRow("add to favorites")
         << Change::AddToFavorites << CatalogueLock::Exclusive << writeFailed;
     // The name check cannot read the albums, so the album is not even tried.
@@ -211,15 +228,22 @@ void TestLibraryFailures::lockedCatalogueChangesNothing()
     QFETCH(QString, told);
 
     const auto a = addPhoto(sources.path(), QStringLiteral("a.jpg"), Qt::red);
-    addPhoto(sources.path(), QStringLiteral("b.jpg"), Qt::green);
+    const auto b = addPhoto(sources.path(), QStringLiteral("b.jpg"), Qt::green);
     addAlbum(QStringLiteral("Trips"), {a});
     const QStringList fresh{writePicture(sources.path(), QStringLiteral("new1.jpg"), Qt::blue),
                             writePicture(sources.path(), QStringLiteral("new2.jpg"), Qt::yellow)};
+    const bool inTrash = change == Change::Restore || change == Change::DeletePermanently ||
+                         change == Change::EmptyTrash;
+    if (inTrash)
+        QVERIFY(trashPhotos({a, b}));
 
     IQLibraryFrame frame;
     show(frame);
-    QTreeWidgetItem* view = tree(frame)->topLevelItem(change == Change::DeleteAlbum ? 2 : 0);
+    QTreeWidgetItem* view = change == Change::DeleteAlbum ? tree(frame)->topLevelItem(2)
+                            : inTrash                     ? trashEntry(frame)
+                                                          : tree(frame)->topLevelItem(0);
     tree(frame)->setCurrentItem(view);
+    const QString trashCountBefore = countOf(frame, trashEntry(frame));
     const QStringList catalogueBefore = catalogueState();
     const QStringList vaultBefore = fixtures::vaultFiles();
     const QStringList journalBefore = IQVaultJournal::names();
@@ -239,12 +263,27 @@ void TestLibraryFailures::lockedCatalogueChangesNothing()
         script.run({script.messageBox()});
         frame.importFiles(fresh);
         break;
-    case Change::DeletePhotos:
+    case Change::MoveToTrash:
+    case Change::Restore:
+        select(frame, {0, 1});
+        QVERIFY(takeLock());
+        script.run({script.messageBox()});
+        button(frame, change == Change::Restore ? "restoreButn" : "removeButn")->click();
+        break;
+    case Change::DeletePermanently:
     case Change::DeleteAlbum:
         select(frame, change == Change::DeleteAlbum ? QList<int>{0} : QList<int>{0, 1});
         QVERIFY(takeLock());
         script.run({script.messageBox(QMessageBox::Yes), script.messageBox()});
         button(frame, "removeButn")->click();
+        break;
+    case Change::EmptyTrash:
+        QVERIFY(takeLock());
+        if (kind == CatalogueLock::Exclusive)
+            script.run({script.messageBox()});
+        else
+            script.run({script.messageBox(QMessageBox::Yes), script.messageBox()});
+        button(frame, "emptyTrashButn")->click();
         break;
     case Change::AddToFavorites:
         select(frame, {0, 1});
@@ -290,6 +329,7 @@ void TestLibraryFailures::lockedCatalogueChangesNothing()
     QCOMPARE(listedNames(frame), gridBefore);
     QCOMPARE(info(frame), countBefore);
     QCOMPARE(tree(frame)->topLevelItem(2)->childCount(), 1);
+    QCOMPARE(countOf(frame, trashEntry(frame)), trashCountBefore);
 
     lock.reset();
     QCOMPARE(catalogueState(), catalogueBefore);
@@ -302,15 +342,62 @@ void TestLibraryFailures::lockedCatalogueChangesNothing()
     QCOMPARE(info(frame), countBefore);
 }
 
+void TestLibraryFailures::failedTrashExpiryToldOnceShown_data()
+{
+    QTest::addColumn<CatalogueLock::Kind>("kind");
+    QTest::newRow("trash unreadable") << CatalogueLock::Exclusive;
+    QTest::newRow("deletion refused") << CatalogueLock::Writing;
+}
+
+// The removal of old photos from the Trash at start fails: nothing is removed, and the user is
+// told why as soon as the library is on screen (the start runs it before that).
+void TestLibraryFailures::failedTrashExpiryToldOnceShown()
+{
+    QFETCH(CatalogueLock::Kind, kind);
+    const auto old = addPhoto(sources.path(), QStringLiteral("old.jpg"), Qt::red);
+    const QDateTime now = QDateTime::currentDateTime();
+    QVERIFY(trashPhotos({old}, now.addDays(-31)));
+    const QStringList catalogueBefore = catalogueState();
+    const QStringList vaultBefore = fixtures::vaultFiles();
+
+    IQLibraryFrame frame;
+    ModalScript script;
+    script.run({script.messageBox()});
+    {
+        CatalogueLock lock(kind);
+        QVERIFY(lock.held);
+        frame.removeExpiredTrash(now);
+    }
+    QTest::qWait(100);
+    QVERIFY(!script.finished());
+    show(frame);
+    QTRY_VERIFY(script.finished());
+    const QString message = script.texts.value(0);
+    QVERIFY2(message.startsWith(IQLibraryFrame::tr("IDS_TRASH_EXPIRY_FAILED")) &&
+                 message.endsWith(busyText()),
+             qPrintable(message));
+    QCOMPARE(catalogueState(), catalogueBefore);
+    QCOMPARE(fixtures::vaultFiles(), vaultBefore);
+    QCOMPARE(countOf(frame, trashEntry(frame)), QStringLiteral("1"));
+}
+
 void TestLibraryFailures::unreadableViewKeepsTheViewShown_data()
 {
     QTest::addColumn<int>("from"); // top-level entry, or 3 for the album
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("clicked");
     QTest::addColumn<QStringList>("shownAfterwards");
-    QTest::newRow("photos to favorites") << 0 << 1 << false << QStringList{"a.jpg"};
-    QTest::newRow("photos to favorites, clicked") << 0 << 1 << true << QStringList{"a.jpg"};
-    QTest::newRow("album to albums, clicked") << 3 << 2 << true << QStringList{"Trips"};
+    // Read later: a view of a large library, shown when its read comes (which here fails).
+    QTest::addColumn<bool>("readLater");
+    QTest::newRow("photos to favorites") << 0 << 1 << false << QStringList{"a.jpg"} << false;
+    QTest::newRow("photos to favorites, clicked")
+        << 0 << 1 << true << QStringList{"a.jpg"} << false;
+    QTest::newRow("album to albums, clicked") << 3 << 2 << true << QStringList{"Trips"} << false;
+    QTest::newRow("photos to favorites, read later")
+        << 0 << 1 << false << QStringList{"a.jpg"} << true;
+    QTest::newRow("photos to trash, read later") << 0 << 3 << true << QStringList{} << true;
+    QTest::newRow("album to photos, read later")
+        << 3 << 0 << true << QStringList{"a.jpg", "b.jpg"} << true;
 }
 
 // A view that cannot be read is not an empty one: the frame says so and stays on the view it
@@ -321,6 +408,7 @@ void TestLibraryFailures::unreadableViewKeepsTheViewShown()
     QFETCH(int, to);
     QFETCH(bool, clicked);
     QFETCH(QStringList, shownAfterwards);
+    QFETCH(bool, readLater);
 
     const auto a = addPhoto(sources.path(), QStringLiteral("a.jpg"), Qt::red, 1);
     const auto b = addPhoto(sources.path(), QStringLiteral("b.jpg"), Qt::green);
@@ -334,6 +422,7 @@ void TestLibraryFailures::unreadableViewKeepsTheViewShown()
     const QStringList gridBefore = listedNames(frame);
     const QString countBefore = info(frame);
     QCOMPARE(gridBefore, (QStringList{"a.jpg", "b.jpg"}));
+    IQLibraryFrame::viewWaitMs = readLater ? -1 : 60000;
 
     {
         CatalogueLock lock(CatalogueLock::Exclusive);
@@ -361,7 +450,7 @@ void TestLibraryFailures::unreadableViewKeepsTheViewShown()
 
     // Readable again, the same choice shows the view.
     tree(frame)->setCurrentItem(wanted);
-    QCOMPARE(listedNames(frame), shownAfterwards);
+    QTRY_COMPARE(listedNames(frame), shownAfterwards);
     QVERIFY(!button(frame, "Trips")->isVisible());
 }
 
@@ -479,8 +568,8 @@ void TestLibraryFailures::craftedRowsKeepTheirFiles_data()
     QTest::newRow("link in the vault") << QStringLiteral("link");
 }
 
-// A row naming files outside the vault: it shows without a thumbnail, and deleting it removes
-// the row, leaves the named files as they were and tells the user so.
+// A row naming files outside the vault: it shows without a thumbnail, and deleting it from the
+// Trash removes the row, leaves the named files as they were and tells the user so.
 void TestLibraryFailures::craftedRowsKeepTheirFiles()
 {
     QFETCH(QString, kind);
@@ -538,9 +627,11 @@ void TestLibraryFailures::craftedRowsKeepTheirFiles()
         QVERIFY(QDir::isRelativePath(crafted->filePath) && !crafted->filePath.contains(".."));
     QVERIFY(IQDatabaseMgr::instance()->insertFiles({crafted}));
     const auto real = addPhoto(sources.path(), QStringLiteral("real.jpg"), Qt::red);
+    QVERIFY(trashPhotos({crafted, real}));
 
     IQLibraryFrame frame;
     show(frame);
+    tree(frame)->setCurrentItem(trashEntry(frame));
     QCOMPARE(listedNames(frame), (QStringList{"crafted.jpg", "real.jpg"}));
     QTRY_VERIFY_WITH_TIMEOUT(thumbnailsSettled(frame), slow);
     QCOMPARE(cellColor(frame, 0).alpha(), 0);
@@ -558,7 +649,7 @@ void TestLibraryFailures::craftedRowsKeepTheirFiles()
                  {{QStringLiteral("crafted.jpg"), IQLibraryFrame::tr("IDS_VAULT_FILES_LEFT")}}));
 
     QCOMPARE(listedNames(frame), QStringList());
-    QCOMPARE(catalogueState(), (QStringList{"photos: ", "favorites: "}));
+    QCOMPARE(catalogueState(), (QStringList{"photos: ", "favorites: ", "trash: "}));
     QCOMPARE(fixtures::readFile(photoCopy), photoBytes);
     QCOMPARE(fixtures::readFile(thumbnailCopy), thumbnailBytes);
     QVERIFY(!QFile::exists(real->filePath) && !QFile::exists(real->fileThumbnail));

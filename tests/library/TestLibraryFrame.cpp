@@ -85,6 +85,13 @@ public:
             {"IDS_PHOTO_NUM_FILTERED", QStringLiteral("%1 of %2 photos")},
             {"IDS_ALBUM_NUM_FILTERED", QStringLiteral("%1 of %2 albums")},
             {"IDS_EXPORT_DONE", QStringLiteral("Exported %1 photos to %2")},
+            {"IDS_EMPTY_TRASH_MESSAGE",
+             QStringLiteral("Are you sure you want to permanently delete all %1 photo(s) in the "
+                            "Trash?")},
+            {"IDS_EMPTY_TRASH_HINT",
+             QStringLiteral(
+                 "The Trash is empty.\nDeleted photos wait here for %1 days, then they are "
+                 "removed for good.")},
         };
         return texts.value(source);
     }
@@ -123,6 +130,10 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void favoritesRoundTrip();
+    void trashLife_data();
+    void trashLife();
+    void oldTrashRemovedAtStart_data();
+    void oldTrashRemovedAtStart();
     void newAlbumNames_data();
     void newAlbumNames();
     void newAlbumInAlbumsViewIsListed();
@@ -145,12 +156,14 @@ private slots:
     void failureReportListsTenThenCounts();
     void openingPhotosAndLocking();
     void viewSwitchWhileLoadingShowsOnlyNewThumbnails();
+    void viewsReadLaterShowOnlyTheNewest();
     void favoriteStarAndShortenedNames();
     void emptyLibraryShowsHowToImport();
     void gridKeys();
     void filterAsYouType();
     void sortOrders_data();
     void sortOrders();
+    void sortMenuAndDatesReadLater();
     void albumRenameFromMenuAndCounts();
 
 private:
@@ -166,6 +179,8 @@ private:
 
 void TestLibraryFrame::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     loadTranslation();
     QCoreApplication::installTranslator(&newKeys);
     QCoreApplication::installTranslator(&newKeyTexts);
@@ -174,6 +189,7 @@ void TestLibraryFrame::initTestCase()
 
 void TestLibraryFrame::init()
 {
+    IQLibraryFrame::viewWaitMs = 60000;
     QVERIFY(emptyCatalogue());
     gAppSettings->setLibrarySort(IQLibraryFrame::SortByName, false);
     gSecurityManager->securityLevel = 0;
@@ -217,27 +233,34 @@ void TestLibraryFrame::emptyCatalogueShowsNothingToActOn()
                             "1px transparent;image: url(:/qlc/icon/icon_add_favorites_pressed.png)"
                             ";background: transparent}"));
 
-    // Photos, Favorites, Albums; no album yet, so Albums stays collapsed and childless.
+    // Photos, Favorites, Albums, Trash; no album yet, so Albums stays collapsed and childless.
     QTreeWidget* entries = tree(frame);
-    QCOMPARE(entries->topLevelItemCount(), 3);
+    QCOMPARE(entries->topLevelItemCount(), 4);
     QCOMPARE(entries->topLevelItem(1)->type(), int(IQLibraryFrame::FavoritesEntry));
     QCOMPARE(entries->topLevelItem(2)->type(), int(IQLibraryFrame::AlbumsEntry));
     QCOMPARE(entries->topLevelItem(2)->childCount(), 0);
     auto* albumsLabel =
         entries->itemWidget(entries->topLevelItem(2), 0)->findChild<QLabel*>("textLabel");
     QCOMPARE(albumsLabel->text(), QStringLiteral("Albums"));
+    QCOMPARE(entries->topLevelItem(3)->type(), int(IQLibraryFrame::TrashEntry));
+    QCOMPARE(
+        entries->itemWidget(entries->topLevelItem(3), 0)->findChild<QLabel*>("textLabel")->text(),
+        frameText("IDS_TRASH"));
+    QCOMPARE(countOf(frame, entries->topLevelItem(3)), QStringLiteral("0"));
 }
 
 void TestLibraryFrame::buttonsAndCountLinePerView_data()
 {
-    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("view"); // top-level entry; 3 for the first album, 4 for the Trash
     QTest::addColumn<bool>("favorite");
     QTest::addColumn<bool>("exporting");
+    QTest::addColumn<bool>("trash");
     QTest::addColumn<QString>("count");
-    QTest::newRow("photos") << 0 << true << true << QStringLiteral("3 Photo(s)");
-    QTest::newRow("favorites") << 1 << false << true << QStringLiteral("1 Photo(s)");
-    QTest::newRow("albums") << 2 << false << false << QStringLiteral("2 Album(s)");
-    QTest::newRow("album") << 3 << true << true << QStringLiteral("2 Photo(s)");
+    QTest::newRow("photos") << 0 << true << true << false << QStringLiteral("3 Photo(s)");
+    QTest::newRow("favorites") << 1 << false << true << false << QStringLiteral("1 Photo(s)");
+    QTest::newRow("albums") << 2 << false << false << false << QStringLiteral("2 Album(s)");
+    QTest::newRow("album") << 3 << true << true << false << QStringLiteral("2 Photo(s)");
+    QTest::newRow("trash") << 4 << false << false << true << QStringLiteral("1 Photo(s)");
 }
 
 void TestLibraryFrame::buttonsAndCountLinePerView()
@@ -245,24 +268,35 @@ void TestLibraryFrame::buttonsAndCountLinePerView()
     QFETCH(int, view);
     QFETCH(bool, favorite);
     QFETCH(bool, exporting);
+    QFETCH(bool, trash);
     QFETCH(QString, count);
     const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
     const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::green);
     addPhoto(QStringLiteral("c.jpg"), Qt::blue);
-    addAlbum(QStringLiteral("First"), {a, b});
+    // A favorite in the first album, but in the Trash: counted there only.
+    const auto d = addPhoto(QStringLiteral("d.jpg"), Qt::blue, 1);
+    addAlbum(QStringLiteral("First"), {a, b, d});
     addAlbum(QStringLiteral("Second"));
+    QVERIFY(trashPhotos({d}));
 
     IQLibraryFrame frame;
     show(frame);
     QTreeWidgetItem* albums = tree(frame)->topLevelItem(2);
     QVERIFY(albums->isExpanded());
-    QTreeWidgetItem* entry = view < 3 ? tree(frame)->topLevelItem(view) : albums->child(0);
+    QTreeWidgetItem* entry = view < 3 ? tree(frame)->topLevelItem(view)
+                                      : (view == 3 ? albums->child(0) : trashEntry(frame));
     tree(frame)->setCurrentItem(entry);
 
     QCOMPARE(button(frame, "favButn")->isVisible(), favorite);
     QCOMPARE(button(frame, "exportButn")->isVisible(), exporting);
     QVERIFY(button(frame, "removeButn")->isVisible());
+    QCOMPARE(button(frame, "removeButn")->toolTip(),
+             trash ? frameText("IDS_DELETE_PERMANENTLY") : QStringLiteral("Delete"));
+    QCOMPARE(button(frame, "restoreButn")->isVisible(), trash);
+    QCOMPARE(button(frame, "emptyTrashButn")->isVisible(), trash);
     QCOMPARE(info(frame), count);
+    QCOMPARE(countOf(frame, albums->child(0)), QStringLiteral("2"));
+    QCOMPARE(countOf(frame, trashEntry(frame)), QStringLiteral("1"));
     // Only the album being shown offers its remove button.
     QCOMPARE(button(frame, "First")->isVisible(), view == 3);
     QVERIFY(!button(frame, "Second")->isVisible());
@@ -305,6 +339,9 @@ void TestLibraryFrame::contextMenuPerView_data()
     QTest::newRow("album") << 3
                            << (QStringList{"Open", "|", "Add To Album>", "["} + otherAlbums +
                                QStringList{"]", "Remove From Album", "|", "Add To Favorites"});
+    QTest::newRow("trash") << 4
+                           << QStringList{"Open", "|", frameText("IDS_RESTORE"), "|",
+                                          frameText("IDS_DELETE_PERMANENTLY")};
 }
 
 void TestLibraryFrame::contextMenuPerView()
@@ -312,12 +349,15 @@ void TestLibraryFrame::contextMenuPerView()
     QFETCH(int, view);
     QFETCH(QStringList, entries);
     const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
+    QVERIFY(trashPhotos({addPhoto(QStringLiteral("b.jpg"), Qt::red, 1)}));
     addAlbum(QStringLiteral("First"), {a});
     addAlbum(QStringLiteral("Second"));
     IQLibraryFrame frame;
     show(frame);
     QTreeWidgetItem* albums = tree(frame)->topLevelItem(2);
-    tree(frame)->setCurrentItem(view < 3 ? tree(frame)->topLevelItem(view) : albums->child(0));
+    tree(frame)->setCurrentItem(view < 3 ? tree(frame)->topLevelItem(view)
+                                         : (view == 3 ? albums->child(0) : trashEntry(frame)));
+    QVERIFY(list(frame)->count() >= 1);
 
     const QPoint onCell = cellCentre(frame, 0);
     QCOMPARE(menuEntries([&] { frame.on_listWidget_customContextMenuRequested(onCell); }), entries);
@@ -352,23 +392,24 @@ void TestLibraryFrame::rightClickSelection()
 
 void TestLibraryFrame::deleteAsksFirst_data()
 {
-    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("view"); // top-level entry
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("listedAfter");
-    QTest::addColumn<QStringList>("photosAfter");
+    QTest::addColumn<QStringList>("photosAfter"); // catalogue rows, in the Trash or not
     QTest::addColumn<QStringList>("favoritesAfter");
     const QStringList all{"a.jpg", "b.jpg", "c.jpg"};
     const QString deleteText = QStringLiteral(
         "Are you sure you want to permanently delete the selected photo(s) in the library?");
     const QString unfavorText =
         QStringLiteral("Are you sure you want to remove the selected photo(s) from the favorites?");
-    QTest::newRow("photos, no") << 0 << int(QMessageBox::No) << deleteText << all << all << all;
-    QTest::newRow("photos, yes") << 0 << int(QMessageBox::Yes) << deleteText << QStringList{"c.jpg"}
-                                 << QStringList{"c.jpg"} << QStringList{"c.jpg"};
     QTest::newRow("favorites, no") << 1 << int(QMessageBox::No) << unfavorText << all << all << all;
     QTest::newRow("favorites, yes") << 1 << int(QMessageBox::Yes) << unfavorText
                                     << QStringList{"c.jpg"} << all << QStringList{"c.jpg"};
+    // Only the Trash deletes for good.
+    QTest::newRow("trash, no") << 3 << int(QMessageBox::No) << deleteText << all << all << all;
+    QTest::newRow("trash, yes") << 3 << int(QMessageBox::Yes) << deleteText << QStringList{"c.jpg"}
+                                << QStringList{"c.jpg"} << QStringList{"c.jpg"};
 }
 
 void TestLibraryFrame::deleteAsksFirst()
@@ -380,8 +421,10 @@ void TestLibraryFrame::deleteAsksFirst()
     QFETCH(QStringList, photosAfter);
     QFETCH(QStringList, favoritesAfter);
     const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
-    addPhoto(QStringLiteral("b.jpg"), Qt::red, 1);
-    addPhoto(QStringLiteral("c.jpg"), Qt::red, 1);
+    const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::red, 1);
+    const auto c = addPhoto(QStringLiteral("c.jpg"), Qt::red, 1);
+    if (view == 3)
+        QVERIFY(trashPhotos({a, b, c}));
     IQLibraryFrame frame;
     show(frame);
     tree(frame)->setCurrentItem(tree(frame)->topLevelItem(view));
@@ -415,6 +458,164 @@ void TestLibraryFrame::favoritesRoundTrip()
     QCOMPARE(listedNames(frame), QStringList{"c.jpg"});
     QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()),
              (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+}
+
+void TestLibraryFrame::trashLife_data()
+{
+    // Two photos go to the Trash: a (a favorite) and b, both in the album Trips; c stays.
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("question"); // empty: none is asked
+    QTest::addColumn<QStringList>("photosAfter");
+    QTest::addColumn<QStringList>("favoritesAfter");
+    QTest::addColumn<QStringList>("tripsAfter");
+    QTest::addColumn<QStringList>("trashAfter");
+    QTest::addColumn<QStringList>("rowsAfter");  // the catalogue's, in the Trash or not
+    QTest::addColumn<QStringList>("linksAfter"); // Trips's, in the Trash or not
+    const QStringList none;
+    const QStringList all{"a.jpg", "b.jpg", "c.jpg"};
+    QTest::newRow("restore") << "restore" << QString() << all << QStringList{"a.jpg"}
+                             << QStringList{"a.jpg", "b.jpg"} << none << all
+                             << QStringList{"a.jpg", "b.jpg"};
+    QTest::newRow("delete permanently")
+        << "delete" << frameText("IDS_DELETE_PHOTOS_MESSAGE") << QStringList{"c.jpg"} << none
+        << none << QStringList{"b.jpg"} << QStringList{"b.jpg", "c.jpg"} << QStringList{"b.jpg"};
+    QTest::newRow("empty trash") << "empty" << frameText("IDS_EMPTY_TRASH_MESSAGE").arg(2)
+                                 << QStringList{"c.jpg"} << none << none << none
+                                 << QStringList{"c.jpg"} << none;
+}
+
+// Delete moves photos to the Trash, out of every other view and count; from there they come
+// back unchanged or go for good, with their rows, album links and vault files.
+void TestLibraryFrame::trashLife()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, question);
+    QFETCH(QStringList, photosAfter);
+    QFETCH(QStringList, favoritesAfter);
+    QFETCH(QStringList, tripsAfter);
+    QFETCH(QStringList, trashAfter);
+    QFETCH(QStringList, rowsAfter);
+    QFETCH(QStringList, linksAfter);
+    const auto a = addPhoto(QStringLiteral("a.jpg"), Qt::red, 1);
+    const auto b = addPhoto(QStringLiteral("b.jpg"), Qt::green);
+    addPhoto(QStringLiteral("c.jpg"), Qt::blue);
+    const int trips = addAlbum(QStringLiteral("Trips"), {a, b});
+    IQLibraryFrame frame;
+    show(frame);
+    QTreeWidgetItem* photos = tree(frame)->topLevelItem(0);
+    QTreeWidgetItem* favorites = tree(frame)->topLevelItem(1);
+    QTreeWidgetItem* album = tree(frame)->topLevelItem(2)->child(0);
+    QTreeWidgetItem* trash = trashEntry(frame);
+    auto shown = [&](QTreeWidgetItem* entry) {
+        tree(frame)->setCurrentItem(entry);
+        return listedNames(frame);
+    };
+
+    // Delete asks nothing: the Trash gives the photos back.
+    select(frame, {0, 1});
+    QCOMPARE(modalsDuring([&] { button(frame, "removeButn")->click(); }), QStringList());
+    QCOMPARE(listedNames(frame), QStringList{"c.jpg"});
+    QCOMPARE(info(frame), QStringLiteral("1 Photo(s)"));
+    QCOMPARE(countOf(frame, album), QStringLiteral("0"));
+    QCOMPARE(countOf(frame, trash), QStringLiteral("2"));
+    QCOMPARE(shown(favorites), QStringList());
+    QCOMPARE(shown(album), QStringList());
+    QCOMPARE(shown(trash), (QStringList{"a.jpg", "b.jpg"}));
+    QCOMPARE(info(frame), QStringLiteral("2 Photo(s)"));
+    QVERIFY(QFile::exists(a->filePath) && QFile::exists(b->fileThumbnail));
+    // The viewer pages through the Trash's photos.
+    QSignalSpy opened(&frame, &IQLibraryFrame::browserItems);
+    frame.on_listWidget_itemDoubleClicked(list(frame)->item(1));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>(),
+             list(frame)->objects);
+    QCOMPARE(opened.last().at(2).toInt(), 1);
+
+    // The Trash's own way out.
+    QString asked;
+    bool noByDefault = false;
+    ModalScript script;
+    script.run({[&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        asked = box->text();
+        noByDefault = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    }});
+    if (ending == QLatin1String("restore")) {
+        select(frame, {0, 1});
+        button(frame, "restoreButn")->click();
+    } else if (ending == QLatin1String("delete")) {
+        select(frame, {0});
+        button(frame, "removeButn")->click();
+    } else {
+        QVERIFY(button(frame, "emptyTrashButn")->isEnabled());
+        button(frame, "emptyTrashButn")->click();
+    }
+    QTRY_VERIFY(question.isEmpty() || script.finished());
+    QCOMPARE(asked, question);
+    QCOMPARE(noByDefault, !question.isEmpty());
+    QCOMPARE(listedNames(frame), trashAfter);
+    QCOMPARE(countOf(frame, trash), QString::number(trashAfter.size()));
+    QCOMPARE(button(frame, "emptyTrashButn")->isEnabled(), !trashAfter.isEmpty());
+    QCOMPARE(countOf(frame, album), QString::number(tripsAfter.size()));
+    QCOMPARE(shown(photos), photosAfter);
+    QCOMPARE(shown(favorites), favoritesAfter);
+    QCOMPARE(shown(album), tripsAfter);
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), rowsAfter);
+    QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(trips)), linksAfter);
+    for (const auto& photo : {a, b}) {
+        const bool kept = rowsAfter.contains(photo->fileDisplayName);
+        QCOMPARE(QFile::exists(photo->filePath), kept);
+        QCOMPARE(QFile::exists(photo->fileThumbnail), kept);
+    }
+}
+
+void TestLibraryFrame::oldTrashRemovedAtStart_data()
+{
+    // Photos trashed 31 and 29 days ago, and one trashed a minute ago.
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QStringList>("kept"); // most recently trashed first
+    QTest::newRow("30 days") << 30 << QStringList{"minute.jpg", "29.jpg"};
+    QTest::newRow("7 days") << 7 << QStringList{"minute.jpg"};
+    QTest::newRow("90 days") << 90 << QStringList{"minute.jpg", "29.jpg", "31.jpg"};
+    QTest::newRow("never") << 0 << QStringList{"minute.jpg", "29.jpg", "31.jpg"};
+}
+
+void TestLibraryFrame::oldTrashRemovedAtStart()
+{
+    QFETCH(int, days);
+    QFETCH(QStringList, kept);
+    QVERIFY(gAppSettings->setTrashRetentionDays(days));
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto old = addPhoto(QStringLiteral("31.jpg"), Qt::gray);
+    const auto recent = addPhoto(QStringLiteral("29.jpg"), Qt::gray);
+    const auto minute = addPhoto(QStringLiteral("minute.jpg"), Qt::gray);
+    const auto outside = addPhoto(QStringLiteral("outside.jpg"), Qt::gray);
+    QVERIFY(trashPhotos({old}, now.addDays(-31)));
+    QVERIFY(trashPhotos({recent}, now.addDays(-29)));
+    QVERIFY(trashPhotos({minute}, now.addSecs(-60)));
+    IQLibraryFrame frame;
+    show(frame);
+    tree(frame)->setCurrentItem(trashEntry(frame));
+    QCOMPARE(countOf(frame, trashEntry(frame)), QStringLiteral("3"));
+
+    // Quietly, when nothing fails.
+    QCOMPARE(modalsDuring([&] { frame.removeExpiredTrash(now); }), QStringList());
+    QStringList byName = kept;
+    byName.sort();
+    QCOMPARE(listedNames(frame), byName);
+    QCOMPARE(countOf(frame, trashEntry(frame)), QString::number(kept.size()));
+    QCOMPARE(names(IQDatabaseMgr::instance()->trashedFiles()), kept);
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()).size(), kept.size() + 1);
+    for (const auto& photo : {old, recent, minute, outside}) {
+        const bool stays = photo == outside || kept.contains(photo->fileDisplayName);
+        QCOMPARE(QFile::exists(photo->filePath), stays);
+        QCOMPARE(QFile::exists(photo->fileThumbnail), stays);
+    }
+    QVERIFY(gAppSettings->setTrashRetentionDays(30));
 }
 
 void TestLibraryFrame::newAlbumNames_data()
@@ -645,8 +846,8 @@ void TestLibraryFrame::importEndsInGridWithNotification()
     QVERIFY(frame.insertSelectedItemsToAlbum(IQDatabaseMgr::instance()->albumByName("Fresh")));
     QCOMPARE(names(IQDatabaseMgr::instance()->albumFiles(id)),
              (QStringList{"new1.jpg", "new2.png"}));
-    answerRemove(frame, QMessageBox::Yes);
-    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), (QStringList{"new3.jpg", "old.jpg"}));
+    button(frame, "removeButn")->click();
+    QCOMPARE(names(IQDatabaseMgr::instance()->trashedFiles()).size(), 2);
     QCOMPARE(listedNames(frame), (QStringList{"old.jpg", "new3.jpg"}));
 }
 
@@ -1091,6 +1292,36 @@ void TestLibraryFrame::viewSwitchWhileLoadingShowsOnlyNewThumbnails()
     }
 }
 
+// A large library's views are read off the interface thread and shown when read; a view left
+// before its read came never shows, and meanwhile the grid offers nothing of another view.
+void TestLibraryFrame::viewsReadLaterShowOnlyTheNewest()
+{
+    const auto kept = addPhoto(QStringLiteral("kept.jpg"), Qt::blue, 1);
+    const auto binned = addPhoto(QStringLiteral("binned.jpg"), Qt::red);
+    QVERIFY(trashPhotos({binned}));
+    IQLibraryFrame::viewWaitMs = -1;
+    IQLibraryFrame frame;
+    show(frame);
+    QTRY_COMPARE(listedNames(frame), QStringList{"kept.jpg"});
+
+    // Photos to the Trash and on to Favorites before either read comes: only Favorites shows.
+    tree(frame)->setCurrentItem(trashEntry(frame));
+    QCOMPARE(list(frame)->count(), 0);
+    QCOMPARE(info(frame), IQLibraryFrame::tr("IDS_LOADING_PHOTOS"));
+    QVERIFY(!button(frame, "removeButn")->isEnabled());
+    QVERIFY(!button(frame, "emptyTrashButn")->isEnabled());
+    tree(frame)->setCurrentItem(tree(frame)->topLevelItem(1));
+    QTRY_COMPARE(listedNames(frame), QStringList{"kept.jpg"});
+    QTest::qWait(200);
+    QCOMPARE(listedNames(frame), QStringList{"kept.jpg"});
+    QCOMPARE(tree(frame)->currentItem(), tree(frame)->topLevelItem(1));
+
+    tree(frame)->setCurrentItem(trashEntry(frame));
+    QTRY_COMPARE(listedNames(frame), QStringList{"binned.jpg"});
+    QCOMPARE(info(frame), IQLibraryFrame::tr("IDS_PHOTO_NUM").arg(1));
+    IQLibraryFrame::viewWaitMs = 60000;
+}
+
 void TestLibraryFrame::favoriteStarAndShortenedNames()
 {
     const QString longName = QStringLiteral("Bridge_by_the_river_at_twilight_in_winter.jpg");
@@ -1183,7 +1414,14 @@ void TestLibraryFrame::gridKeys()
     QCOMPARE(opened.last().at(1).value<QList<std::shared_ptr<IQBaseImageItem>>>(),
              grid->objects.mid(1, 2));
 
-    // Delete asks first, with No as the default answer; Yes deletes.
+    // Delete moves the selection to the Trash at once.
+    QCOMPARE(modalsDuring([&] { QTest::keyClick(grid, Qt::Key_Delete); }), QStringList());
+    QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
+
+    // In the Trash it deletes for good: it asks first, with No as the default answer.
+    tree(frame)->setCurrentItem(trashEntry(frame));
+    select(frame, {0});
+    grid->setFocus();
     bool noByDefault = false;
     ModalScript script;
     script.run({[&](QWidget* modal) {
@@ -1197,15 +1435,15 @@ void TestLibraryFrame::gridKeys()
                 script.messageBox(QMessageBox::Yes)});
     QTest::keyClick(grid, Qt::Key_Delete);
     QVERIFY(noByDefault);
-    QCOMPARE(grid->count(), 3);
+    QCOMPARE(grid->count(), 2);
     // The question box took the focus; the grid has it again once the window is back.
     frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Delete);
     QTRY_VERIFY(script.finished());
-    QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
-    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), QStringList{"a.jpg"});
+    QCOMPARE(listedNames(frame), QStringList{"c.jpg"});
+    QCOMPARE(names(IQDatabaseMgr::instance()->allFiles()), (QStringList{"a.jpg", "c.jpg"}));
 }
 
 void TestLibraryFrame::filterAsYouType()
@@ -1237,7 +1475,7 @@ void TestLibraryFrame::filterAsYouType()
     // Deleting what the search shows leaves the rest of the view as it was.
     QCOMPARE(listedNames(frame), (QStringList{"Beach_img.jpg", "beach.jpg"}));
     select(frame, {0});
-    QCOMPARE(answerRemove(frame, QMessageBox::Yes), frameText("IDS_DELETE_PHOTOS_MESSAGE"));
+    button(frame, "removeButn")->click();
     QCOMPARE(listedNames(frame), QStringList{"beach.jpg"});
     QCOMPARE(info(frame), QStringLiteral("1 of 3 photos"));
 
@@ -1251,42 +1489,67 @@ void TestLibraryFrame::filterAsYouType()
 
 void TestLibraryFrame::sortOrders_data()
 {
-    // Photos are catalogued in the order of names, with these sizes and file dates (days).
+    // Photos are catalogued in the order of names, with these sizes, file dates and dates taken
+    // (days; -1: no date taken).
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<qint64>>("sizes");
     QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<QList<int>>("taken");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("descending");
     QTest::addColumn<QStringList>("expected");
     const QStringList mixed{"IMG_10.jpg", "img_2.jpg", "IMG_1.jpg", "b.jpg", "A.jpg"};
     const QList<qint64> sizes{300, 100, 200, 100, 500};
     const QList<int> days{5, 1, 4, 3, 2};
+    const QList<int> none{-1, -1, -1, -1, -1};
     const QStringList natural{"A.jpg", "b.jpg", "IMG_1.jpg", "img_2.jpg", "IMG_10.jpg"};
     QStringList reversed = natural;
     std::reverse(reversed.begin(), reversed.end());
     QStringList lastAdded = mixed;
     std::reverse(lastAdded.begin(), lastAdded.end());
     QTest::newRow("name: numbers and case")
-        << mixed << sizes << days << int(IQLibraryFrame::SortByName) << false << natural;
+        << mixed << sizes << days << none << int(IQLibraryFrame::SortByName) << false << natural;
     QTest::newRow("name, descending")
-        << mixed << sizes << days << int(IQLibraryFrame::SortByName) << true << reversed;
+        << mixed << sizes << days << none << int(IQLibraryFrame::SortByName) << true << reversed;
     QTest::newRow("name: a tie keeps the catalogue's order")
         << QStringList{"x.jpg", "X.jpg", "w.jpg"} << QList<qint64>{1, 1, 1} << QList<int>{1, 1, 1}
-        << int(IQLibraryFrame::SortByName) << false << QStringList{"w.jpg", "X.jpg", "x.jpg"};
-    QTest::newRow("date added") << mixed << sizes << days << int(IQLibraryFrame::SortByDateAdded)
-                                << false << mixed;
+        << QList<int>{-1, -1, -1} << int(IQLibraryFrame::SortByName) << false
+        << QStringList{"w.jpg", "X.jpg", "x.jpg"};
+    QTest::newRow("date added") << mixed << sizes << days << none
+                                << int(IQLibraryFrame::SortByDateAdded) << false << mixed;
     QTest::newRow("date added, descending")
-        << mixed << sizes << days << int(IQLibraryFrame::SortByDateAdded) << true << lastAdded;
-    QTest::newRow("file date") << mixed << sizes << days << int(IQLibraryFrame::SortByFileDate)
-                               << false
+        << mixed << sizes << days << none << int(IQLibraryFrame::SortByDateAdded) << true
+        << lastAdded;
+    QTest::newRow("file date") << mixed << sizes << days << none
+                               << int(IQLibraryFrame::SortByFileDate) << false
                                << QStringList{"img_2.jpg", "A.jpg", "b.jpg", "IMG_1.jpg",
                                               "IMG_10.jpg"};
     // Equal sizes stay in the catalogue's (name) order, whichever the direction.
-    QTest::newRow("size") << mixed << sizes << days << int(IQLibraryFrame::SortBySize) << false
+    QTest::newRow("size") << mixed << sizes << days << none << int(IQLibraryFrame::SortBySize)
+                          << false
                           << QStringList{"b.jpg", "img_2.jpg", "IMG_1.jpg", "IMG_10.jpg", "A.jpg"};
     QTest::newRow("size, descending")
-        << mixed << sizes << days << int(IQLibraryFrame::SortBySize) << true
+        << mixed << sizes << days << none << int(IQLibraryFrame::SortBySize) << true
         << QStringList{"A.jpg", "IMG_10.jpg", "IMG_1.jpg", "b.jpg", "img_2.jpg"};
+    // Taken long before their files were written (copied from the card later).
+    const QList<int> taken{-30, -10, -20, -40, -50};
+    const QStringList byTaken{"A.jpg", "b.jpg", "IMG_10.jpg", "IMG_1.jpg", "img_2.jpg"};
+    QStringList byTakenDescending = byTaken;
+    std::reverse(byTakenDescending.begin(), byTakenDescending.end());
+    QTest::newRow("date taken") << mixed << sizes << days << taken
+                                << int(IQLibraryFrame::SortByDateTaken) << false << byTaken;
+    QTest::newRow("date taken, descending")
+        << mixed << sizes << days << taken << int(IQLibraryFrame::SortByDateTaken) << true
+        << byTakenDescending;
+    // Without a date taken the file's date stands in.
+    QTest::newRow("date taken, else the file's date")
+        << mixed << sizes << days << QList<int>{-1, -10, 3, -1, -1}
+        << int(IQLibraryFrame::SortByDateTaken) << false
+        << QStringList{"img_2.jpg", "A.jpg", "IMG_1.jpg", "b.jpg", "IMG_10.jpg"};
+    QTest::newRow("date taken: a tie keeps the catalogue's order")
+        << mixed << sizes << days << QList<int>{0, 0, -1, 0, 0}
+        << int(IQLibraryFrame::SortByDateTaken) << true
+        << QStringList{"IMG_1.jpg", "A.jpg", "IMG_10.jpg", "b.jpg", "img_2.jpg"};
 }
 
 void TestLibraryFrame::sortOrders()
@@ -1294,6 +1557,7 @@ void TestLibraryFrame::sortOrders()
     QFETCH(QStringList, names);
     QFETCH(QList<qint64>, sizes);
     QFETCH(QList<int>, days);
+    QFETCH(QList<int>, taken);
     QFETCH(int, key);
     QFETCH(bool, descending);
     QFETCH(QStringList, expected);
@@ -1302,6 +1566,7 @@ void TestLibraryFrame::sortOrders()
         auto photo = IQEncryptedFile::create(writePicture(names.at(i), Qt::gray));
         photo->fileSize = sizes.at(i);
         photo->fileModificationDate = start.addDays(days.at(i));
+        photo->facts.dateTaken = taken.at(i) == -1 ? QDateTime() : start.addDays(taken.at(i));
         QVERIFY(IQDatabaseMgr::instance()->insertFiles({photo}));
     }
     {
@@ -1322,6 +1587,62 @@ void TestLibraryFrame::sortOrders()
     QCOMPARE(listedNames(again), expected);
     QMenu* menu = again.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
     QVERIFY(menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->isChecked());
+}
+
+void TestLibraryFrame::sortMenuAndDatesReadLater()
+{
+    // The date taken stands first among the dates of the menu.
+    IQLibraryFrame frame;
+    show(frame);
+    QMenu* menu = frame.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    auto text = [](const char* key) { return QCoreApplication::translate("IQLibraryFrame", key); };
+    QCOMPARE(entries, (QStringList{text("IDS_SORT_BY_NAME"), text("IDS_SORT_BY_DATE_TAKEN"),
+                                   text("IDS_SORT_BY_DATE_ADDED"), text("IDS_SORT_BY_FILE_DATE"),
+                                   text("IDS_SORT_BY_SIZE"), "|", text("IDS_SORT_ASCENDING"),
+                                   text("IDS_SORT_DESCENDING")}));
+
+    // Photos of an older vault, without facts yet: by their files' dates at first.
+    const QDateTime start(QDate(2020, 1, 1), QTime(12, 0));
+    IQEncryptedFileList photos;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        auto photo = IQEncryptedFile::create(writePicture(QString::fromLatin1(name), Qt::gray));
+        photo->facts = IQPhotoFacts();
+        photo->fileModificationDate = start.addDays(photos.size());
+        photos << photo;
+    }
+    QVERIFY(IQDatabaseMgr::instance()->insertFiles(photos));
+    IQLibraryFrame library;
+    show(library);
+    library.findChild<QToolButton*>(QStringLiteral("sortButn"))
+        ->menu()
+        ->findChild<QAction*>(QStringLiteral("sortKey%1").arg(IQLibraryFrame::SortByDateTaken))
+        ->trigger();
+    QCOMPARE(listedNames(library), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    select(library, {1});
+
+    // The facts arrive (fresh objects, as the background reading gives them): c was taken
+    // first, a last. The grid follows, with b still selected.
+    IQEncryptedFileList read;
+    for (int i = 0; i < photos.size(); ++i) {
+        auto copy = std::make_shared<IQEncryptedFile>();
+        copy->id = photos.at(i)->id;
+        copy->facts.read = true;
+        copy->facts.dateTaken = start.addYears(-1).addDays(-i);
+        copy->facts.camera = QStringLiteral("Canon EOS 80D");
+        read << copy;
+    }
+    library.updateFacts(read);
+    QTRY_COMPARE(listedNames(library), (QStringList{"c.jpg", "b.jpg", "a.jpg"}));
+    const QList<QListWidgetItem*> selected = list(library)->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(static_cast<IQListWidgetItem*>(selected.first())->object->displayName(),
+             QStringLiteral("b.jpg"));
+    const auto* first = static_cast<IQListWidgetItem*>(list(library)->item(0));
+    QCOMPARE(static_cast<IQEncryptedFile*>(first->object.get())->facts.camera,
+             QStringLiteral("Canon EOS 80D"));
 }
 
 void TestLibraryFrame::albumRenameFromMenuAndCounts()
@@ -1346,7 +1667,7 @@ void TestLibraryFrame::albumRenameFromMenuAndCounts()
     QVERIFY(frame.insertSelectedItemsToAlbum(IQDatabaseMgr::instance()->albumByName("Trips")));
     QCOMPARE(countOf(trips), QStringLiteral("3"));
     select(frame, {0});
-    answerRemove(frame, QMessageBox::Yes);
+    button(frame, "removeButn")->click();
     QCOMPARE(countOf(trips), QStringLiteral("2"));
 
     // Rename from the album's context menu, in a dialog that says so.

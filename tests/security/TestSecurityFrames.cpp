@@ -1,4 +1,5 @@
 #include "support/ChildLookup.h"
+#include "support/ManualClock.h"
 #include "support/ModalDriver.h"
 #include "support/TestMain.h"
 
@@ -7,12 +8,14 @@
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecureRecord.h"
+#include "security/IQUnlockThrottle.h"
 #include "security/IQWelcomeFrame.h"
 
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +26,27 @@ namespace {
 QString recordPath()
 {
     return secureRecordPath(QStringLiteral("com.lumencache.UD"));
+}
+
+// Gives the wait's text a visible number ("wait 16") whether or not a catalogue translates it.
+class WaitText : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "IQLoginFrame") == 0 && qstrcmp(source, "IDS_UNLOCK_WAIT") == 0)
+            return QStringLiteral("wait %1");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The count of wrong passwords as the next start would find it.
+void storeFailures(const QByteArray& count)
+{
+    QFile file(IQUnlockThrottle::defaultFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(count);
 }
 
 } // namespace
@@ -39,6 +63,8 @@ private slots:
     void loginWrongPasswordStaysInTheField();
     void loginShortPasswordIsRefused();
     void loginTakesBlanksAsTyped();
+    void loginWaitsAfterThreeWrongPasswords();
+    void loginWaitSurvivesARestart();
     void doneButtonNeedsBothFields_data();
     void doneButtonNeedsBothFields();
     void welcomeMismatchKeepsBothFields();
@@ -49,18 +75,21 @@ private slots:
 private:
     ModalDriver driver;
     QTranslator english;
+    WaitText waitText;
 };
 
 void TestSecurityFrames::initTestCase()
 {
     QVERIFY(english.load(QStringLiteral(":/qm/lumencache_en")));
     QCoreApplication::installTranslator(&english);
+    QCoreApplication::installTranslator(&waitText);
 }
 
 void TestSecurityFrames::init()
 {
     QFile::remove(recordPath());
     gPasswordManager->load(currentUserName()); // no record: nothing is loaded
+    QFile::remove(IQUnlockThrottle::defaultFilePath());
 }
 
 void TestSecurityFrames::formsShowTheirTexts()
@@ -168,6 +197,101 @@ void TestSecurityFrames::loginTakesBlanksAsTyped()
     edit->setText(QStringLiteral(" spaced out "));
     button->click();
     QCOMPARE(finished.count(), 1);
+}
+
+void TestSecurityFrames::loginWaitsAfterThreeWrongPasswords()
+{
+    gPasswordManager->setCredentials(currentUserName(), QStringLiteral("right-pass"));
+    ManualClock time;
+    IQLoginFrame frame;
+    frame.show();
+    auto* edit = child<QLineEdit>(&frame, "passwordEdit");
+    auto* button = child<QPushButton>(&frame, "loginButn");
+    auto* wait = child<QLabel>(&frame, "waitLabel");
+    QVERIFY(!wait->isVisible());
+    QTest::keyClicks(edit, QStringLiteral("wrong-pass"));
+
+    // Two wrong passwords cost nothing; the third brings a wait of a second, already running
+    // while its warning is up.
+    ModalDriver warnings;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        bool fieldEnabled = false;
+        bool buttonEnabled = false;
+        QString shown;
+        warnings.armFor<QMessageBox>([&](QWidget* modal) {
+            fieldEnabled = edit->isEnabled();
+            buttonEnabled = button->isEnabled();
+            shown = wait->isVisible() ? wait->text() : QString();
+            static_cast<QMessageBox*>(modal)->accept();
+        });
+        button->click();
+        QCOMPARE(warnings.answers(), attempt);
+        QCOMPARE(IQUnlockThrottle::readCount(IQUnlockThrottle::defaultFilePath()), attempt);
+        QCOMPARE(fieldEnabled, attempt < 3);
+        QCOMPARE(buttonEnabled, attempt < 3);
+        QCOMPARE(shown, attempt < 3 ? QString() : QStringLiteral("wait 1"));
+    }
+
+    // An attempt made meanwhile is not even checked.
+    edit->setText(QStringLiteral("right-pass"));
+    QVERIFY(!button->isEnabled());
+    QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+    warnings.armMessageBox();
+    QVERIFY(QMetaObject::invokeMethod(&frame, "on_loginButn_clicked"));
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(warnings.answers(), 3);
+    QCOMPARE(IQUnlockThrottle::readCount(IQUnlockThrottle::defaultFilePath()), 3);
+
+    // Once the second has passed, the field is back, with the focus.
+    time.now += 1000;
+    QTRY_VERIFY(edit->isEnabled());
+    QVERIFY(button->isEnabled());
+    QVERIFY(!wait->isVisible());
+    QCOMPARE(frame.focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!QFile::exists(IQUnlockThrottle::defaultFilePath()));
+}
+
+void TestSecurityFrames::loginWaitSurvivesARestart()
+{
+    gPasswordManager->setCredentials(currentUserName(), QStringLiteral("right-pass"));
+    ManualClock time;
+    const QString path = IQUnlockThrottle::defaultFilePath();
+    {
+        // Seven wrong passwords before the restart: the first attempt after it waits 16 s,
+        // counted down second by second.
+        storeFailures("7\n");
+        IQLoginFrame frame;
+        frame.show();
+        QVERIFY(!child<QLineEdit>(&frame, "passwordEdit")->isEnabled());
+        QVERIFY(!child<QPushButton>(&frame, "loginButn")->isEnabled());
+        auto* wait = child<QLabel>(&frame, "waitLabel");
+        QVERIFY(wait->isVisible());
+        QCOMPARE(wait->text(), QStringLiteral("wait 16"));
+        time.now += 1000;
+        QTRY_COMPARE(wait->text(), QStringLiteral("wait 15"));
+        QCOMPARE(IQUnlockThrottle::readCount(path), 7);
+    }
+
+    // Four before it: 2 s, then the right password opens and the count is gone.
+    storeFailures("4\n");
+    IQLoginFrame frame;
+    frame.show();
+    QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+    auto* wait = child<QLabel>(&frame, "waitLabel");
+    auto* edit = child<QLineEdit>(&frame, "passwordEdit");
+    QCOMPARE(wait->text(), QStringLiteral("wait 2"));
+    time.now += 2000;
+    QTRY_VERIFY(edit->isEnabled());
+    QVERIFY(!wait->isVisible());
+    QTest::keyClicks(edit, QStringLiteral("right-pass"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!QFile::exists(path));
+    IQLoginFrame restarted;
+    QVERIFY(child<QLineEdit>(&restarted, "passwordEdit")->isEnabled());
+    QVERIFY(!child<QLabel>(&restarted, "waitLabel")->isVisibleTo(&restarted));
 }
 
 void TestSecurityFrames::doneButtonNeedsBothFields_data()

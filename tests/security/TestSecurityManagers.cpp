@@ -1,15 +1,19 @@
 #include "support/TestMain.h"
 
 #include "FileSizeLimit.h"
+#include "support/ManualClock.h"
 
 #include "security/IQMachineFingerprint.h"
 #include "security/IQPasswordHash.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecureRecord.h"
 #include "security/IQSecurityManager.h"
+#include "security/IQUnlockThrottle.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <limits>
 
 #include <openssl/evp.h>
 
@@ -89,6 +93,12 @@ private slots:
     void securityRecord_data();
     void securityRecord();
     void securitySaveRoundTrip();
+    void unlockDelays_data();
+    void unlockDelays();
+    void wrongPasswordCountSurvivesARestart();
+    void rightPasswordResetsTheCount();
+    void damagedCountFileReadsAsNone_data();
+    void damagedCountFileReadsAsNone();
 
 private:
     static QString field(const IQPasswordManager& manager) { return manager.password; }
@@ -98,6 +108,7 @@ void TestSecurityManagers::init()
 {
     QFile::remove(secureRecordPath(passwordRecordName));
     QFile::remove(secureRecordPath(securityRecordName));
+    QFile::remove(IQUnlockThrottle::defaultFilePath());
 }
 
 void TestSecurityManagers::nothingStored()
@@ -415,6 +426,124 @@ void TestSecurityManagers::securitySaveRoundTrip()
     QVERIFY(security.load());
     QCOMPARE(security.securityLevel, 0);
     QCOMPARE(security.lockOnMinimize, 0);
+}
+
+void TestSecurityManagers::unlockDelays_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("one") << 1 << 0;
+    QTest::newRow("two") << 2 << 0;
+    QTest::newRow("three") << 3 << 1;
+    QTest::newRow("four") << 4 << 2;
+    QTest::newRow("five") << 5 << 4;
+    QTest::newRow("six") << 6 << 8;
+    QTest::newRow("seven") << 7 << 16;
+    QTest::newRow("eight: 32 is cut to 30") << 8 << 30;
+    QTest::newRow("nine") << 9 << 30;
+    QTest::newRow("forty (no shift overflow)") << 40 << 30;
+    QTest::newRow("largest int") << std::numeric_limits<int>::max() << 30;
+    QTest::newRow("negative") << -1 << 0;
+    QTest::newRow("smallest int") << std::numeric_limits<int>::min() << 0;
+}
+
+void TestSecurityManagers::unlockDelays()
+{
+    QFETCH(int, failures);
+    QFETCH(int, seconds);
+    QCOMPARE(unlockDelaySeconds(failures), seconds);
+}
+
+void TestSecurityManagers::wrongPasswordCountSurvivesARestart()
+{
+    ManualClock time;
+    const QString path = IQUnlockThrottle::defaultFilePath();
+    QVERIFY(path.startsWith(appDataDirectory() + QLatin1Char('/')));
+    IQUnlockThrottle throttle;
+    QCOMPARE(throttle.failures(), 0);
+    QCOMPARE(throttle.remainingMs(), qint64(0));
+    for (int failure = 1; failure <= 2; ++failure) {
+        throttle.recordFailure();
+        QCOMPARE(throttle.failures(), failure);
+        QCOMPARE(throttle.remainingMs(), qint64(0));
+    }
+    throttle.recordFailure();
+    QCOMPARE(throttle.failures(), 3);
+    QCOMPARE(throttle.remainingMs(), qint64(1000));
+    time.now += 400;
+    QCOMPARE(throttle.remainingMs(), qint64(600));
+    // Stored at once, readable by the owner only.
+    QCOMPARE(IQUnlockThrottle::readCount(path), 3);
+    QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+    // The next start reads the count and waits the whole delay again before the next attempt.
+    IQUnlockThrottle restarted;
+    QCOMPARE(restarted.failures(), 3);
+    QCOMPARE(restarted.remainingMs(), qint64(1000));
+    time.now += 1000;
+    QCOMPARE(restarted.remainingMs(), qint64(0));
+    // Counted on from there, also when another object counted meanwhile.
+    restarted.recordFailure();
+    QCOMPARE(restarted.failures(), 4);
+    QCOMPARE(restarted.remainingMs(), qint64(2000));
+    throttle.recordFailure();
+    QCOMPARE(throttle.failures(), 5);
+    QCOMPARE(throttle.remainingMs(), qint64(4000));
+    QCOMPARE(IQUnlockThrottle(path).failures(), 5);
+}
+
+void TestSecurityManagers::rightPasswordResetsTheCount()
+{
+    ManualClock time;
+    const QString path = IQUnlockThrottle::defaultFilePath();
+    IQUnlockThrottle throttle;
+    for (int failure = 0; failure < 4; ++failure)
+        throttle.recordFailure();
+    QCOMPARE(throttle.remainingMs(), qint64(2000));
+    throttle.recordSuccess();
+    QCOMPARE(throttle.failures(), 0);
+    QCOMPARE(throttle.remainingMs(), qint64(0));
+    QVERIFY(!QFile::exists(path));
+    IQUnlockThrottle restarted;
+    QCOMPARE(restarted.failures(), 0);
+    QCOMPARE(restarted.remainingMs(), qint64(0));
+    // Counting starts again from nothing: three more before any wait.
+    restarted.recordFailure();
+    QCOMPARE(restarted.failures(), 1);
+    QCOMPARE(restarted.remainingMs(), qint64(0));
+}
+
+void TestSecurityManagers::damagedCountFileReadsAsNone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("count");
+    QTest::newRow("a count") << QByteArray("6\n") << 6;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("text") << QByteArray("many\n") << 0;
+    QTest::newRow("negative") << QByteArray("-4\n") << 0;
+    QTest::newRow("beyond int") << QByteArray("99999999999999\n") << 0;
+    QTest::newRow("binary") << QByteArray("\x00\xff\x13", 3) << 0;
+    QTest::newRow("very large, capped") << QByteArray("2000000000\n") << 1000000;
+}
+
+void TestSecurityManagers::damagedCountFileReadsAsNone()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, count);
+    ManualClock time;
+    QFile file(IQUnlockThrottle::defaultFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    IQUnlockThrottle throttle;
+    QCOMPARE(throttle.failures(), count);
+    QCOMPARE(throttle.remainingMs(), qint64(unlockDelaySeconds(count)) * 1000);
+    // A wrong password after a damaged file counts from what was read (a huge count no further,
+    // so it never overflows).
+    throttle.recordFailure();
+    QCOMPARE(IQUnlockThrottle::readCount(file.fileName()), qMin(count + 1, 1000000));
 }
 
 LUMENCACHE_TEST_MAIN(TestSecurityManagers)

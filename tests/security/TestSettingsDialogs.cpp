@@ -5,9 +5,13 @@
 #include "FileSizeLimit.h"
 #include "PermissionOverride.h"
 
+#include "app/IQAppSettings.h"
+#include "app/IQIdleTimer.h"
 #include "app/MainWindow.h"
+#include "library/IQLibraryFrame.h"
 #include "platform/Platform.h"
 #include "security/IQChangePasswordDialog.h"
+#include "security/IQGeneralFrame.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecureRecord.h"
@@ -21,6 +25,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -30,12 +35,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -82,6 +90,40 @@ enum class CloseBy
     CloseBox
 };
 
+// The number of days the preferences file itself holds for the Trash; -1 when it names none.
+int storedTrashDays()
+{
+    const QString text = QString::fromUtf8(fileBytes(IQAppSettings::defaultFilePath()));
+    const QRegularExpression line(QStringLiteral("trashRetentionDays=(\\d+)"));
+    const QRegularExpressionMatch match = line.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// English texts of the General tab's keys, which the shipped catalogues do not have yet, so that
+// its layout is checked with real sentences.
+class GeneralTabTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        static const QHash<QByteArray, QString> texts{
+            {"IDS_GENERAL", QStringLiteral("General")},
+            {"IDS_TRASH", QStringLiteral("Trash")},
+            {"IDS_TRASH_RETENTION", QStringLiteral("Remove photos from the Trash after")},
+            {"IDS_TRASH_RETENTION_INTRO",
+             QStringLiteral("Photos you delete wait in the Trash, where you can restore them. "
+                            "They are removed for good at the first start after this time.")},
+            {"IDS_TRASH_DAYS", QStringLiteral("%1 days")},
+            {"IDS_TRASH_NEVER", QStringLiteral("Never")},
+        };
+        if (qstrcmp(context, "IQGeneralFrame") != 0 && qstrcmp(context, "IQSettingsDialog") != 0)
+            return QString();
+        return texts.value(source);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(CloseBy)
@@ -101,6 +143,12 @@ private slots:
     void securityChoicesSavedOnlyByClose();
     void failedSecuritySaveKeepsTheOldSettings_data();
     void failedSecuritySaveKeepsTheOldSettings();
+    void autoLockChoiceSavedOnlyByClose_data();
+    void autoLockChoiceSavedOnlyByClose();
+    void generalTabSavedOnlyByClose_data();
+    void generalTabSavedOnlyByClose();
+    void failedSaveKeepsBothOldChoices_data();
+    void failedSaveKeepsBothOldChoices();
     void changePasswordForm();
     void changePasswordWarnings_data();
     void changePasswordWarnings();
@@ -115,12 +163,16 @@ private slots:
 
 private:
     QTranslator english;
+    GeneralTabTexts generalTexts;
 };
 
 void TestSettingsDialogs::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     QVERIFY(english.load(QStringLiteral(":/qm/lumencache_en")));
     QCoreApplication::installTranslator(&english);
+    QCoreApplication::installTranslator(&generalTexts);
 }
 
 void TestSettingsDialogs::init()
@@ -128,6 +180,7 @@ void TestSettingsDialogs::init()
     QFile::remove(securityRecordPath());
     gSecurityManager->securityLevel = 0;
     gSecurityManager->lockOnMinimize = 0;
+    QVERIFY(gAppSettings->setTrashRetentionDays(30));
     QVERIFY(gPasswordManager->setCredentials(currentUserName(), oldPassword));
 }
 
@@ -141,11 +194,13 @@ void TestSettingsDialogs::settingsDialogForm()
     auto* tabs = dialog.findChild<QTabWidget*>();
     QVERIFY(tabs);
     QVERIFY(child<QLayout>(&dialog, "widgetLayout")->indexOf(tabs) >= 0);
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Account"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Security"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("General"));
     QVERIFY(qobject_cast<IQSettingsFrame*>(tabs->widget(0)));
     QVERIFY(qobject_cast<IQSecurityFrame*>(tabs->widget(1)));
+    QVERIFY(qobject_cast<IQGeneralFrame*>(tabs->widget(2)));
 
     // The Close button sits at the right of its fixed-height row.
     auto* row = child<QWidget>(&dialog, "horizontalWidget");
@@ -347,6 +402,184 @@ void TestSettingsDialogs::failedSecuritySaveKeepsTheOldSettings()
     QCOMPARE(qMakePair(gSecurityManager->securityLevel, gSecurityManager->lockOnMinimize),
              chosenPair);
     QCOMPARE(storedSecurity(), chosenPair);
+}
+
+void TestSettingsDialogs::autoLockChoiceSavedOnlyByClose_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<CloseBy>("closeBy");
+    QTest::newRow("five to one, Close") << 5 << 1 << CloseBy::CloseButton;
+    QTest::newRow("five to off, Close") << 5 << 0 << CloseBy::CloseButton;
+    QTest::newRow("off to thirty, Close") << 0 << 30 << CloseBy::CloseButton;
+    QTest::newRow("thirty to fifteen, Escape") << 30 << 15 << CloseBy::Escape;
+    QTest::newRow("one to five, close box") << 1 << 5 << CloseBy::CloseBox;
+}
+
+void TestSettingsDialogs::autoLockChoiceSavedOnlyByClose()
+{
+    QFETCH(int, stored);
+    QFETCH(int, chosen);
+    QFETCH(CloseBy, closeBy);
+    QVERIFY(gAppSettings->setAutoLockMinutes(stored));
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.idleTimer->interval(), stored * 60 * 1000);
+    auto* login = window.findChild<IQLoginFrame*>();
+    child<QLineEdit>(login, "passwordEdit")->setText(oldPassword);
+    child<QPushButton>(login, "loginButn")->click();
+
+    // The Security tab offers Off and four idle times, the stored one chosen.
+    QStringList texts;
+    QList<int> minutes;
+    int shown = -1;
+    ModalDriver driver;
+    driver.armFor<IQSettingsDialog>([&](QWidget* dialog) {
+        auto* combo = child<QComboBox>(dialog, "autoLockCombo");
+        for (int i = 0; i < combo->count(); ++i) {
+            texts << combo->itemText(i);
+            minutes << combo->itemData(i).toInt();
+        }
+        shown = combo->currentData().toInt();
+        combo->setCurrentIndex(combo->findData(chosen));
+        switch (closeBy) {
+        case CloseBy::CloseButton:
+            child<QPushButton>(dialog, "closeButn")->click();
+            break;
+        case CloseBy::Escape:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        case CloseBy::CloseBox:
+            dialog->close();
+            break;
+        }
+    });
+    window.settingsAction->trigger();
+    QVERIFY(driver.answered());
+    QCOMPARE(minutes, (QList<int>{0, 1, 5, 15, 30}));
+    QCOMPARE(texts.value(0), IQSecurityFrame::tr("IDS_AUTO_LOCK_OFF"));
+    QCOMPARE(texts.value(3), IQSecurityFrame::tr("IDS_AUTO_LOCK_MINUTES").arg(15));
+    QCOMPARE(shown, stored);
+
+    // Saved by Close only, and in force in the window at once.
+    const int expected = closeBy == CloseBy::CloseButton ? chosen : stored;
+    QCOMPARE(IQAppSettings(IQAppSettings::defaultFilePath()).autoLockMinutes(), expected);
+    QCOMPARE(window.idleTimer->interval(), expected * 60 * 1000);
+    QCOMPARE(window.idleTimer->isArmed(), expected != 0);
+    QVERIFY(gAppSettings->setAutoLockMinutes(5));
+}
+
+void TestSettingsDialogs::generalTabSavedOnlyByClose_data()
+{
+    QTest::addColumn<int>("storedDays");
+    QTest::addColumn<int>("chosenDays"); // 0: never
+    QTest::addColumn<CloseBy>("closeBy");
+    QTest::newRow("30 to 7, Close") << 30 << 7 << CloseBy::CloseButton;
+    QTest::newRow("7 to never, Close") << 7 << 0 << CloseBy::CloseButton;
+    QTest::newRow("never to 90, Close") << 0 << 90 << CloseBy::CloseButton;
+    QTest::newRow("30 to never, Escape") << 30 << 0 << CloseBy::Escape;
+    QTest::newRow("90 to 30, close box") << 90 << 30 << CloseBy::CloseBox;
+}
+
+// The General tab shows the stored choice among 7, 30, 90 days and never, and Close alone
+// saves a new one, to the preferences file and to what the program goes by.
+void TestSettingsDialogs::generalTabSavedOnlyByClose()
+{
+    QFETCH(int, storedDays);
+    QFETCH(int, chosenDays);
+    QFETCH(CloseBy, closeBy);
+    QVERIFY(gAppSettings->setTrashRetentionDays(storedDays));
+
+    IQSettingsDialog dialog;
+    auto* general = dialog.findChild<IQGeneralFrame*>();
+    QVERIFY(general);
+    QCOMPARE(child<QGroupBox>(general, "trashGroupBox")->title(), QStringLiteral("Trash"));
+    QCOMPARE(child<QLabel>(general, "trashLabel")->text(),
+             QStringLiteral("Remove photos from the Trash after"));
+    auto* combo = child<QComboBox>(general, "trashCombo");
+    QStringList choices;
+    for (int i = 0; i < combo->count(); ++i)
+        choices << combo->itemText(i);
+    QCOMPARE(choices, (QStringList{"7 days", "30 days", "90 days", "Never"}));
+    QCOMPARE(combo->currentData().toInt(), storedDays);
+
+    ModalDriver driver;
+    driver.arm([&](QWidget*) {
+        combo->setCurrentIndex(combo->findData(chosenDays));
+        switch (closeBy) {
+        case CloseBy::CloseButton:
+            child<QPushButton>(&dialog, "closeButn")->click();
+            break;
+        case CloseBy::Escape:
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            break;
+        case CloseBy::CloseBox:
+            dialog.close();
+            break;
+        }
+    });
+    dialog.exec();
+    const int expected = closeBy == CloseBy::CloseButton ? chosenDays : storedDays;
+    QCOMPARE(gAppSettings->trashRetentionDays(), expected);
+    QCOMPARE(storedTrashDays(), expected);
+}
+
+void TestSettingsDialogs::failedSaveKeepsBothOldChoices_data()
+{
+    QTest::addColumn<bool>("fullDisk"); // else only the security record's folder is read-only
+    QTest::newRow("full disk: the general choice fails first") << true;
+    QTest::newRow("security record unwritable: the general choice is put back") << false;
+}
+
+// Close saves both tabs or neither: whichever write fails, the user is told, the old choices of
+// both stay in force and on disk, and the dialog stays open with the new ones.
+void TestSettingsDialogs::failedSaveKeepsBothOldChoices()
+{
+    QFETCH(bool, fullDisk);
+    QVERIFY(gSecurityManager->save(0, false));
+    const QByteArray recordBefore = fileBytes(securityRecordPath());
+
+    IQSettingsDialog dialog;
+    dialog.show();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    child<QRadioButton>(&dialog, "highLevelRadio")->click();
+    auto* combo = child<QComboBox>(&dialog, "trashCombo");
+    combo->setCurrentIndex(combo->findData(7));
+    ModalDriver driver;
+    {
+        const QString folder = QFileInfo(securityRecordPath()).path();
+        const QFileDevice::Permissions open = QFile::permissions(folder);
+        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<PermissionOverrideSuspended> permissionsApply;
+        if (fullDisk) {
+            limit = std::make_unique<FileSizeLimit>(0);
+            QVERIFY(limit->active());
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            permissionsApply = std::make_unique<PermissionOverrideSuspended>();
+            QVERIFY(permissionsApply->active());
+        }
+        driver.armMessageBox();
+        child<QPushButton>(&dialog, "closeButn")->click();
+        permissionsApply.reset();
+        QVERIFY(QFile::setPermissions(folder, open));
+    }
+    QCOMPARE(driver.answers(), 1);
+    QCOMPARE(driver.lastText, fullDisk ? IQSettingsDialog::tr("IDS_GENERAL_SAVE_FAILED")
+                                       : IQSettingsDialog::tr("IDS_SECURITY_SAVE_FAILED"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(gAppSettings->trashRetentionDays(), 30);
+    QCOMPARE(storedTrashDays(), 30);
+    QCOMPARE(gSecurityManager->securityLevel, 0);
+    QCOMPARE(fileBytes(securityRecordPath()), recordBefore);
+
+    // Once the disk takes them, Close saves both.
+    child<QPushButton>(&dialog, "closeButn")->click();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(gAppSettings->trashRetentionDays(), 7);
+    QCOMPARE(storedTrashDays(), 7);
+    QCOMPARE(storedSecurity(), qMakePair(1, 0));
 }
 
 void TestSettingsDialogs::changePasswordForm()

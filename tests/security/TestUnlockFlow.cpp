@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "library/IQLibraryFrame.h"
+#include "library/IQListWidgetItem.h"
 #include "platform/Platform.h"
 #include "security/IQChangePasswordDialog.h"
 #include "security/IQLoginFrame.h"
@@ -12,6 +13,9 @@
 #include "security/IQSecureRecord.h"
 #include "security/IQSecurityManager.h"
 #include "security/IQWelcomeFrame.h"
+#include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedFile.h"
+#include "storage/IQFactsFill.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +25,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -75,6 +80,7 @@ private slots:
     void minimisingLocks();
     void settingsPrompt_data();
     void settingsPrompt();
+    void factsOfOldPhotosAreReadWhileUnlocked();
 
 private:
     // The state of the window's menu entries: import, settings, lock, then the four zoom entries.
@@ -86,6 +92,8 @@ private:
 
 void TestUnlockFlow::initTestCase()
 {
+    // Views show as soon as read, as a small library's do in use, whatever the machine's load.
+    IQLibraryFrame::viewWaitMs = 60000;
     QVERIFY(english.load(QStringLiteral(":/qm/lumencache_en")));
     QCoreApplication::installTranslator(&english);
 }
@@ -435,6 +443,45 @@ void TestUnlockFlow::settingsPrompt()
         QCOMPARE(driver.lastText, QStringLiteral("The password is incorrect."));
     }
     QCOMPARE(window.frameState, MainWindow::Library);
+}
+
+void TestUnlockFlow::factsOfOldPhotosAreReadWhileUnlocked()
+{
+    // A photo catalogued by a version that read no facts.
+    QTemporaryDir sources;
+    const QString path = sources.filePath(QStringLiteral("old.png"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(path));
+    auto photo = IQEncryptedFile::create(path);
+    QVERIFY(photo);
+    photo->facts = IQPhotoFacts();
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(catalogue->insertFiles({photo}));
+    const auto cleanUp = qScopeGuard([&] { catalogue->deleteFiles({photo}); });
+    QVERIFY(gPasswordManager->setCredentials(currentUserName(), password));
+
+    MainWindow window;
+    window.show();
+    QVERIFY(!window.factsFill->isRunning());
+    unlock(window, password);
+    QVERIFY(window.factsFill->isRunning());
+    // Locked before the batch is stored: it is dropped, nothing read while locked.
+    window.lockAction->trigger();
+    QVERIFY(!window.factsFill->isRunning());
+    QTest::qWait(100);
+    QCOMPARE(catalogue->filesWithoutFacts(10).size(), 1);
+
+    unlock(window, password);
+    QTRY_VERIFY(!window.factsFill->isRunning());
+    QVERIFY(catalogue->filesWithoutFacts(10).isEmpty());
+    // The library's photo took its facts over.
+    auto* grid = window.library->findChild<QListWidget*>(QStringLiteral("listWidget"));
+    QCOMPARE(grid->count(), 1);
+    const auto* shown =
+        dynamic_cast<IQEncryptedFile*>(static_cast<IQListWidgetItem*>(grid->item(0))->object.get());
+    QVERIFY(shown && shown->facts.read);
+    QCOMPARE(QSize(shown->facts.width, shown->facts.height), QSize(64, 48));
 }
 
 LUMENCACHE_TEST_MAIN(TestUnlockFlow)

@@ -4,6 +4,7 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQVaultJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,8 @@ enum class Batch
     RemoveFromAlbum,
     DeletePhotos,
     DeleteAlbums,
+    Trash,
+    Restore,
 };
 
 // Makes SQLite refuse the statement that touches the row of the given id (or, for an insert,
@@ -168,7 +171,12 @@ private slots:
     void deleteFilesKeepsFilesWhenRowsStay();
     void failedInsertLeavesNoIds();
     void insertIntoNamedAlbums();
+    void factsLiveAndDieWithTheirPhoto_data();
     void factsLiveAndDieWithTheirPhoto();
+    void albumsOfFileListsOnlyItsAlbums();
+    void trashKeepsRatingLinksAndFacts();
+    void factsComeWithListsOfEverySize_data();
+    void factsComeWithListsOfEverySize();
     void batchesLandWholeOrNotAtAll_data();
     void batchesLandWholeOrNotAtAll();
     void rowsNamingFilesOutsideTheVault_data();
@@ -305,7 +313,10 @@ void TestDatabaseMgr::firstUseCreatesTheCatalogue()
                                                   "encrypted_album_file_entity_fileId ON "
                                                   "encrypted_album_file_entity (fileId)"),
                                    QStringLiteral("photo_facts: CREATE INDEX photo_facts_sha256 "
-                                                  "ON photo_facts (sha256)")}));
+                                                  "ON photo_facts (sha256)"),
+                                   QStringLiteral("photo_facts: CREATE INDEX photo_facts_trashedAt "
+                                                  "ON photo_facts (trashedAt) WHERE trashedAt IS "
+                                                  "NOT NULL")}));
 
     QVERIFY(manager->albums().isEmpty());
     QVERIFY(manager->allFiles().isEmpty());
@@ -337,8 +348,26 @@ void TestDatabaseMgr::insertedPhotosCarryTheirIds()
     QVERIFY(vaultFilesGone(files[2]));
 }
 
+void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto_data()
+{
+    // Small lists look facts up by id, large ones read the whole table.
+    QTest::addColumn<int>("others");
+    QTest::newRow("few photos") << 0;
+    QTest::newRow("many photos") << 300;
+}
+
 void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto()
 {
+    QFETCH(int, others);
+    IQEncryptedFileList fillers;
+    for (int i = 0; i < others; ++i) {
+        auto filler = std::make_shared<IQEncryptedFile>();
+        filler->fileDisplayName = QStringLiteral("z%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        filler->facts.read = true;
+        fillers.append(filler);
+    }
+    QVERIFY(catalogue()->insertFiles(fillers));
+
     // Facts read at import land with the row; a photo imported before facts existed has none.
     const PhotoPointer known = makePhoto(QStringLiteral("known.jpg"));
     known->facts.read = true;
@@ -351,7 +380,8 @@ void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto()
     QVERIFY(catalogue()->insertFiles({known, old}));
 
     IQEncryptedFileList stored = catalogue()->allFiles();
-    QCOMPARE(namesOf(stored), QStringList({"known.jpg", "old.jpg"}));
+    QCOMPARE(stored.size(), others + 2);
+    QCOMPARE(namesOf(stored.mid(0, 2)), QStringList({"known.jpg", "old.jpg"}));
     QVERIFY(stored[0]->facts.read);
     QCOMPARE(stored[0]->facts.dateTaken, known->facts.dateTaken);
     QCOMPARE(stored[0]->facts.camera, known->facts.camera);
@@ -375,8 +405,79 @@ void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto()
     QVERIFY(execute(QStringLiteral("DROP TRIGGER refuse")));
     QVERIFY(catalogue()->photosWithHash(refused->facts.sha256).isEmpty());
     QVERIFY(catalogue()->deleteFiles({known}));
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM photo_facts")).toInt(), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM photo_facts")).toInt(), others + 1);
     QVERIFY(catalogue()->photosWithHash(known->facts.sha256).isEmpty());
+}
+
+void TestDatabaseMgr::albumsOfFileListsOnlyItsAlbums()
+{
+    const IQEncryptedFileList files = {makePhoto(QStringLiteral("a.jpg")),
+                                       makePhoto(QStringLiteral("b.jpg"))};
+    QVERIFY(catalogue()->insertFiles(files));
+    const int first = makeAlbum(QStringLiteral("First"));
+    const int second = makeAlbum(QStringLiteral("Second"));
+    makeAlbum(QStringLiteral("Empty"));
+    QVERIFY(catalogue()->addFilesToAlbum(files, first));
+    QVERIFY(catalogue()->addFilesToAlbum({files[1]}, second));
+
+    QCOMPARE(albumNamesOf(catalogue()->albumsOfFile(files[0]->id)), QStringList({"First"}));
+    QCOMPARE(albumNamesOf(catalogue()->albumsOfFile(files[1]->id)),
+             QStringList({"First", "Second"}));
+    QVERIFY(catalogue()->albumsOfFile(files[1]->id + 100).isEmpty());
+}
+
+// The Trash is a mark in the facts table: the photo's row, rating, album links and facts stay as
+// they are while it is there, and it leaves only the album counts (the views filter the lists).
+void TestDatabaseMgr::trashKeepsRatingLinksAndFacts()
+{
+    const IQEncryptedFileList files = importPhotos({"p0.jpg", "p1.jpg", "p2.jpg"});
+    QCOMPARE(files.size(), 3);
+    files[0]->facts.read = true;
+    files[0]->facts.camera = QStringLiteral("Canon EOS 80D");
+    QVERIFY(catalogue()->setFilesFacts({files[0]}));
+    QVERIFY(catalogue()->setFilesRating({files[0]}, 1));
+    const int album = makeAlbum(QStringLiteral("Album"));
+    QVERIFY(catalogue()->addFilesToAlbum(files, album));
+    const QDateTime first(QDate(2024, 3, 1), QTime(10, 0, 0));
+    const QDateTime second = first.addSecs(90);
+
+    // p0 has facts, p1 none yet; a photo without a row is passed over.
+    const PhotoPointer stale = makePhoto(QStringLiteral("stale.jpg"));
+    stale->id = files[2]->id + 1000;
+    QVERIFY(catalogue()->setFilesTrashed({files[0], stale}, first));
+    QVERIFY(catalogue()->setFilesTrashed({files[1]}, second));
+    const IQEncryptedFileList trashed = catalogue()->trashedFiles();
+    QCOMPARE(namesOf(trashed), QStringList({"p1.jpg", "p0.jpg"}));
+    QCOMPARE(trashed[0]->trashedAt, second);
+    QCOMPARE(trashed[1]->trashedAt, first);
+    QCOMPARE(namesOf(catalogue()->trashedFiles(second)), QStringList({"p0.jpg"}));
+    QVERIFY(catalogue()->trashedFiles(first).isEmpty());
+    QCOMPARE(catalogue()->trashedFileCount(), 2);
+    QCOMPARE(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM photo_facts WHERE photoId = ?"), {stale->id})
+            .toInt(),
+        0);
+    QCOMPARE(catalogue()->albumPhotoCounts().value(album), 1);
+    // The lists still hold every row, marked; facts read later keep the mark.
+    const IQEncryptedFileList all = catalogue()->allFiles();
+    QCOMPARE(namesOf(all), QStringList({"p0.jpg", "p1.jpg", "p2.jpg"}));
+    QCOMPARE(all[0]->trashedAt, first);
+    QVERIFY(!all[2]->trashedAt.isValid());
+    QVERIFY(catalogue()->setFilesFacts({files[0]}));
+    QCOMPARE(catalogue()->trashedFileCount(), 2);
+    // The row made for p1's mark says its facts were never read.
+    QCOMPARE(idsOf(catalogue()->filesWithoutFacts(10)), QList<int>({files[1]->id, files[2]->id}));
+
+    QVERIFY(catalogue()->setFilesTrashed({files[0], files[1]}, QDateTime()));
+    QVERIFY(catalogue()->trashedFiles().isEmpty());
+    QCOMPARE(catalogue()->trashedFileCount(), 0);
+    QCOMPARE(catalogue()->albumPhotoCounts().value(album), 3);
+    QCOMPARE(namesOf(catalogue()->favoriteFiles()), QStringList({"p0.jpg"}));
+    QCOMPARE(namesOf(catalogue()->albumFiles(album)), QStringList({"p0.jpg", "p1.jpg", "p2.jpg"}));
+    const PhotoPointer back = catalogue()->allFiles().value(0);
+    QVERIFY(back && back->facts.read && !back->trashedAt.isValid());
+    QCOMPARE(back->facts.camera, QStringLiteral("Canon EOS 80D"));
+    QVERIFY(!catalogue()->lastOperationFailed());
 }
 
 void TestDatabaseMgr::photoFieldsSurvive_data()
@@ -657,6 +758,8 @@ void TestDatabaseMgr::deleteFilesRemovesRowsLinksAndFiles()
     QVERIFY(vaultFilesGone(files[0]));
     QVERIFY(vaultFilesGone(files[1]));
     QVERIFY(vaultFilesExist(files[2]));
+    // Listed while the deletion was in flight, and no longer once it is done.
+    QVERIFY(IQVaultJournal::names().isEmpty());
 }
 
 void TestDatabaseMgr::deleteFilesKeepsFilesOfUnknownRows()
@@ -745,6 +848,43 @@ void TestDatabaseMgr::insertIntoNamedAlbums()
     QCOMPARE(namesOf(catalogue()->allFiles()), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
 }
 
+void TestDatabaseMgr::factsComeWithListsOfEverySize_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("a few") << 10;
+    // Beyond the lists whose facts are looked up photo by photo.
+    QTest::newRow("many") << 1500;
+}
+
+void TestDatabaseMgr::factsComeWithListsOfEverySize()
+{
+    QFETCH(int, count);
+    // Every other photo has its facts; the rows name no files, which the catalogue never reads.
+    IQEncryptedFileList photos;
+    for (int i = 0; i < count; ++i) {
+        auto photo = std::make_shared<IQEncryptedFile>();
+        photo->fileDisplayName = QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+        photo->facts.read = i % 2 == 0;
+        if (photo->facts.read)
+            photo->facts.camera = QStringLiteral("Camera %1").arg(i % 7);
+        photos << photo;
+    }
+    QVERIFY(catalogue()->insertFiles(photos));
+    const IQEncryptedFileList stored = catalogue()->allFiles();
+    QCOMPARE(stored.size(), count);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(stored[i]->facts.read, i % 2 == 0);
+        QCOMPARE(stored[i]->facts.camera, photos[i]->facts.camera);
+    }
+
+    // Without facts, batch by batch: each batch after the last photo of the one before.
+    const IQEncryptedFileList first = catalogue()->filesWithoutFacts(3);
+    QCOMPARE(idsOf(first), (QList<int>{photos[1]->id, photos[3]->id, photos[5]->id}));
+    QCOMPARE(idsOf(catalogue()->filesWithoutFacts(1, first.last()->id)), QList<int>{photos[7]->id});
+    QVERIFY(catalogue()->filesWithoutFacts(10, photos.last()->id).isEmpty());
+    QCOMPARE(catalogue()->filesWithoutFacts(count).size(), count / 2);
+}
+
 void TestDatabaseMgr::batchesLandWholeOrNotAtAll_data()
 {
     QTest::addColumn<Batch>("batch");
@@ -755,6 +895,8 @@ void TestDatabaseMgr::batchesLandWholeOrNotAtAll_data()
     QTest::newRow("removeFilesFromAlbum") << Batch::RemoveFromAlbum;
     QTest::newRow("deleteFiles") << Batch::DeletePhotos;
     QTest::newRow("deleteAlbums") << Batch::DeleteAlbums;
+    QTest::newRow("setFilesTrashed") << Batch::Trash;
+    QTest::newRow("setFilesTrashed, restore") << Batch::Restore;
 }
 
 // The first element's statement succeeds, the second's is refused: nothing of the batch may
@@ -770,6 +912,11 @@ void TestDatabaseMgr::batchesLandWholeOrNotAtAll()
     const QString photos = QStringLiteral("encrypted_file_entity");
     const QString links = QStringLiteral("encrypted_album_file_entity");
     const QString secondPhoto = QStringLiteral("OLD.id = %1").arg(files[1]->id);
+    const QString facts = QStringLiteral("photo_facts");
+    const QDateTime trashedAt(QDate(2024, 3, 1), QTime(10, 0, 0));
+    if (batch == Batch::Restore)
+        QVERIFY(catalogue()->setFilesTrashed(files, trashedAt));
+    const QStringList trashedBefore = namesOf(catalogue()->trashedFiles());
 
     bool result = true;
     IQEncryptedFileList fresh;
@@ -809,6 +956,14 @@ void TestDatabaseMgr::batchesLandWholeOrNotAtAll()
                          QStringLiteral("OLD.id = %1").arg(second)));
         result = catalogue()->deleteAlbums({first, second});
         break;
+    case Batch::Trash:
+        QVERIFY(refuseOn(facts, "INSERT", QStringLiteral("NEW.photoId = %1").arg(files[1]->id)));
+        result = catalogue()->setFilesTrashed(files, trashedAt);
+        break;
+    case Batch::Restore:
+        QVERIFY(refuseOn(facts, "UPDATE", QStringLiteral("OLD.photoId = %1").arg(files[1]->id)));
+        result = catalogue()->setFilesTrashed(files, QDateTime());
+        break;
     }
     QVERIFY(execute(QStringLiteral("DROP TRIGGER temp.refuse")));
 
@@ -819,6 +974,7 @@ void TestDatabaseMgr::batchesLandWholeOrNotAtAll()
     QCOMPARE(namesOf(catalogue()->albumFiles(first)), QStringList({"p0.jpg", "p1.jpg"}));
     QVERIFY(catalogue()->albumFiles(second).isEmpty());
     QCOMPARE(albumNamesOf(catalogue()->albums()), QStringList({"First", "Second"}));
+    QCOMPARE(namesOf(catalogue()->trashedFiles()), trashedBefore);
     for (const auto& file : files)
         QVERIFY(vaultFilesExist(file));
     // The next call starts clean: no transaction was left open and the failure is forgotten.

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +57,8 @@ private slots:
     void filesThatAreNoPictureGetTheirTypesIcon_data();
     void filesThatAreNoPictureGetTheirTypesIcon();
     void exifOrientationIsApplied();
+    void transparencyLiesOnGrey_data();
+    void transparencyLiesOnGrey();
     void imageRoundTripAndWrongKey();
     void damagedVaultFilesGiveNullImages();
     void decompressionBombsAreRefused();
@@ -275,6 +278,43 @@ void TestEncryptedFile::exifOrientationIsApplied()
     QCOMPARE(plain.thumbnail(60, 200).size(), QSize(60, 30));
     QCOMPARE(plain.image().size(), QSize(400, 200));
     QVERIFY(IQImageFileItem(sourcePath(QStringLiteral("missing.jpg"))).image().isNull());
+}
+
+void TestEncryptedFile::transparencyLiesOnGrey_data()
+{
+    // The left half of a 64 x 48 picture is transparent (or half so, over white), the right
+    // half opaque red.
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("leftAlpha");
+    QTest::addColumn<int>("expectedGrey");
+    QTest::newRow("png") << QByteArray("png") << 0 << 128;
+    QTest::newRow("png, half transparent white") << QByteArray("png") << 128 << 191;
+    QTest::newRow("webp") << QByteArray("webp") << 0 << 128;
+    QTest::newRow("tiff") << QByteArray("tiff") << 0 << 128;
+}
+
+void TestEncryptedFile::transparencyLiesOnGrey()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, leftAlpha);
+    QFETCH(int, expectedGrey);
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        QSKIP("no writer for this format");
+    QImage picture(64, 48, QImage::Format_ARGB32);
+    picture.fill(QColor(255, 255, 255, leftAlpha));
+    QPainter(&picture).fillRect(32, 0, 32, 48, Qt::red);
+    const QString path = sourcePath(QStringLiteral("clear.") + QString::fromLatin1(format));
+    QVERIFY(writeFile(path, encode(picture, format.constData())));
+
+    const auto photo = IQEncryptedFile::create(path);
+    QVERIFY(photo);
+    QCOMPARE(photo->fileUTI, QString::fromLatin1(format));
+    const QImage thumbnail = photo->thumbnail(120, 120);
+    QCOMPARE(thumbnail.size(), QSize(120, 90));
+    const QRgb left = thumbnail.pixel(20, 45);
+    for (int channel : {qRed(left), qGreen(left), qBlue(left)})
+        QVERIFY2(std::abs(channel - expectedGrey) <= 8, qPrintable(QString::number(channel)));
+    QVERIFY(isReddish(thumbnail.pixel(100, 45)));
 }
 
 void TestEncryptedFile::imageRoundTripAndWrongKey()

@@ -119,6 +119,10 @@ void TestExistingCatalogue::existingTablesAreKeptAndMissingOnesMade()
     QCOMPARE(schema.take(QStringLiteral("encrypted_album_file_entity")),
              QStringLiteral("CREATE TABLE encrypted_album_file_entity (id INTEGER PRIMARY KEY "
                             "AUTOINCREMENT, albumId INTEGER,fileId INTEGER)"));
+    // Our own facts table comes beside them; the older tables stay exactly as they were.
+    QVERIFY(
+        schema.take(QStringLiteral("photo_facts"))
+            .startsWith(QStringLiteral("CREATE TABLE photo_facts (photoId INTEGER PRIMARY KEY")));
     QCOMPARE(schema, schemaBefore);
     QCOMPARE(rowsOf(database, QStringLiteral("encrypted_file_entity")), photosBefore);
     QCOMPARE(rowsOf(database, QStringLiteral("encrypted_album_entity")), albumsBefore);

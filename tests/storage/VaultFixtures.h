@@ -1,8 +1,8 @@
 #pragma once
 
 // Fixtures the storage tests make for themselves: pictures drawn in memory, JPEGs with an EXIF
-// orientation inserted by hand, PNG headers that claim huge sizes, and an independent decryption
-// of vault files straight through libcrypto.
+// orientation inserted by hand or tags written by exiftool, PNG headers that claim huge sizes,
+// and an independent decryption of vault files straight through libcrypto.
 
 #include <openssl/evp.h>
 
@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -59,6 +60,33 @@ inline QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientatio
     segment += char((exif.size() + 2) & 0xff);
     segment += exif;
     return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// Whether exiftool, which writes the tags of the EXIF fixtures, is installed.
+inline bool hasExiftool()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty();
+}
+
+// Writes tags ("-Make=Canon", "-n" and so on) into the picture at path, a copy the test made.
+inline bool writeTags(const QString& path, const QStringList& tags)
+{
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"),
+                   QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original")} + tags +
+                       QStringList{path});
+    return exiftool.waitForFinished(60000) && exiftool.exitStatus() == QProcess::NormalExit &&
+           exiftool.exitCode() == 0;
+}
+
+// A JPEG APP1 segment carrying exif (from its TIFF header on), inserted right after SOI.
+inline QByteArray withExifBlock(const QByteArray& jpeg, const QByteArray& tiff)
+{
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    segment += char((exif.size() + 2) >> 8);
+    segment += char((exif.size() + 2) & 0xff);
+    return jpeg.left(2) + segment + exif + jpeg.mid(2);
 }
 
 inline quint32 crc32(const QByteArray& data)

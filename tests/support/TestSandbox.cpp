@@ -26,6 +26,11 @@ TestSandbox::TestSandbox() : dir(QDir::tempPath() + QStringLiteral("/lumencache-
         QDir().mkpath(path);
         qputenv(entry.variable, QFile::encodeName(path));
     }
+    // The desktop's buses are out of reach too: a test's window must not lock because the
+    // real screen saver started, nor hold a sleep inhibitor of the real logind.
+    const QByteArray nowhere = QFile::encodeName(root + QStringLiteral("/no-bus"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + nowhere);
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + nowhere);
     QFile::setPermissions(root + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     previousWorkingDirectory = QDir::currentPath();

@@ -13,6 +13,7 @@
 #include "storage/VaultFixtures.h"
 #include "viewer/IQFullViewFrame.h"
 #include "viewer/IQImageDisplayController.h"
+#include "viewer/IQPhotoInfoPanel.h"
 
 #include <QFileDialog>
 #include <QGraphicsView>
@@ -698,7 +699,36 @@ void TestFullViewFrame::infoPanelTellsThePhotosFacts()
     QCOMPARE(value("dateValue")->text(),
              QLocale().toString(photo->fileModificationDate, QLocale::ShortFormat));
     QCOMPARE(value("albumsValue")->text(), QStringLiteral("Holidays\nFamily"));
-    QTRY_COMPARE(value("dimensionsValue")->text(), QStringLiteral("64 x 48 IDS_PIX"));
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+    QCOMPARE(value("dimensionsValue")->text(), QStringLiteral("64 x 48 IDS_PIX"));
+    // A picture without EXIF: no date taken, no camera.
+    QCOMPARE(value("dateTakenValue")->text(), QStringLiteral("\u2013"));
+    QCOMPARE(value("cameraValue")->text(), QStringLiteral("\u2013"));
+    QCOMPARE(value("dateTakenCaption")->text(),
+             QCoreApplication::translate("IQPhotoInfoPanel", "IDS_INFO_DATE_TAKEN"));
+    QCOMPARE(value("cameraCaption")->text(),
+             QCoreApplication::translate("IQPhotoInfoPanel", "IDS_INFO_CAMERA"));
+
+    // Facts read in the background arrive for the photo shown (a fresh object of the same id).
+    auto read = std::make_shared<IQEncryptedFile>();
+    read->id = photo->id;
+    read->facts.read = true;
+    read->facts.dateTaken = QDateTime(QDate(2019, 7, 14), QTime(18, 30, 5));
+    read->facts.camera = QStringLiteral("<b>Canon</b> EOS 80D");
+    read->facts.width = 6000;
+    read->facts.height = 4000;
+    frame.updateFacts({read});
+    QCOMPARE(value("dateTakenValue")->text(),
+             QLocale().toString(read->facts.dateTaken, QLocale::ShortFormat));
+    // Text from the picture is shown as it is, never as markup.
+    QCOMPARE(value("cameraValue")->text(), read->facts.camera);
+    QCOMPARE(value("cameraValue")->textFormat(), Qt::PlainText);
+    // The decoded size stands; the facts' size shows until a photo is decoded.
+    QCOMPARE(value("dimensionsValue")->text(), QStringLiteral("64 x 48 IDS_PIX"));
+    IQPhotoInfoPanel* panel = frame.findChild<IQPhotoInfoPanel*>();
+    QVERIFY(panel);
+    panel->showPhoto(photo);
+    QCOMPARE(value("dimensionsValue")->text(), QStringLiteral("6000 x 4000 IDS_PIX"));
 
     // Full screen hides the panel until it ends.
     frame.setFullScreen(true);

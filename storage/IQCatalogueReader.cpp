@@ -1,0 +1,115 @@
+#include "storage/IQCatalogueReader.h"
+
+#include "storage/IQDatabaseMgr.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThreadPool>
+
+struct IQCatalogueReader::Request
+{
+    int ticket = 0;
+    QSemaphore done;
+    Result result;
+};
+
+IQCatalogueReader::IQCatalogueReader(QObject* parent) : QObject(parent) {}
+
+IQCatalogueReader::~IQCatalogueReader() = default;
+
+IQCatalogueReader::Result IQCatalogueReader::read(const QString& cataloguePath, int busyTimeoutMs,
+                                                  View view, int albumId)
+{
+    static QAtomicInt connections;
+    const QString name =
+        QStringLiteral("lumencache-reader-%1").arg(connections.fetchAndAddRelaxed(1));
+    Result result;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        connection.setDatabaseName(cataloguePath);
+        // Reading only: never makes a catalogue where there is none. It waits for a busy
+        // catalogue as long as the manager would.
+        connection.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        if (!connection.open()) {
+            result.failed = true;
+            result.errorText = IQDatabaseMgr::errorText(connection.lastError());
+        } else {
+            IQDatabaseMgr reader(connection);
+            switch (view) {
+            case View::Photos:
+                result.files = reader.allFiles();
+                break;
+            case View::Favorites:
+                result.files = reader.favoriteFiles();
+                break;
+            case View::Album:
+                result.files = reader.albumFiles(albumId);
+                break;
+            case View::Trash:
+                result.files = reader.trashedFiles();
+                break;
+            }
+            result.failed = reader.lastOperationFailed();
+            result.errorText = reader.lastErrorText();
+        }
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+int IQCatalogueReader::start(View view, int albumId)
+{
+    auto request = std::make_shared<Request>();
+    request->ticket = ++newest;
+    pending = request;
+    IQDatabaseMgr::instance();
+    const QSqlDatabase catalogue = QSqlDatabase::database();
+    const QString path = catalogue.databaseName();
+    int busyTimeoutMs = 5000;
+    QSqlQuery pragma(catalogue);
+    if (pragma.exec(QStringLiteral("PRAGMA busy_timeout")) && pragma.next())
+        busyTimeoutMs = qMax(0, pragma.value(0).toInt());
+    const QPointer<IQCatalogueReader> self(this);
+    QThreadPool::globalInstance()->start([self, request, path, busyTimeoutMs, view, albumId] {
+        request->result = read(path, busyTimeoutMs, view, albumId);
+        request->done.release();
+        // Told on the application's thread, where the guard is looked at: a reader gone or
+        // onto a newer read by then hears nothing.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [self, request] {
+                    if (self && self->pending == request)
+                        emit self->ready(request->ticket);
+                },
+                Qt::QueuedConnection);
+    });
+    return request->ticket;
+}
+
+bool IQCatalogueReader::wait(int ticket, int ms, Result* result)
+{
+    if (!pending || pending->ticket != ticket || !pending->done.tryAcquire(1, ms))
+        return false;
+    // Taken here, so the queued ready() finds nothing pending and stays silent.
+    *result = std::move(pending->result);
+    pending.reset();
+    return true;
+}
+
+bool IQCatalogueReader::take(int ticket, Result* result)
+{
+    if (!pending || pending->ticket != ticket || !pending->done.tryAcquire(1, 0))
+        return false;
+    *result = std::move(pending->result);
+    pending.reset();
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "storage/IQItemLists.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// Reads the photo lists of the catalogue on a pool thread, through a connection of its own, so
+// that a library of 100,000 photos never holds the interface while SQLite steps through its rows
+// and the photo objects are made. Use it from the interface thread.
+//
+// start() begins a read and gives its ticket. The caller may then wait() a moment for it: a read
+// that is done in time is handed over there and never signalled. Otherwise ready(ticket) comes
+// once it is done and take() hands it over. Only the newest ticket counts: starting a read makes
+// every earlier one stale, and a stale read is dropped unseen.
+class IQCatalogueReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class View
+    {
+        Photos,
+        Favorites,
+        Album,
+        Trash,
+    };
+
+    struct Result
+    {
+        IQEncryptedFileList files;
+        bool failed = false;
+        QString errorText;
+    };
+
+    explicit IQCatalogueReader(QObject* parent = nullptr);
+    ~IQCatalogueReader() override;
+
+    int start(View view, int albumId = 0);
+    // True, with result filled, when the read of ticket ended within ms milliseconds.
+    bool wait(int ticket, int ms, Result* result);
+    // The read of ticket once ready() told it; false when it is stale or was taken already.
+    bool take(int ticket, Result* result);
+    // The ticket of the newest read; 0 before the first.
+    int newestTicket() const { return newest; }
+
+signals:
+    void ready(int ticket);
+
+private:
+    struct Request;
+    static Result read(const QString& cataloguePath, int busyTimeoutMs, View view, int albumId);
+
+    std::shared_ptr<Request> pending;
+    int newest = 0;
+};
