@@ -121,6 +121,22 @@ bool syncToDisk(QFile& file)
     return rc == 0;
 }
 
+bool replaceFile(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::rename(source.constData(), target.constData()) != 0)
+        return false;
+    // The rename is done; a directory that cannot be synced only loses the guarantee.
+    const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+    return true;
+}
+
 MoveResult moveToNewName(const QString& from, const QString& to)
 {
     const QByteArray source = QFile::encodeName(from);
