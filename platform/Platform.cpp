@@ -137,6 +137,17 @@ bool replaceFile(const QString& from, const QString& to)
     return true;
 }
 
+bool syncFileSystem(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::syncfs(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
 MoveResult moveToNewName(const QString& from, const QString& to)
 {
     const QByteArray source = QFile::encodeName(from);

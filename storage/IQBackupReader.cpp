@@ -13,6 +13,7 @@ IQBackupReader::IQBackupReader() = default;
 
 IQBackupReader::~IQBackupReader()
 {
+    stage.wait();
     if (archive)
         archive_read_free(archive);
     EVP_CIPHER_CTX_free(context);
@@ -64,7 +65,8 @@ bool IQBackupReader::start()
     context = EVP_CIPHER_CTX_new();
     if (!context || EVP_DecryptInit_ex(context, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1)
         return fail(Status::Damaged);
-    chunk = QByteArray(int(header.chunkSize) + IQBackupHeader::tagSize, Qt::Uninitialized);
+    for (QByteArray& chunk : chunks)
+        chunk = QByteArray(int(header.chunkSize) + IQBackupHeader::tagSize, Qt::Uninitialized);
     archive = archive_read_new();
     // Tar only, and no decompression: nothing inside can expand beyond what the file holds.
     if (!archive || archive_read_support_format_tar(archive) != ARCHIVE_OK ||
@@ -77,28 +79,52 @@ bool IQBackupReader::start()
 ssize_t IQBackupReader::readCallback(struct archive* archive, void* client, const void** buffer)
 {
     auto* reader = static_cast<IQBackupReader*>(client);
-    const qint64 length = reader->nextChunk();
+    const qint64 length = reader->takeChunk();
     if (length < 0) {
         archive_set_error(archive, EIO, "backup chunk refused");
         return -1;
     }
-    *buffer = reader->chunk.constData();
+    *buffer = reader->chunks[reader->current].constData();
     return ssize_t(length);
 }
 
-qint64 IQBackupReader::nextChunk()
+qint64 IQBackupReader::takeChunk()
 {
     if (state != Status::Ok)
         return -1;
-    if (lastChunkRead)
+    if (aheadPosted) {
+        stage.wait();
+        aheadPosted = false;
+    } else if (lastChunkRead) {
         return 0;
+    } else {
+        aheadLength = decryptChunk(chunks[ahead]);
+    }
+    if (aheadLength < 0) {
+        fail(chunkStatus);
+        return -1;
+    }
+    // libarchive is done with the buffer it had when it asks again: the next chunk goes there
+    // while this one is parsed.
+    current = ahead;
+    const qint64 length = aheadLength;
+    if (!lastChunkRead) {
+        ahead = current ^ 1;
+        aheadPosted = true;
+        stage.post([this] { aheadLength = decryptChunk(chunks[ahead]); });
+    }
+    return length;
+}
+
+qint64 IQBackupReader::decryptChunk(QByteArray& chunk)
+{
     const qint64 wanted = qint64(header.chunkSize) + IQBackupHeader::tagSize;
     qint64 got = 0;
     while (got < wanted) {
         const qint64 piece = file->read(chunk.data() + got, wanted - got);
         if (piece < 0) {
             fileError = file->errorString();
-            fail(Status::Unreadable);
+            chunkStatus = Status::Unreadable;
             return -1;
         }
         if (piece == 0)
@@ -106,10 +132,9 @@ qint64 IQBackupReader::nextChunk()
         got += piece;
     }
     // Only the last chunk is short; one without room for its tag was cut off.
-    if (got < IQBackupHeader::tagSize || counter == std::numeric_limits<quint32>::max()) {
-        fail(Status::Damaged);
+    chunkStatus = Status::Damaged;
+    if (got < IQBackupHeader::tagSize || counter == std::numeric_limits<quint32>::max())
         return -1;
-    }
     const bool last = got < wanted;
     const int length = int(got - IQBackupHeader::tagSize);
     const QByteArray nonce = header.nonce(counter);
@@ -126,10 +151,9 @@ qint64 IQBackupReader::nextChunk()
                           reinterpret_cast<const unsigned char*>(aad.constData()),
                           aad.size()) != 1 ||
         EVP_DecryptUpdate(context, bytes, &written, bytes, length) != 1 ||
-        EVP_DecryptFinal_ex(context, bytes + written, &tail) != 1) {
-        fail(Status::Damaged);
+        EVP_DecryptFinal_ex(context, bytes + written, &tail) != 1)
         return -1;
-    }
+    chunkStatus = Status::Ok;
     ++counter;
     lastChunkRead = last;
     return length;
@@ -196,8 +220,9 @@ bool IQBackupReader::finish()
 {
     if (state != Status::Ok || !archiveEnded)
         return false;
-    while (!lastChunkRead) {
-        if (nextChunk() < 0)
+    // The chunks after the archive's end (its padding) must hold as well, the last one marked.
+    while (aheadPosted || !lastChunkRead) {
+        if (takeChunk() < 0)
             return false;
     }
     return true;

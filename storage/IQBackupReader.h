@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/IQBackupHeader.h"
+#include "storage/IQPipelineStage.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -17,7 +18,8 @@ struct evp_cipher_ctx_st;
 // another place fails), the header is part of every tag (a changed header fails) and only the
 // last chunk may be short and must be marked last (a file cut short fails). The tar stream
 // inside is read entry by entry; only plain files are accepted and their data is handed out in
-// place, a chunk at most at a time, so memory stays flat whatever the file holds.
+// place. The next chunk is read and decrypted on a thread of its own while one is parsed; memory
+// stays at two chunks whatever the file holds.
 //
 // Everything read is untrusted: names are only compared, never used as paths, sizes are the
 // caller's to check. Use from one thread. After a failure status() says what failed and every
@@ -58,7 +60,7 @@ public:
     bool finish();
 
     Status status() const { return state; }
-    QString errorString() const { return fileError; }
+    QString errorString() const { return state == Status::Unreadable ? fileError : QString(); }
     // SHA-256 over the names and sizes of the entries read, as IQBackupWriter counts them.
     QByteArray entriesDigest() const { return entries.result(); }
     int entryCount() const { return count; }
@@ -67,24 +69,37 @@ private:
     bool readHeader(QFile* file);
     bool start();
     static ssize_t readCallback(struct archive* archive, void* client, const void** buffer);
-    // Decrypts the next chunk into plain; its length, 0 after the last chunk, -1 on failure.
-    qint64 nextChunk();
+    // The next decrypted chunk, now in chunks[current]: its length, 0 after the last chunk, -1
+    // on failure. The chunk after it is decrypted on the stage meanwhile.
+    qint64 takeChunk();
+    // Reads and decrypts the next chunk of the file into chunk (on the stage, or before it was
+    // started); its length or -1, with chunkStatus saying why.
+    qint64 decryptChunk(QByteArray& chunk);
     bool fail(Status status);
 
-    QFile* file = nullptr;
     IQBackupHeader header;
     QByteArray headerBytes;
     QByteArray chunkKey;
     struct archive* archive = nullptr;
-    struct evp_cipher_ctx_st* context = nullptr;
-    QByteArray chunk;
-    quint32 counter = 0;
-    bool lastChunkRead = false;
+    // The chunk libarchive reads, and the one decrypted ahead of it.
+    QByteArray chunks[2];
+    int current = 0;
+    int ahead = 0;
+    bool aheadPosted = false;
     bool archiveEnded = false;
     // Where the current entry's data stands, to refuse gaps (sparse entries).
     qint64 entryOffset = 0;
     Status state = Status::Ok;
-    QString fileError;
     QCryptographicHash entries{QCryptographicHash::Sha256};
     int count = 0;
+    // The stage's own while a chunk is decrypted ahead.
+    QFile* file = nullptr;
+    struct evp_cipher_ctx_st* context = nullptr;
+    quint32 counter = 0;
+    bool lastChunkRead = false;
+    qint64 aheadLength = 0;
+    Status chunkStatus = Status::Ok;
+    QString fileError;
+    // Last, so that it ends (finishing its job) before anything its job uses.
+    IQPipelineStage stage;
 };

@@ -14,6 +14,7 @@ IQBackupWriter::IQBackupWriter() = default;
 
 IQBackupWriter::~IQBackupWriter()
 {
+    stage.wait();
     if (archive)
         archive_write_free(archive);
     EVP_CIPHER_CTX_free(context);
@@ -32,7 +33,8 @@ bool IQBackupWriter::open(QFile* target, const QString& password)
     context = EVP_CIPHER_CTX_new();
     if (!context || EVP_EncryptInit_ex(context, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1)
         return fail();
-    chunk = QByteArray(int(header.chunkSize) + IQBackupHeader::tagSize, Qt::Uninitialized);
+    for (QByteArray& chunk : chunks)
+        chunk = QByteArray(int(header.chunkSize) + IQBackupHeader::tagSize, Qt::Uninitialized);
     if (!writeAll(headerBytes.constData(), headerBytes.size()))
         return fail();
 
@@ -101,48 +103,66 @@ bool IQBackupWriter::finish()
     // Writes the archive's end blocks through the callback.
     if (archive_write_close(archive) != ARCHIVE_OK)
         return fail();
-    // Full chunks were sealed as they filled, so this one is short: the last.
-    return seal(true);
+    // Full chunks were handed over as they filled, so this one is short: the last.
+    if (!handOver(true))
+        return false;
+    stage.wait();
+    return sealFailed ? fail() : true;
 }
 
 bool IQBackupWriter::append(const char* data, qint64 length)
 {
     while (!failed && length > 0) {
         const qint64 piece = std::min<qint64>(length, header.chunkSize - filled);
-        std::copy_n(data, piece, chunk.data() + filled);
+        std::copy_n(data, piece, chunks[current].data() + filled);
         filled += piece;
         data += piece;
         length -= piece;
-        if (filled == header.chunkSize && !seal(false))
+        if (filled == header.chunkSize && !handOver(false))
             return false;
     }
     return !failed;
 }
 
-bool IQBackupWriter::seal(bool last)
+bool IQBackupWriter::handOver(bool last)
 {
-    if (failed || counter == std::numeric_limits<quint32>::max())
+    stage.wait();
+    if (failed || sealFailed)
         return fail();
+    QByteArray* buffer = &chunks[current];
+    const qint64 length = filled;
+    stage.post([this, buffer, length, last] {
+        if (!seal(*buffer, length, last))
+            sealFailed = true;
+    });
+    current ^= 1;
+    filled = 0;
+    return true;
+}
+
+bool IQBackupWriter::seal(QByteArray& buffer, qint64 length, bool last)
+{
+    if (counter == std::numeric_limits<quint32>::max())
+        return false;
     const QByteArray nonce = header.nonce(counter);
     const QByteArray aad = headerBytes + char(last ? 1 : 0);
-    auto* bytes = reinterpret_cast<unsigned char*>(chunk.data());
-    int length = 0;
+    auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+    int written = 0;
     int tail = 0;
     if (EVP_EncryptInit_ex(context, nullptr, nullptr,
                            reinterpret_cast<const unsigned char*>(chunkKey.constData()),
                            reinterpret_cast<const unsigned char*>(nonce.constData())) != 1 ||
-        EVP_EncryptUpdate(context, nullptr, &length,
+        EVP_EncryptUpdate(context, nullptr, &written,
                           reinterpret_cast<const unsigned char*>(aad.constData()),
                           aad.size()) != 1 ||
-        EVP_EncryptUpdate(context, bytes, &length, bytes, int(filled)) != 1 ||
-        EVP_EncryptFinal_ex(context, bytes + length, &tail) != 1 ||
+        EVP_EncryptUpdate(context, bytes, &written, bytes, int(length)) != 1 ||
+        EVP_EncryptFinal_ex(context, bytes + written, &tail) != 1 ||
         EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, IQBackupHeader::tagSize,
-                            bytes + filled) != 1)
-        return fail();
-    if (!writeAll(chunk.constData(), filled + IQBackupHeader::tagSize))
-        return fail();
+                            bytes + length) != 1)
+        return false;
+    if (!writeAll(buffer.constData(), length + IQBackupHeader::tagSize))
+        return false;
     ++counter;
-    filled = 0;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/IQBackupHeader.h"
+#include "storage/IQPipelineStage.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -18,8 +19,9 @@ struct evp_cipher_ctx_st;
 // a chunk boundary lacks its last chunk and is refused when read.
 //
 // Entries are plain files: addEntry gives the name and size, addData then exactly that many
-// bytes in pieces of any length. Memory stays at one chunk whatever goes through. Use from one
-// thread; a writer that failed stays failed.
+// bytes in pieces of any length. Chunks are sealed and written on a thread of their own while the
+// next one fills; memory stays at two chunks whatever goes through. Use from one thread; a writer
+// that failed stays failed.
 class IQBackupWriter
 {
 public:
@@ -37,7 +39,8 @@ public:
     // Ends the archive and writes the last chunk. The file is neither flushed nor closed.
     bool finish();
 
-    // Whether a write to the file failed (rather than the key or the archive), and why.
+    // Whether a write to the file failed (rather than the key or the archive), and why. Asked
+    // once open() or finish() returned.
     bool fileFailed() const { return writeFailed; }
     QString errorString() const { return fileError; }
     // The chunk key, for reading the file back.
@@ -50,23 +53,32 @@ private:
     static ssize_t writeCallback(struct archive* archive, void* client, const void* buffer,
                                  size_t length);
     bool append(const char* data, qint64 length);
-    bool seal(bool last);
+    // Hands the filled chunk to the stage, which seals and writes it while the next one fills.
+    bool handOver(bool last);
+    // On the stage's thread: encrypts buffer's first length bytes in place, appends the tag and
+    // writes both.
+    bool seal(QByteArray& buffer, qint64 length, bool last);
     bool writeAll(const char* data, qint64 length);
     bool fail();
 
-    QFile* file = nullptr;
     IQBackupHeader header;
     QByteArray headerBytes;
     QByteArray chunkKey;
     struct archive* archive = nullptr;
-    struct evp_cipher_ctx_st* context = nullptr;
-    // One chunk of plaintext and room for its tag; sealed in place.
-    QByteArray chunk;
+    // Two chunks of plaintext, each with room for its tag: one fills while the other is sealed.
+    QByteArray chunks[2];
+    int current = 0;
     qint64 filled = 0;
-    quint32 counter = 0;
     bool failed = false;
-    bool writeFailed = false;
-    QString fileError;
     QCryptographicHash entries{QCryptographicHash::Sha256};
     int count = 0;
+    // The stage's own until it is waited for.
+    QFile* file = nullptr;
+    struct evp_cipher_ctx_st* context = nullptr;
+    quint32 counter = 0;
+    bool sealFailed = false;
+    bool writeFailed = false;
+    QString fileError;
+    // Last, so that it ends (finishing its job) before anything its job uses.
+    IQPipelineStage stage;
 };

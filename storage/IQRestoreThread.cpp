@@ -1,5 +1,6 @@
 #include "storage/IQRestoreThread.h"
 
+#include "platform/Platform.h"
 #include "security/IQCipher.h"
 #include "storage/IQBackupHeader.h"
 #include "storage/IQBackupReader.h"
@@ -8,6 +9,7 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQPhotoFacts.h"
+#include "storage/IQPipelineStage.h"
 #include "storage/IQSourceHash.h"
 #include "storage/IQVaultJournal.h"
 
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -67,6 +68,59 @@ struct IQRestoreThread::Photo
     qint64 size = 0;
 };
 
+// A new file written under a temporary name (PATH.restoring, which the start-up check takes for
+// an unfinished write) and given its own name by commit() only; removed when it goes uncommitted.
+// Files are not synced one by one: the restore syncs the file system once, before the catalogue
+// owns them.
+class IQRestoreThread::PendingFile
+{
+public:
+    explicit PendingFile(const QString& path)
+        : path(path), file(path + QStringLiteral(".restoring"))
+    {
+    }
+    ~PendingFile()
+    {
+        if (!committed) {
+            file.close();
+            QFile::remove(file.fileName());
+        }
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    bool open()
+    {
+        // NewOnly: nothing that is there already, a link included, is ever written through.
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
+               file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    bool write(const char* data, qint64 length)
+    {
+        // A write cut short by a full disk sets no error; the next one says why.
+        while (length > 0) {
+            const qint64 written = file.write(data, length);
+            if (written <= 0)
+                return false;
+            data += written;
+            length -= written;
+        }
+        return true;
+    }
+    bool commit()
+    {
+        file.close();
+        committed = file.error() == QFileDevice::NoError && QFile::rename(file.fileName(), path);
+        return committed;
+    }
+    QString errorString() const { return file.errorString(); }
+
+private:
+    QString path;
+    QFile file;
+    bool committed = false;
+};
+
 std::function<void(IQRestoreThread*, int)> IQRestoreThread::beforePhoto;
 
 IQRestoreThread::IQRestoreThread(const QString& source, const QString& password)
@@ -82,12 +136,15 @@ void IQRestoreThread::run()
     {
         QFile file(source);
         IQBackupReader backup;
+        IQPipelineStage stage;
         reader = &backup;
+        hashing = &stage;
         if (!QFileInfo(source).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             result = failed(tr("IDS_RESTORE_UNREADABLE").arg(file.errorString()));
         else
             result = restore(file);
         reader = nullptr;
+        hashing = nullptr;
     }
     if (result != Result::Done) {
         removeCreated();
@@ -220,7 +277,7 @@ IQRestoreThread::Result IQRestoreThread::stageCatalogue()
     workFile = IQBackupStaging::newPath(QStringLiteral("restore-work"));
     if (stagedCatalogue.isEmpty() || workFile.isEmpty())
         return failed(tr("IDS_RESTORE_NO_STAGING"));
-    QSaveFile file(stagedCatalogue);
+    PendingFile file(stagedCatalogue);
     const Result result = writeEntry(file, nullptr);
     if (result == Result::Done && !file.commit())
         return failed(tr("IDS_RESTORE_NO_STAGING"));
@@ -242,6 +299,12 @@ IQRestoreThread::Result IQRestoreThread::attach(QSqlDatabase& db)
     query.addBindValue(workFile);
     if (!query.exec())
         return failed(tr("IDS_RESTORE_NO_STAGING"));
+    // Scratch data, gone with the job: never worth a sync.
+    for (const char* pragma :
+         {"PRAGMA work.journal_mode = MEMORY", "PRAGMA work.synchronous = OFF"}) {
+        if (!query.exec(QLatin1String(pragma)))
+            return failed(tr("IDS_RESTORE_NO_STAGING"));
+    }
     // The restore's own bookkeeping, beside the copy: which vault name each photo of the backup
     // got (none for a duplicate), its hash, and the library photo it became or already was.
     for (const char* statement :
@@ -437,7 +500,7 @@ IQRestoreThread::Result IQRestoreThread::readPhoto(QSqlDatabase& db, const Photo
 
     IQSourceHash hash(photo.size);
     // Named only once it is known to be new: a duplicate never appears under a vault name.
-    QSaveFile photoFile(photoPath);
+    PendingFile photoFile(photoPath);
     Result result = writeEntry(photoFile, &hash);
     if (result != Result::Done)
         return result;
@@ -473,7 +536,6 @@ IQRestoreThread::Result IQRestoreThread::readPhoto(QSqlDatabase& db, const Photo
         size > maxThumbnailBytes || size % 16 != 0)
         return damaged();
     if (duplicate) {
-        photoFile.cancelWriting();
         created.removeLast();
         IQVaultJournal::forget({vaultName});
         if (!reader->skipData())
@@ -482,7 +544,7 @@ IQRestoreThread::Result IQRestoreThread::readPhoto(QSqlDatabase& db, const Photo
     } else {
         if (!photoFile.commit())
             return failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(photoFile.errorString()));
-        QSaveFile thumbnailFile(thumbnailPath);
+        PendingFile thumbnailFile(thumbnailPath);
         result = writeEntry(thumbnailFile, nullptr);
         if (result != Result::Done)
             return result;
@@ -503,36 +565,34 @@ IQRestoreThread::Result IQRestoreThread::readPhoto(QSqlDatabase& db, const Photo
     return Result::Done;
 }
 
-IQRestoreThread::Result IQRestoreThread::writeEntry(QSaveFile& file, IQSourceHash* hash)
+IQRestoreThread::Result IQRestoreThread::writeEntry(PendingFile& file, IQSourceHash* hash)
 {
-    // Under a temporary name until the caller commits: a file cut short never has a vault name.
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (!file.open())
         return failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(file.errorString()));
     const char* data = nullptr;
     qint64 length = 0;
     do {
-        if (isCancelled()) {
-            file.cancelWriting();
+        if (isCancelled())
             return Result::Cancelled;
-        }
-        if (!reader->readData(&data, &length)) {
-            file.cancelWriting();
+        if (!reader->readData(&data, &length))
             return readerFailed();
-        }
+        // The block is hashed on the stage while it is written here; it stays valid until the
+        // next read, which waits for both.
         if (hash)
-            hash->addStored(data, length);
-        if (file.write(data, length) != length) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(reason));
-        }
+            hashing->post([hash, data, length] { hash->addStored(data, length); });
+        const bool written = file.write(data, length);
+        hashing->wait();
+        if (!written)
+            return failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(file.errorString()));
     } while (length > 0);
     return Result::Done;
 }
 
 IQRestoreThread::Result IQRestoreThread::merge(QSqlDatabase& db)
 {
+    // The new files reach the disk before any row names them; one sync for all of them.
+    if (!created.isEmpty() && !syncFileSystem(IQEncryptedFile::vaultPath()))
+        return failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(IQEncryptedFile::vaultPath()));
     // From here on the change is one transaction: it lands whole or not at all.
     if (!db.transaction())
         return catalogueFailed(db);

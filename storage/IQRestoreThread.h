@@ -9,9 +9,9 @@
 #include <functional>
 
 class IQBackupReader;
+class IQPipelineStage;
 class IQSourceHash;
 class QFile;
-class QSaveFile;
 class QSqlDatabase;
 class QSqlQuery;
 
@@ -91,9 +91,10 @@ private:
     Result hashLibrary(QSqlDatabase& db);
     Result readPhotos(QSqlDatabase& db);
     Result readPhoto(QSqlDatabase& db, const Photo& photo);
+    class PendingFile;
     // Writes the current entry's data into file (not yet committed); hash, when given, sees
     // every byte.
-    Result writeEntry(QSaveFile& file, IQSourceHash* hash);
+    Result writeEntry(PendingFile& file, IQSourceHash* hash);
     Result merge(QSqlDatabase& db);
     Result mergePhotos(QSqlDatabase& db);
     Result mergeAlbums(QSqlDatabase& db);
@@ -109,6 +110,8 @@ private:
     QString source;
     QString password;
     IQBackupReader* reader = nullptr;
+    // Hashes a photo's blocks beside their writing.
+    IQPipelineStage* hashing = nullptr;
     QString stagedCatalogue;
     QString workFile;
     int photoCount = 0;
