@@ -8,6 +8,7 @@
 #include "storage/IQBackupHeader.h"
 #include "storage/IQBackupReader.h"
 #include "storage/IQBackupThread.h"
+#include "storage/IQBackupWriter.h"
 #include "storage/IQCatalogueConnection.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
@@ -198,6 +199,7 @@ private slots:
     void refusedBackupChangesNothing();
     void craftedHeaderRefusedBeforeDerivation_data();
     void craftedHeaderRefusedBeforeDerivation();
+    void archiveEndIsNotTheFileEnd();
     void fullDiskLeavesNoBackup();
     void unreadableVaultFileFailsBackup();
     void cancelLeavesNothing();
@@ -455,6 +457,42 @@ void TestBackup::craftedHeaderRefusedBeforeDerivation()
     QCOMPARE(int(reader.status()), status);
     // Refused from the header alone: scrypt never ran, so nothing near its memory was taken.
     QVERIFY2(peakMemoryMiB() - before < 32, qPrintable(QString::number(peakMemoryMiB() - before)));
+}
+
+void TestBackup::archiveEndIsNotTheFileEnd()
+{
+    // One entry that fills the first chunk exactly with its tar header and the archive's end
+    // blocks, so the last chunk is empty: a file without it still holds a complete archive.
+    const QByteArray data(int(IQBackupHeader::defaultChunkSize) - 512 - 1024, 'x');
+    const QString path = work.filePath(QStringLiteral("exact.lcbackup"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        IQBackupWriter writer;
+        QVERIFY(writer.open(&file, backupPassword));
+        QVERIFY(writer.addEntry(QStringLiteral("data"), data.size()));
+        QVERIFY(writer.addData(data.constData(), data.size()));
+        QVERIFY(writer.finish());
+    }
+    const QByteArray whole = fixtures::readFile(path);
+    QCOMPARE(whole.size(), IQBackupHeader::size + int(IQBackupHeader::defaultChunkSize) +
+                               2 * IQBackupHeader::tagSize);
+    for (const bool cut : {false, true}) {
+        QVERIFY(fixtures::writeFile(path, cut ? whole.left(whole.size() - 16) : whole));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        IQBackupReader reader;
+        QVERIFY(reader.open(&file, backupPassword));
+        QString name;
+        qint64 size = 0;
+        QVERIFY(reader.nextEntry(&name, &size));
+        QCOMPARE(size, qint64(data.size()));
+        QVERIFY(reader.skipData());
+        QVERIFY(!reader.nextEntry(&name, &size));
+        QCOMPARE(reader.finish(), !cut);
+        QCOMPARE(reader.status(),
+                 cut ? IQBackupReader::Status::Damaged : IQBackupReader::Status::Ok);
+    }
 }
 
 void TestBackup::fullDiskLeavesNoBackup()
