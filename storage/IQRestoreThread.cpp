@@ -340,6 +340,24 @@ IQRestoreThread::Result IQRestoreThread::checkCatalogue(QSqlDatabase& db)
     hasFacts = firstValue(db, QStringLiteral("SELECT type FROM saved.sqlite_master WHERE name = ?"),
                           {QStringLiteral("photo_facts")}, &ok)
                    .toString() == QLatin1String("table");
+    // Every column that is read later must be there: a catalogue of another layout is refused
+    // now, not half-way through the merge.
+    QStringList columns{
+        QStringLiteral("SELECT id, fileDisplayName, fileModificationDate, fileRating, fileSize, "
+                       "fileThumbnail, fileUTI, filePath FROM saved.encrypted_file_entity"),
+        QStringLiteral("SELECT id, albumName, albumCreationDate, albumPassword FROM "
+                       "saved.encrypted_album_entity"),
+        QStringLiteral("SELECT albumId, fileId FROM saved.encrypted_album_file_entity"),
+    };
+    if (hasFacts) {
+        columns << QStringLiteral("SELECT photoId, factsVersion, dateTaken, camera, width, height, "
+                                  "sha256, trashedAt FROM saved.photo_facts");
+    }
+    for (const QString& select : columns) {
+        QSqlQuery probe(db);
+        if (!probe.prepare(select + QStringLiteral(" LIMIT 0")))
+            return damaged();
+    }
     // Rows are read into memory one page at a time: no field may be absurdly long, and a size
     // must be one a vault file can hold.
     QStringList checks{
