@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <functional>
+
 #include <sys/resource.h>
 
 namespace {
@@ -177,6 +179,61 @@ QByteArray changed(QByteArray bytes, qint64 at)
     return bytes;
 }
 
+// The backup at path written again with its entries passed through change, which may rename
+// them, change their data or drop them (false): a backup that holds under its password but not
+// in its contents.
+QByteArray rewritten(const QString& path,
+                     const std::function<bool(QString& name, QByteArray& data)>& change)
+{
+    QFile source(path);
+    IQBackupReader reader;
+    if (!source.open(QIODevice::ReadOnly) || !reader.open(&source, backupPassword))
+        return QByteArray();
+    QTemporaryDir folder;
+    QFile target(folder.filePath(QStringLiteral("rewritten")));
+    IQBackupWriter writer;
+    if (!target.open(QIODevice::WriteOnly) || !writer.open(&target, backupPassword))
+        return QByteArray();
+    QString name;
+    qint64 size = 0;
+    while (reader.nextEntry(&name, &size)) {
+        QByteArray data;
+        const char* block = nullptr;
+        qint64 length = 0;
+        do {
+            if (!reader.readData(&block, &length))
+                return QByteArray();
+            data.append(block, int(length));
+        } while (length > 0);
+        if (change(name, data) &&
+            (!writer.addEntry(name, data.size()) || !writer.addData(data.constData(), data.size())))
+            return QByteArray();
+    }
+    if (!writer.finish())
+        return QByteArray();
+    target.close();
+    return fixtures::readFile(target.fileName());
+}
+
+// An SQLite catalogue whose photo table lacks most columns.
+QByteArray foreignCatalogue()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("foreign.sqlite"));
+    {
+        IQCatalogueConnection connection(path);
+        if (!connection.open())
+            return QByteArray();
+        QSqlQuery query(connection.database());
+        for (const char* statement :
+             {"CREATE TABLE encrypted_file_entity (id INTEGER PRIMARY KEY, fileSize INTEGER)",
+              "CREATE TABLE encrypted_album_entity (id INTEGER PRIMARY KEY, albumName TEXT)",
+              "CREATE TABLE encrypted_album_file_entity (id INTEGER PRIMARY KEY)"})
+            query.exec(QLatin1String(statement));
+    }
+    return fixtures::readFile(path);
+}
+
 // Peak resident memory of the process so far, in MiB.
 double peakMemoryMiB()
 {
@@ -211,6 +268,7 @@ private:
     QTemporaryDir work;
     QString backupPath;
     QByteArray backupBytes;
+    QStringList backupEntries;
 };
 
 void TestBackup::initTestCase()
@@ -262,6 +320,12 @@ void TestBackup::initTestCase()
     QCOMPARE(outcome.count, 4);
     QCOMPARE(outcome.second, 0);
     backupBytes = fixtures::readFile(backupPath);
+    rewritten(backupPath, [this](QString& name, QByteArray&) {
+        backupEntries << name;
+        return true;
+    });
+    QCOMPARE(backupEntries.size(), 2 + 2 * 4);
+    QCOMPARE(backupEntries.mid(0, 2), (QStringList{"manifest.json", "catalogue.sqlite"}));
     // Header, then at least three chunks: enough to cut, flip and reorder.
     QVERIFY(backupBytes.size() > IQBackupHeader::size + 2 * (1 << 20));
     QVERIFY(backupBytes.startsWith("LCBACKUP"));
@@ -394,6 +458,32 @@ void TestBackup::refusedBackupChangesNothing_data()
     QTest::newRow("header only") << whole.left(int(header)) << backupPassword << damaged;
     QTest::newRow("not a backup") << fixtures::patternBytes(5000) << backupPassword
                                   << IQRestoreThread::tr("IDS_RESTORE_NOT_A_BACKUP");
+    // Sound chunks under the right password, but contents that no backup of ours has.
+    bool renamed = false;
+    QTest::newRow("a photo entry renamed") << rewritten(backupPath, [&renamed](QString& name,
+                                                                               QByteArray&) {
+        if (!renamed && name.startsWith(QLatin1String("vault/TFO/"))) {
+            name = QStringLiteral("vault/TFO/{00000000-0000-0000-0000-000000000000}.TFO");
+            renamed = true;
+        }
+        return true;
+    }) << backupPassword << damaged;
+    QTest::newRow("the last thumbnail left out")
+        << rewritten(backupPath,
+                     [this](QString& name, QByteArray&) { return name != backupEntries.last(); })
+        << backupPassword << damaged;
+    QTest::newRow("a catalogue of another layout") << rewritten(backupPath, [](QString& name,
+                                                                               QByteArray& data) {
+        if (name == IQBackupHeader::catalogueEntry())
+            data = foreignCatalogue();
+        return true;
+    }) << backupPassword << damaged;
+    QTest::newRow("a manifest of another format") << rewritten(backupPath, [](QString& name,
+                                                                              QByteArray& data) {
+        if (name == IQBackupHeader::manifestEntry())
+            data.replace("\"format\":1", "\"format\":2");
+        return true;
+    }) << backupPassword << damaged;
 }
 
 void TestBackup::refusedBackupChangesNothing()
