@@ -215,21 +215,20 @@ QByteArray rewritten(const QString& path,
     return fixtures::readFile(target.fileName());
 }
 
-// An SQLite catalogue whose photo table lacks most columns.
-QByteArray foreignCatalogue()
+// catalogue (an SQLite file) without the photos' rating column: every row and entry still in
+// its place, only a column missing that the merge reads.
+QByteArray withoutRatings(const QByteArray& catalogue)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("foreign.sqlite"));
+    if (!fixtures::writeFile(path, catalogue))
+        return QByteArray();
     {
         IQCatalogueConnection connection(path);
-        if (!connection.open())
-            return QByteArray();
         QSqlQuery query(connection.database());
-        for (const char* statement :
-             {"CREATE TABLE encrypted_file_entity (id INTEGER PRIMARY KEY, fileSize INTEGER)",
-              "CREATE TABLE encrypted_album_entity (id INTEGER PRIMARY KEY, albumName TEXT)",
-              "CREATE TABLE encrypted_album_file_entity (id INTEGER PRIMARY KEY)"})
-            query.exec(QLatin1String(statement));
+        if (!connection.open() ||
+            !query.exec(QStringLiteral("ALTER TABLE encrypted_file_entity DROP COLUMN fileRating")))
+            return QByteArray();
     }
     return fixtures::readFile(path);
 }
@@ -475,7 +474,7 @@ void TestBackup::refusedBackupChangesNothing_data()
     QTest::newRow("a catalogue of another layout") << rewritten(backupPath, [](QString& name,
                                                                                QByteArray& data) {
         if (name == IQBackupHeader::catalogueEntry())
-            data = foreignCatalogue();
+            data = withoutRatings(data);
         return true;
     }) << backupPassword << damaged;
     QTest::newRow("a manifest of another format") << rewritten(backupPath, [](QString& name,
