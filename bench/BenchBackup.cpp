@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     double ours = std::numeric_limits<double>::max();
     double theirs = std::numeric_limits<double>::max();
     double backupPeak = 0;
+    const double residentBefore = statusMegabytes("VmRSS");
     double backupCpu = 0;
     for (int round = 0; round < rounds; ++round) {
         const double shell = runShell(referenceBackup);
@@ -168,9 +169,9 @@ int main(int argc, char** argv)
     }
     std::printf(
         "backup:  %.2f s (%.2f s of CPU), %.0f MB/s; tar | openssl enc | sync %.2f s, %.0f MB/s; "
-        "ratio %.2f (target <= 1.3); file %.1f MB; peak resident %.0f MB\n",
+        "ratio %.2f (target <= 1.3); file %.1f MB; peak resident %.0f MB (%.0f MB before)\n",
         ours, backupCpu, vaultBytes / 1e6 / ours, theirs, vaultBytes / 1e6 / theirs, ours / theirs,
-        QFileInfo(backup).size() / 1e6, backupPeak);
+        QFileInfo(backup).size() / 1e6, backupPeak, residentBefore);
 
     // Restore into fresh data folders: nothing is in the library yet, so every photo is written.
     ours = std::numeric_limits<double>::max();
