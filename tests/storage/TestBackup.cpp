@@ -7,6 +7,7 @@
 #include "security/IQPasswordManager.h"
 #include "storage/IQBackupHeader.h"
 #include "storage/IQBackupReader.h"
+#include "storage/IQBackupStaging.h"
 #include "storage/IQBackupThread.h"
 #include "storage/IQBackupWriter.h"
 #include "storage/IQCatalogueConnection.h"
@@ -15,10 +16,12 @@
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQRestoreThread.h"
+#include "storage/IQVaultCheck.h"
 #include "storage/IQVaultJournal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -259,6 +262,7 @@ private slots:
     void fullDiskLeavesNoBackup();
     void unreadableVaultFileFailsBackup();
     void cancelLeavesNothing();
+    void killedRestoreIsUndoneAtStart();
 
 private:
     // The sources of the library's photos, by display name.
@@ -656,6 +660,30 @@ void TestBackup::cancelLeavesNothing()
     QVERIFY(outcome.cancelled);
     QCOMPARE(outcome.failures, QStringList());
     QCOMPARE(outcome.count, 0);
+    QCOMPARE(libraryState(), before);
+}
+
+void TestBackup::killedRestoreIsUndoneAtStart()
+{
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(catalogue->deleteFiles(catalogue->allFiles()));
+    const QStringList before = libraryState();
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedChannels);
+    helper.start(
+        QStringLiteral(LUMENCACHE_RESTORE_KILL_HELPER),
+        {QCoreApplication::applicationName(), backupPath, backupPassword, QStringLiteral("2")});
+    QVERIFY(helper.waitForFinished(60000));
+    QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+    // Two photos were in the vault, uncatalogued, when the process died.
+    QCOMPARE(fixtures::vaultFiles().size(), 4);
+    QCOMPARE(IQVaultJournal::names().size(), 2);
+
+    // What the next start does: the check, then the working copies.
+    const IQVaultCheck::Report report = IQVaultCheck::run();
+    QVERIFY(IQBackupStaging::clear());
+    QCOMPARE(report.removed, 4);
+    QCOMPARE(report.recovered, 0);
     QCOMPARE(libraryState(), before);
 }
 
