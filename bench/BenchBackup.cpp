@@ -34,7 +34,7 @@ namespace {
 
 // A camera photo's size; the content is random, as a JPEG's nearly is.
 constexpr qint64 photoBytes = 6 * 1000 * 1000 + 123;
-constexpr int rounds = 2;
+constexpr int rounds = 3;
 const QString password = QStringLiteral("bench password");
 
 double seconds(const QElapsedTimer& timer)
