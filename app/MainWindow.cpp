@@ -116,6 +116,10 @@ void MainWindow::buildMenus()
     importAction =
         fileMenu->addAction(tr("IDS_IMPORT"), this, &MainWindow::import, QKeySequence::Open);
     fileMenu->addSeparator();
+    backupAction = fileMenu->addAction(tr("IDS_BACK_UP_VAULT"), this, &MainWindow::backUpVault);
+    restoreAction =
+        fileMenu->addAction(tr("IDS_RESTORE_FROM_BACKUP"), this, &MainWindow::restoreFromBackup);
+    fileMenu->addSeparator();
     settingsAction = fileMenu->addAction(tr("IDS_SETTINGS"), this, &MainWindow::settings);
     fileMenu->addSeparator();
     quitAction =
@@ -172,6 +176,8 @@ void MainWindow::updateActionStates()
 {
     const bool unlocked = frameState >= Library;
     importAction->setEnabled(frameState == Library);
+    backupAction->setEnabled(frameState == Library);
+    restoreAction->setEnabled(frameState == Library);
     settingsAction->setEnabled(unlocked);
     lockAction->setEnabled(unlocked);
     fullScreenAction->setEnabled(frameState == FullView);
@@ -296,6 +302,18 @@ void MainWindow::import()
     if (frameState != Library)
         return;
     libraryFrame()->importPhotos();
+}
+
+void MainWindow::backUpVault()
+{
+    if (frameState == Library)
+        libraryFrame()->backUpVault();
+}
+
+void MainWindow::restoreFromBackup()
+{
+    if (frameState == Library)
+        libraryFrame()->restoreFromBackup();
 }
 
 void MainWindow::settings()

@@ -70,6 +70,8 @@ protected:
 
 private slots:
     void import();
+    void backUpVault();
+    void restoreFromBackup();
     void settings();
     void zoomFit();
     void zoomActual();
@@ -123,6 +125,8 @@ private:
     QAction* infoAction = nullptr;
     QMenu* intervalMenu = nullptr;
     QAction* importAction = nullptr;
+    QAction* backupAction = nullptr;
+    QAction* restoreAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* lockAction = nullptr;
     QAction* quitAction = nullptr;

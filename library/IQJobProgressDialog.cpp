@@ -7,7 +7,7 @@
 
 IQJobProgressDialog::IQJobProgressDialog(const QString& label, const QStringList& names,
                                          QWidget* parent)
-    : QDialog(parent), ui(new Ui::IQJobProgressDialog), names(names)
+    : QDialog(parent), ui(new Ui::IQJobProgressDialog), names(names), total(names.size())
 {
     ui->setupUi(this);
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -16,7 +16,6 @@ IQJobProgressDialog::IQJobProgressDialog(const QString& label, const QStringList
     setWindowModality(Qt::WindowModal);
     ui->jobLabel->setText(label);
     ui->cancelButn->setText(tr("IDS_CANCEL"));
-    ui->progressBar->setRange(0, names.size());
     setDone(0);
 }
 
@@ -24,12 +23,32 @@ IQJobProgressDialog::~IQJobProgressDialog() = default;
 
 void IQJobProgressDialog::setDone(int done)
 {
-    doneFiles = qBound(0, done, names.size());
-    ui->progressBar->setValue(doneFiles);
     // The file under way; the last one stays named once all are done.
-    const int current = qMin(doneFiles, names.size() - 1);
-    ui->countLabel->setText(tr("IDS_PROGRESS_COUNT").arg(current + 1).arg(names.size()));
-    const QString name = current >= 0 ? QFileInfo(names.at(current)).fileName() : QString();
+    const int current = qMin(qBound(0, done, names.size()), names.size() - 1);
+    showProgress(done, current >= 0 ? QFileInfo(names.at(current)).fileName() : QString());
+}
+
+void IQJobProgressDialog::setLabel(const QString& label)
+{
+    if (!stopping)
+        ui->jobLabel->setText(label);
+}
+
+void IQJobProgressDialog::setProgress(int done, int count, const QString& name)
+{
+    total = qMax(0, count);
+    showProgress(done, name);
+}
+
+void IQJobProgressDialog::showProgress(int done, const QString& name)
+{
+    doneFiles = qBound(0, done, total);
+    // A range of 0 to 0 makes the bar show that the job works without saying how far it is.
+    ui->progressBar->setRange(0, total);
+    ui->progressBar->setValue(doneFiles);
+    ui->countLabel->setText(
+        total > 0 ? tr("IDS_PROGRESS_COUNT").arg(qMin(doneFiles + 1, total)).arg(total)
+                  : QString());
     const QMargins margins = layout()->contentsMargins();
     const int room = dialogWidth - margins.left() - margins.right();
     ui->nameLabel->setText(

@@ -26,7 +26,12 @@ public:
     // done of the files are finished; the next one is under way.
     void setDone(int done);
     int doneCount() const { return doneFiles; }
-    int count() const { return names.size(); }
+    int count() const { return total; }
+    // For a job that learns its items as it goes (a backup, a restore): what it does now, how
+    // many items this stage has (0 while it does not know: the bar only shows that it works),
+    // how many are finished and the name of the one under way.
+    void setLabel(const QString& label);
+    void setProgress(int done, int total, const QString& name);
     // Cancel was pressed, or the job is being stopped for another reason: the button is disabled
     // and the dialog says the job stops.
     void setStopping();
@@ -48,8 +53,11 @@ private slots:
     void on_cancelButn_clicked();
 
 private:
+    void showProgress(int done, const QString& name);
+
     std::unique_ptr<Ui::IQJobProgressDialog> ui;
     QStringList names;
+    int total = 0;
     int doneFiles = 0;
     bool stopping = false;
 };

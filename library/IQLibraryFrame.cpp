@@ -3,22 +3,26 @@
 
 #include "app/IQAppSettings.h"
 #include "app/IQFileDialogs.h"
+#include "library/IQBackupPasswordDialog.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQListWidgetItem.h"
 #include "security/IQPasswordPrompt.h"
+#include "storage/IQBackupThread.h"
 #include "storage/IQCatalogueReader.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
+#include "storage/IQRestoreThread.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QCursor>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -245,7 +249,8 @@ IQLibraryFrame::~IQLibraryFrame()
     // A job must not outlive the frame that catalogues its results. Stopped here, it removes
     // what it stored unreported; what it reported but nothing catalogued is still listed in the
     // vault journal, and the next start removes it.
-    const QList<QPointer<QThread>> workers{importWorker.data(), exportWorker.data()};
+    const QList<QPointer<QThread>> workers{importWorker.data(), exportWorker.data(),
+                                           backupWorker.data(), restoreWorker.data()};
     cancelJob();
     for (const QPointer<QThread>& worker : workers) {
         if (worker)
@@ -1189,14 +1194,141 @@ void IQLibraryFrame::importFiles(const QStringList& paths)
     importWorker->start(QThread::InheritPriority);
 }
 
+void IQLibraryFrame::backUpVault()
+{
+    if (jobRunning() || !confirmPassword())
+        return;
+    const QString suggested =
+        tr("IDS_BACKUP_FILE_NAME").arg(QDate::currentDate().toString(Qt::ISODate)) +
+        QStringLiteral(".lcbackup");
+    QString file;
+    if (getSaveFile(this, file, tr("IDS_BACKUP_TITLE"), gAppSettings->lastSaveDir(),
+                    tr("IDS_BACKUP_FILTER"), suggested,
+                    QStringLiteral("lcbackup")) != QDialog::Accepted ||
+        file.isEmpty())
+        return;
+    gAppSettings->setLastSaveDir(QFileInfo(file).path());
+    IQBackupPasswordDialog dialog(IQBackupPasswordDialog::Create, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    jobFailure.clear();
+    jobCancelled = false;
+    backupTarget = file;
+    backupWorker = new IQBackupThread(file, dialog.password());
+    connect(backupWorker, &IQBackupThread::backupBegin, this,
+            [this](int count) { setJobProgress(0, count, QString()); });
+    connect(backupWorker, &IQBackupThread::backingUp, this, &IQLibraryFrame::updateJobProgress);
+    connect(backupWorker, &IQBackupThread::backupFailed, this, &IQLibraryFrame::onJobFailed);
+    connect(backupWorker, &IQBackupThread::backupCancelled, this, [this] { jobCancelled = true; });
+    connect(backupWorker, &IQBackupThread::backupFinished, this, &IQLibraryFrame::onBackupFinished);
+    watchJobThread(backupWorker);
+    showProgress(tr("IDS_BACKING_UP"), QStringList());
+    backupWorker->start(QThread::InheritPriority);
+}
+
+void IQLibraryFrame::restoreFromBackup()
+{
+    if (jobRunning())
+        return;
+    QString file;
+    if (getOpenFile(this, file, tr("IDS_RESTORE_TITLE"), gAppSettings->lastSaveDir(),
+                    tr("IDS_BACKUP_FILTER")) != QDialog::Accepted ||
+        file.isEmpty())
+        return;
+    gAppSettings->setLastSaveDir(QFileInfo(file).path());
+    IQBackupPasswordDialog dialog(IQBackupPasswordDialog::Open, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    jobFailure.clear();
+    jobCancelled = false;
+    restoreWorker = new IQRestoreThread(file, dialog.password());
+    connect(restoreWorker, &IQRestoreThread::restoreStage, this, [this](int stage, int count) {
+        if (!progressDialog)
+            return;
+        progressDialog->setLabel(stage == IQRestoreThread::CheckingLibrary
+                                     ? tr("IDS_RESTORE_CHECKING")
+                                     : tr("IDS_RESTORING"));
+        setJobProgress(0, count, QString());
+    });
+    connect(restoreWorker, &IQRestoreThread::restoring, this, &IQLibraryFrame::updateJobProgress);
+    connect(restoreWorker, &IQRestoreThread::restoreFailed, this, &IQLibraryFrame::onJobFailed);
+    connect(restoreWorker, &IQRestoreThread::restoreCancelled, this,
+            [this] { jobCancelled = true; });
+    connect(restoreWorker, &IQRestoreThread::restoreFinished, this,
+            &IQLibraryFrame::onRestoreFinished);
+    watchJobThread(restoreWorker);
+    showProgress(tr("IDS_RESTORE_OPENING"), QStringList());
+    restoreWorker->start(QThread::InheritPriority);
+}
+
+void IQLibraryFrame::setJobProgress(int done, int count, const QString& name)
+{
+    if (progressDialog)
+        progressDialog->setProgress(done, count, name);
+}
+
+void IQLibraryFrame::updateJobProgress(int index, const QString& name)
+{
+    if (progressDialog)
+        progressDialog->setProgress(index, progressDialog->count(), name);
+}
+
+void IQLibraryFrame::onJobFailed(const QString& reason)
+{
+    jobFailure = reason;
+}
+
+void IQLibraryFrame::onBackupFinished(int photos, int leftOut)
+{
+    const QString failure = jobFailure;
+    const bool cancelled = jobCancelled;
+    const QString target = backupTarget;
+    jobFailure.clear();
+    jobCancelled = false;
+    backupTarget.clear();
+    endJob();
+    if (!failure.isEmpty()) {
+        report(QMessageBox::Warning, tr("IDS_BACKUP_FAILED") + QStringLiteral("\n\n") + failure);
+    } else if (cancelled) {
+        report(QMessageBox::Information, tr("IDS_BACKUP_CANCELLED"));
+    } else {
+        QString text =
+            tr("IDS_BACKUP_DONE").arg(QLocale().toString(photos), QDir::toNativeSeparators(target));
+        if (leftOut > 0)
+            text += QStringLiteral("\n\n") + tr("IDS_BACKUP_LEFT_OUT").arg(leftOut);
+        report(QMessageBox::Information, text, QFileInfo(target).path());
+    }
+}
+
+void IQLibraryFrame::onRestoreFinished(int restored, int alreadyThere)
+{
+    const QString failure = jobFailure;
+    const bool cancelled = jobCancelled;
+    jobFailure.clear();
+    jobCancelled = false;
+    endJob();
+    // The catalogue was changed behind this frame's back: everything is read again.
+    reloadFromCatalogue();
+    if (!failure.isEmpty()) {
+        report(QMessageBox::Warning, tr("IDS_RESTORE_FAILED") + QStringLiteral("\n\n") + failure);
+    } else if (cancelled) {
+        report(QMessageBox::Information, tr("IDS_RESTORE_CANCELLED"));
+    } else {
+        report(QMessageBox::Information,
+               tr("IDS_RESTORE_DONE")
+                   .arg(QLocale().toString(restored), QLocale().toString(alreadyThere)));
+    }
+}
+
 void IQLibraryFrame::watchJobThread(QThread* worker)
 {
     // Normally the finished handler has ended the job already; this keeps a job that ended any
     // other way from blocking every later one. Only while it is still the current job: the
     // thread ends just after its last signal, and a new job may have begun in between.
     connect(worker, &QThread::finished, this, [this, worker] {
-        if (worker == static_cast<QThread*>(importWorker.data()) ||
-            worker == static_cast<QThread*>(exportWorker.data()))
+        if (worker == currentWorker())
             endJob();
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
@@ -1211,7 +1343,18 @@ bool IQLibraryFrame::shownInWindow() const
 
 bool IQLibraryFrame::jobRunning() const
 {
-    return importWorker || exportWorker;
+    return currentWorker() != nullptr;
+}
+
+QThread* IQLibraryFrame::currentWorker() const
+{
+    if (importWorker)
+        return importWorker;
+    if (exportWorker)
+        return exportWorker;
+    if (backupWorker)
+        return backupWorker;
+    return restoreWorker;
 }
 
 void IQLibraryFrame::setProgressActions(const QList<QAction*>& actions)
@@ -1253,6 +1396,10 @@ void IQLibraryFrame::cancelJob()
         importWorker->cancel();
     if (exportWorker)
         exportWorker->cancel();
+    if (backupWorker)
+        backupWorker->cancel();
+    if (restoreWorker)
+        restoreWorker->cancel();
     if (progressDialog)
         progressDialog->setStopping();
 }
@@ -1266,6 +1413,8 @@ void IQLibraryFrame::endJob()
 {
     importWorker = nullptr;
     exportWorker = nullptr;
+    backupWorker = nullptr;
+    restoreWorker = nullptr;
     closeProgress();
     if (closeWait)
         closeWait->quit();
@@ -1282,8 +1431,13 @@ bool IQLibraryFrame::mayClose()
     // The question names no file, so it may stand over the unlock frame too. It is not put on
     // the progress dialog: that goes when the job ends, possibly while the question is up.
     holdReports = true;
-    const QString question =
-        importWorker ? tr("IDS_STOP_IMPORT_QUESTION") : tr("IDS_STOP_EXPORT_QUESTION");
+    QString question = tr("IDS_STOP_EXPORT_QUESTION");
+    if (importWorker)
+        question = tr("IDS_STOP_IMPORT_QUESTION");
+    else if (backupWorker)
+        question = tr("IDS_STOP_BACKUP_QUESTION");
+    else if (restoreWorker)
+        question = tr("IDS_STOP_RESTORE_QUESTION");
     const bool stop = QMessageBox::question(window(), QGuiApplication::applicationDisplayName(),
                                             question, QMessageBox::Yes | QMessageBox::No,
                                             QMessageBox::No) == QMessageBox::Yes;
@@ -1293,8 +1447,7 @@ bool IQLibraryFrame::mayClose()
         return false;
     }
     if (jobRunning()) {
-        QPointer<QThread> worker = importWorker ? static_cast<QThread*>(importWorker)
-                                                : static_cast<QThread*>(exportWorker);
+        QPointer<QThread> worker = currentWorker();
         cancelJob();
         // The window stays responsive, but takes no input while the job winds down.
         QEventLoop loop;

@@ -12,9 +12,11 @@
 
 #include <memory>
 
+class IQBackupThread;
 class IQEncryptedAlbum;
 class IQExportThread;
 class IQImportThread;
+class IQRestoreThread;
 class IQJobProgressDialog;
 class QAction;
 class QEventLoop;
@@ -35,7 +37,9 @@ class IQLibraryFrame;
 // view and lets the user open, favour, delete, export and import photos, manage albums and lock.
 //
 // Contract:
-// - Everything runs on the interface thread; the catalogue (IQDatabaseMgr) is used only here.
+// - Everything runs on the interface thread; the catalogue (IQDatabaseMgr) is used only here,
+//   but for a restore, whose worker changes it on a connection of its own: the frame reads it
+//   all again when the restore ends.
 // - Tree entries carry their kind as item type (PhotosEntry ... AlbumEntry); an album entry holds
 //   the album's name under role 257 and its id under role 258, and its row widget holds the name
 //   as label text and as the object name of its remove button: the three are kept equal.
@@ -43,7 +47,9 @@ class IQLibraryFrame;
 //   Cancel button is the only way to close it; at most one job runs at a time (a request while
 //   one runs is ignored), and the worker pointers are cleared however a job ends. Cancel stops
 //   after the photo in flight: an import catalogues and reports the photos stored before it, an
-//   export keeps the files finished before it; nothing of the photo in flight stays.
+//   export keeps the files finished before it; nothing of the photo in flight stays. Backups
+//   and restores are jobs of the same kind: a cancelled backup leaves no file, a cancelled
+//   restore changes nothing.
 // - While the frame is hidden (locked) its progress dialog is hidden too and the job goes on;
 //   the reports at the end of jobs (they may name files) wait until the frame is shown again.
 // - mayClose() is asked before the window closes: during a job the user chooses between going
@@ -100,8 +106,12 @@ public:
     void importPhotos();
     // Imports the given files without asking.
     void importFiles(const QStringList& paths);
+    // Asks where to save a backup of the whole vault and for its password, then writes it.
+    void backUpVault();
+    // Asks for a backup and its password, then merges it into the library.
+    void restoreFromBackup();
 
-    // Whether an import or an export is running.
+    // Whether an import, an export, a backup or a restore is running.
     bool jobRunning() const;
     // Whether the window may close now. With a job running it asks whether to stop it: No (the
     // default) keeps the job running and gives false; Yes cancels it and returns true only once
@@ -208,6 +218,14 @@ private:
     void onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
     void onExportFailed(const QString& displayName, const QString& reason);
     void onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
+    // Backups and restores name their items as they go.
+    void setJobProgress(int done, int count, const QString& name);
+    void updateJobProgress(int index, const QString& name);
+    void onJobFailed(const QString& reason);
+    void onBackupFinished(int photos, int leftOut);
+    void onRestoreFinished(int restored, int alreadyThere);
+    // The worker of the running job; null when none runs.
+    QThread* currentWorker() const;
     // Gives the report of a job's end now, or once the frame is shown (and no close question
     // is up).
     // folder: the box also offers to open that folder.
@@ -279,6 +297,12 @@ private:
     QPointer<IQJobProgressDialog> progressDialog;
     QPointer<IQImportThread> importWorker;
     QPointer<IQExportThread> exportWorker;
+    QPointer<IQBackupThread> backupWorker;
+    QPointer<IQRestoreThread> restoreWorker;
+    // Why the running backup or restore failed, whether it was cancelled, where a backup goes.
+    QString jobFailure;
+    bool jobCancelled = false;
+    QString backupTarget;
     QList<QAction*> progressActions;
     QList<QPair<QString, QString>> importFailures;
     QList<QPair<QString, QString>> exportFailures;

@@ -32,6 +32,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -128,6 +129,12 @@ void TestMainWindow::formAndMenus()
     for (QAction* action : window.menuBar()->actions())
         menus << action->text();
     QCOMPARE(menus, (QStringList{"IDS_FILE", "IDS_VIEW", "IDS_HELP"}));
+    QStringList fileEntries;
+    for (QAction* action : window.menuBar()->actions().first()->menu()->actions())
+        fileEntries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    QCOMPARE(fileEntries,
+             (QStringList{"IDS_IMPORT", "|", "IDS_BACK_UP_VAULT", "IDS_RESTORE_FROM_BACKUP", "|",
+                          "IDS_SETTINGS", "|", window.tr("E&xit")}));
     QCOMPARE(window.importAction->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(window.lockAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     QCOMPARE(window.actualSizeAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
@@ -169,6 +176,9 @@ void TestMainWindow::actionStatesFollowFrame()
     MainWindow window;
     setState(window, MainWindow::FrameState(state));
     QCOMPARE(window.importAction->isEnabled(), import);
+    // Backup and restore are library jobs, as imports are.
+    QCOMPARE(window.backupAction->isEnabled(), import);
+    QCOMPARE(window.restoreAction->isEnabled(), import);
     QCOMPARE(window.settingsAction->isEnabled(), settings);
     QCOMPARE(window.lockAction->isEnabled(), lock);
     if (state != MainWindow::FullView) {
