@@ -151,6 +151,38 @@ int getSaveImageFile(QWidget* parent, QString& file, const QString& startDir,
     return result;
 }
 
+int getSaveFile(QWidget* parent, QString& file, const QString& title, const QString& startDir,
+                const QString& filter, const QString& suggestedName, const QString& defaultSuffix)
+{
+    const NoDialogHistory noHistory;
+    QFileDialog dialog(parent, title, QString(), filter);
+    if (!startDir.isEmpty())
+        dialog.setDirectory(startDir);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        file = dialog.selectedFiles().first();
+    return result;
+}
+
+int getOpenFile(QWidget* parent, QString& file, const QString& title, const QString& startDir,
+                const QString& filter)
+{
+    const NoDialogHistory noHistory;
+    QFileDialog dialog(parent, title, QString(), filter);
+    if (!startDir.isEmpty())
+        dialog.setDirectory(startDir);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        file = dialog.selectedFiles().first();
+    return result;
+}
+
 QString saveImageFilterFor(const QString& format)
 {
     const QString lower = format.toLower();

@@ -20,6 +20,15 @@ int getExistingFolder(QWidget* parent, QString& folder, const QString& startDir,
 int getSaveImageFile(QWidget* parent, QString& file, const QString& startDir,
                      const QString& selectedFilter, const QString& suggestedName = QString());
 
+// A file of one kind (filter, e.g. "Backups (*.lcbackup)") to write, titled title: suggestedName
+// stands in the name field, defaultSuffix is added to a name typed without one, and the dialog
+// asks before an existing file is replaced.
+int getSaveFile(QWidget* parent, QString& file, const QString& title, const QString& startDir,
+                const QString& filter, const QString& suggestedName, const QString& defaultSuffix);
+// An existing file of one kind to read, titled title.
+int getOpenFile(QWidget* parent, QString& file, const QString& title, const QString& startDir,
+                const QString& filter);
+
 // The save dialog's filter for a picture format as the image reader names it ("jpeg", "png",
 // "bmp"); empty for a format the dialog does not offer.
 QString saveImageFilterFor(const QString& format);

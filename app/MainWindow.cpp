@@ -121,6 +121,10 @@ void MainWindow::buildMenus()
     importFolderAction = fileMenu->addAction(
         tr("IDS_IMPORT_FOLDER"), this, &MainWindow::importFolder, QKeySequence(tr("Ctrl+Shift+O")));
     fileMenu->addSeparator();
+    backupAction = fileMenu->addAction(tr("IDS_BACK_UP_VAULT"), this, &MainWindow::backUpVault);
+    restoreAction =
+        fileMenu->addAction(tr("IDS_RESTORE_FROM_BACKUP"), this, &MainWindow::restoreFromBackup);
+    fileMenu->addSeparator();
     settingsAction = fileMenu->addAction(tr("IDS_SETTINGS"), this, &MainWindow::settings);
     fileMenu->addSeparator();
     quitAction =
@@ -184,6 +188,8 @@ void MainWindow::updateActionStates()
     importFolderAction->setEnabled(frameState == Library);
     toolsMenu->menuAction()->setVisible(unlocked);
     checkVaultAction->setEnabled(frameState == Library);
+    backupAction->setEnabled(frameState == Library);
+    restoreAction->setEnabled(frameState == Library);
     settingsAction->setEnabled(unlocked);
     lockAction->setEnabled(unlocked);
     fullScreenAction->setEnabled(frameState == FullView);
@@ -322,6 +328,18 @@ void MainWindow::checkVault()
     if (frameState != Library)
         return;
     libraryFrame()->checkVault();
+}
+
+void MainWindow::backUpVault()
+{
+    if (frameState == Library)
+        libraryFrame()->backUpVault();
+}
+
+void MainWindow::restoreFromBackup()
+{
+    if (frameState == Library)
+        libraryFrame()->restoreFromBackup();
 }
 
 void MainWindow::settings()

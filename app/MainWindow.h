@@ -74,6 +74,8 @@ private slots:
     void import();
     void importFolder();
     void checkVault();
+    void backUpVault();
+    void restoreFromBackup();
     void settings();
     void zoomFit();
     void zoomActual();
@@ -130,6 +132,8 @@ private:
     QAction* importFolderAction = nullptr;
     QMenu* toolsMenu = nullptr;
     QAction* checkVaultAction = nullptr;
+    QAction* backupAction = nullptr;
+    QAction* restoreAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* lockAction = nullptr;
     QAction* quitAction = nullptr;

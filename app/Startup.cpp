@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/IQInstanceChannel.h"
+#include "storage/IQBackupStaging.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -124,7 +125,11 @@ IQVaultCheck::Report checkVault()
 {
     IQVaultCheck::Report report;
     QEventLoop loop;
-    std::unique_ptr<QThread> thread(QThread::create([&report] { report = IQVaultCheck::run(); }));
+    // Copies of catalogues that a killed backup or restore left behind go with the rest.
+    std::unique_ptr<QThread> thread(QThread::create([&report] {
+        report = IQVaultCheck::run();
+        IQBackupStaging::clear();
+    }));
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     // A vault of many photos takes a moment; a note that only appears if it does.
     QProgressDialog busy(IQVaultCheck::tr("IDS_CHECKING_VAULT"), QString(), 0, 0);

@@ -112,6 +112,13 @@ bool screenShown(QListWidget& list)
     return true;
 }
 
+// Photo views are read off the interface thread: their cells come when the read does.
+void waitForCells(QListWidget& list, int count)
+{
+    while (list.count() != count)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 void waitForScreen(QListWidget& list)
 {
     QCoreApplication::processEvents();
@@ -181,6 +188,7 @@ int main(int argc, char** argv)
     frame.resize(1171, 644);
     frame.show();
     QCoreApplication::processEvents();
+    waitForCells(*list, photoCount);
     const qint64 cellsMs = timer.elapsed();
     waitForScreen(*list);
     const qint64 firstScreenMs = timer.elapsed();
@@ -199,6 +207,21 @@ int main(int argc, char** argv)
                 "%s\n",
                 bottomMs, verdict(bottomMs < 500));
     list->scrollToTop();
+    waitForScreen(*list);
+
+    // Back to Photos from the albums: how long the interface waits for the catalogue, and how
+    // long until the whole view is read and its cells made.
+    QTreeWidget* views = frame.findChild<QTreeWidget*>(QStringLiteral("libraryTreeWidget"));
+    views->setCurrentItem(views->topLevelItem(2));
+    QCoreApplication::processEvents();
+    timer.restart();
+    views->setCurrentItem(views->topLevelItem(0));
+    const qint64 heldMs = timer.elapsed();
+    waitForCells(*list, photoCount);
+    const qint64 readMs = timer.elapsed();
+    std::printf("opening Photos: interface held by the catalogue %lld ms (target < 100 ms) %s; "
+                "read and every cell made %lld ms (target < 1000 ms) %s\n",
+                heldMs, verdict(heldMs < 100), readMs, verdict(readMs < 1000));
     waitForScreen(*list);
 
     // Photos, Favorites, Photos, Albums, ... without waiting in between; every 20 switches (Photos

@@ -9,31 +9,6 @@ IQJobProgressDialog::IQJobProgressDialog(const QString& label, const QStringList
                                          QWidget* parent)
     : QDialog(parent), ui(new Ui::IQJobProgressDialog), names(names), total(names.size())
 {
-    setUp(label);
-    ui->progressBar->setRange(0, total);
-    setDone(0);
-}
-
-IQJobProgressDialog::IQJobProgressDialog(const QString& label, const QString& waiting,
-                                         QWidget* parent)
-    : QDialog(parent), ui(new Ui::IQJobProgressDialog), total(-1)
-{
-    setUp(label);
-    // A range of nothing makes the bar show that something goes on, without a measure.
-    ui->progressBar->setRange(0, 0);
-    // The dialog is narrow; what it waits for may take more than a line.
-    ui->countLabel->setWordWrap(true);
-    ui->countLabel->setText(waiting);
-    const QMargins margins = layout()->contentsMargins();
-    ui->countLabel->setMinimumHeight(
-        ui->countLabel->heightForWidth(dialogWidth - margins.left() - margins.right()));
-    adjustSize();
-}
-
-IQJobProgressDialog::~IQJobProgressDialog() = default;
-
-void IQJobProgressDialog::setUp(const QString& label)
-{
     ui->setupUi(this);
     setWindowTitle(QGuiApplication::applicationDisplayName());
     // A title and nothing else: no close button, no help button.
@@ -41,48 +16,39 @@ void IQJobProgressDialog::setUp(const QString& label)
     setWindowModality(Qt::WindowModal);
     ui->jobLabel->setText(label);
     ui->cancelButn->setText(tr("IDS_CANCEL"));
+    setDone(0);
 }
+
+IQJobProgressDialog::~IQJobProgressDialog() = default;
 
 void IQJobProgressDialog::setDone(int done)
 {
-    doneFiles = qBound(0, done, total);
-    ui->progressBar->setValue(doneFiles);
     // The file under way; the last one stays named once all are done.
-    const int current = qMin(doneFiles, total - 1);
-    ui->countLabel->setText(tr("IDS_PROGRESS_COUNT").arg(current + 1).arg(total));
-    showName(current >= 0 && current < names.size() ? QFileInfo(names.at(current)).fileName()
-                                                    : QString());
+    const int current = qMin(qBound(0, done, names.size()), names.size() - 1);
+    showProgress(done, current >= 0 ? QFileInfo(names.at(current)).fileName() : QString());
 }
 
-void IQJobProgressDialog::setDone(int done, const QString& name)
+void IQJobProgressDialog::setLabel(const QString& label)
 {
-    if (!names.isEmpty()) {
-        setDone(done);
-        return;
-    }
-    if (isWaiting())
-        return;
-    doneFiles = qBound(0, done, total);
-    ui->progressBar->setValue(doneFiles);
-    ui->countLabel->setText(tr("IDS_PROGRESS_COUNT").arg(doneFiles).arg(total));
-    showName(QFileInfo(name).fileName());
+    if (!stopping)
+        ui->jobLabel->setText(label);
 }
 
-void IQJobProgressDialog::setCount(int count)
+void IQJobProgressDialog::setProgress(int done, int count, const QString& name)
 {
     total = qMax(0, count);
-    ui->progressBar->setRange(0, total);
-    ui->progressBar->setValue(0);
-    doneFiles = 0;
-    ui->countLabel->setWordWrap(false);
-    ui->countLabel->setMinimumHeight(0);
-    ui->countLabel->setText(tr("IDS_PROGRESS_COUNT").arg(0).arg(total));
-    showName(QString());
-    adjustSize();
+    showProgress(done, name);
 }
 
-void IQJobProgressDialog::showName(const QString& name)
+void IQJobProgressDialog::showProgress(int done, const QString& name)
 {
+    doneFiles = qBound(0, done, total);
+    // A range of 0 to 0 makes the bar show that the job works without saying how far it is.
+    ui->progressBar->setRange(0, total);
+    ui->progressBar->setValue(doneFiles);
+    ui->countLabel->setText(
+        total > 0 ? tr("IDS_PROGRESS_COUNT").arg(qMin(doneFiles + 1, total)).arg(total)
+                  : QString());
     const QMargins margins = layout()->contentsMargins();
     const int room = dialogWidth - margins.left() - margins.right();
     ui->nameLabel->setText(

@@ -3,18 +3,21 @@
 
 #include "app/IQAppSettings.h"
 #include "app/IQFileDialogs.h"
+#include "library/IQBackupPasswordDialog.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQFolderImportDialog.h"
 #include "library/IQJobProgressDialog.h"
 #include "library/IQListWidgetItem.h"
 #include "library/IQVaultCheckReport.h"
 #include "security/IQPasswordPrompt.h"
+#include "storage/IQBackupThread.h"
 #include "storage/IQCatalogueReader.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
+#include "storage/IQRestoreThread.h"
 #include "storage/IQVaultCheckThread.h"
 
 #include <QAction>
@@ -22,6 +25,7 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QCursor>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -250,6 +254,7 @@ IQLibraryFrame::~IQLibraryFrame()
     // what it stored unreported; what it reported but nothing catalogued is still listed in the
     // vault journal, and the next start removes it.
     const QList<QPointer<QThread>> workers{importWorker.data(), exportWorker.data(),
+                                           backupWorker.data(), restoreWorker.data(),
                                            checkWorker.data()};
     cancelJob();
     for (const QPointer<QThread>& worker : workers) {
@@ -1168,7 +1173,7 @@ void IQLibraryFrame::on_exportButn_clicked()
     connect(exportWorker, &IQExportThread::exportCancelled, this, &IQLibraryFrame::onJobCancelled);
     connect(exportWorker, &IQExportThread::exportFinished, this, &IQLibraryFrame::onExportFinished);
     watchJobThread(exportWorker);
-    showProgress(new IQJobProgressDialog(tr("IDS_EXPORT"), names, this));
+    showProgress(tr("IDS_EXPORT"), names);
     exportWorker->start(QThread::InheritPriority);
 }
 
@@ -1187,8 +1192,7 @@ void IQLibraryFrame::importFiles(const QStringList& paths)
 {
     if (jobRunning())
         return;
-    startImport(new IQImportThread(paths),
-                new IQJobProgressDialog(tr("IDS_IMPORTING"), paths, this));
+    startImport(new IQImportThread(paths), tr("IDS_IMPORTING"), paths);
 }
 
 void IQLibraryFrame::importFolder()
@@ -1214,11 +1218,12 @@ void IQLibraryFrame::importFolders(const QStringList& folders, const QStringList
     const bool albums = dialog.albumsPerFolder();
     gAppSettings->setFolderAlbums(albums);
     // The files are not known yet: the walk below the folders counts them first.
-    startImport(new IQImportThread(files, folders, albums),
-                new IQJobProgressDialog(tr("IDS_IMPORTING"), tr("IDS_LOOKING_FOR_PHOTOS"), this));
+    startImport(new IQImportThread(files, folders, albums), tr("IDS_LOOKING_FOR_PHOTOS"),
+                QStringList());
 }
 
-void IQLibraryFrame::startImport(IQImportThread* worker, IQJobProgressDialog* dialog)
+void IQLibraryFrame::startImport(IQImportThread* worker, const QString& label,
+                                 const QStringList& names)
 {
     importFailures.clear();
     importAlbums.clear();
@@ -1226,13 +1231,20 @@ void IQLibraryFrame::startImport(IQImportThread* worker, IQJobProgressDialog* di
     jobLeftOut = 0;
     importWorker = worker;
     connect(worker, &IQImportThread::importCounted, this, [this](int count) {
-        if (progressDialog)
-            progressDialog->setCount(count);
+        if (!progressDialog)
+            return;
+        progressDialog->setLabel(tr("IDS_IMPORTING"));
+        progressDialog->setProgress(0, count, QString());
     });
-    connect(worker, &IQImportThread::importing, this, [this](int index, const QString& file) {
-        if (progressDialog)
-            progressDialog->setDone(index + 1, file);
-    });
+    // Without names up front (a walk), each step names the file it reports.
+    const bool named = !names.isEmpty();
+    connect(worker, &IQImportThread::importing, this,
+            [this, named](int index, const QString& file) {
+                if (named)
+                    updateProgress(index);
+                else if (progressDialog)
+                    progressDialog->setProgress(index, progressDialog->count(), file);
+            });
     connect(worker, &IQImportThread::importFailed, this, &IQLibraryFrame::onImportFailed);
     connect(worker, &IQImportThread::importSkipped, this,
             [this](int count) { importNotPictures = count; });
@@ -1241,7 +1253,7 @@ void IQLibraryFrame::startImport(IQImportThread* worker, IQJobProgressDialog* di
             [this](const QStringList& albums) { importAlbums = albums; });
     connect(worker, &IQImportThread::importFinished, this, &IQLibraryFrame::onImportFinished);
     watchJobThread(worker);
-    showProgress(dialog);
+    showProgress(label, names);
     worker->start(QThread::InheritPriority);
 }
 
@@ -1250,21 +1262,149 @@ void IQLibraryFrame::checkVault()
     if (jobRunning())
         return;
     checkWorker = new IQVaultCheckThread;
+    // The bar only shows that the check works until the photos to read whole are counted.
     connect(checkWorker, &IQVaultCheckThread::checkBegin, this, [this](int count) {
-        // Without photos to read whole, the dialog keeps saying what it does.
-        if (progressDialog && count > 0)
-            progressDialog->setCount(count);
+        if (progressDialog)
+            progressDialog->setProgress(0, count, QString());
     });
     connect(checkWorker, &IQVaultCheckThread::checking, this,
             [this](int index, const QString& name) {
                 if (progressDialog)
-                    progressDialog->setDone(index + 1, name);
+                    progressDialog->setProgress(index, progressDialog->count(), name);
             });
     connect(checkWorker, &IQVaultCheckThread::checkFinished, this,
             &IQLibraryFrame::onCheckFinished);
     watchJobThread(checkWorker);
-    showProgress(new IQJobProgressDialog(tr("IDS_CHECKING"), tr("IDS_CHECK_WAITING"), this));
+    showProgress(tr("IDS_CHECKING"), QStringList());
     checkWorker->start(QThread::InheritPriority);
+}
+
+void IQLibraryFrame::backUpVault()
+{
+    if (jobRunning() || !confirmPassword())
+        return;
+    const QString suggested =
+        tr("IDS_BACKUP_FILE_NAME").arg(QDate::currentDate().toString(Qt::ISODate)) +
+        QStringLiteral(".lcbackup");
+    QString file;
+    if (getSaveFile(this, file, tr("IDS_BACKUP_TITLE"), gAppSettings->lastSaveDir(),
+                    tr("IDS_BACKUP_FILTER"), suggested,
+                    QStringLiteral("lcbackup")) != QDialog::Accepted ||
+        file.isEmpty())
+        return;
+    gAppSettings->setLastSaveDir(QFileInfo(file).path());
+    IQBackupPasswordDialog dialog(IQBackupPasswordDialog::Create, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    jobFailure.clear();
+    jobCancelled = false;
+    backupTarget = file;
+    backupWorker = new IQBackupThread(file, dialog.password());
+    connect(backupWorker, &IQBackupThread::backupBegin, this,
+            [this](int count) { setJobProgress(0, count, QString()); });
+    connect(backupWorker, &IQBackupThread::backingUp, this, &IQLibraryFrame::updateJobProgress);
+    connect(backupWorker, &IQBackupThread::backupFailed, this, &IQLibraryFrame::onJobFailed);
+    connect(backupWorker, &IQBackupThread::backupCancelled, this, [this] { jobCancelled = true; });
+    connect(backupWorker, &IQBackupThread::backupFinished, this, &IQLibraryFrame::onBackupFinished);
+    watchJobThread(backupWorker);
+    showProgress(tr("IDS_BACKING_UP"), QStringList());
+    backupWorker->start(QThread::InheritPriority);
+}
+
+void IQLibraryFrame::restoreFromBackup()
+{
+    if (jobRunning())
+        return;
+    QString file;
+    if (getOpenFile(this, file, tr("IDS_RESTORE_TITLE"), gAppSettings->lastSaveDir(),
+                    tr("IDS_BACKUP_FILTER")) != QDialog::Accepted ||
+        file.isEmpty())
+        return;
+    gAppSettings->setLastSaveDir(QFileInfo(file).path());
+    IQBackupPasswordDialog dialog(IQBackupPasswordDialog::Open, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    jobFailure.clear();
+    jobCancelled = false;
+    restoreWorker = new IQRestoreThread(file, dialog.password());
+    connect(restoreWorker, &IQRestoreThread::restoreStage, this, [this](int stage, int count) {
+        if (!progressDialog)
+            return;
+        progressDialog->setLabel(stage == IQRestoreThread::CheckingLibrary
+                                     ? tr("IDS_RESTORE_CHECKING")
+                                     : tr("IDS_RESTORING"));
+        setJobProgress(0, count, QString());
+    });
+    connect(restoreWorker, &IQRestoreThread::restoring, this, &IQLibraryFrame::updateJobProgress);
+    connect(restoreWorker, &IQRestoreThread::restoreFailed, this, &IQLibraryFrame::onJobFailed);
+    connect(restoreWorker, &IQRestoreThread::restoreCancelled, this,
+            [this] { jobCancelled = true; });
+    connect(restoreWorker, &IQRestoreThread::restoreFinished, this,
+            &IQLibraryFrame::onRestoreFinished);
+    watchJobThread(restoreWorker);
+    showProgress(tr("IDS_RESTORE_OPENING"), QStringList());
+    restoreWorker->start(QThread::InheritPriority);
+}
+
+void IQLibraryFrame::setJobProgress(int done, int count, const QString& name)
+{
+    if (progressDialog)
+        progressDialog->setProgress(done, count, name);
+}
+
+void IQLibraryFrame::updateJobProgress(int index, const QString& name)
+{
+    if (progressDialog)
+        progressDialog->setProgress(index, progressDialog->count(), name);
+}
+
+void IQLibraryFrame::onJobFailed(const QString& reason)
+{
+    jobFailure = reason;
+}
+
+void IQLibraryFrame::onBackupFinished(int photos, int leftOut)
+{
+    const QString failure = jobFailure;
+    const bool cancelled = jobCancelled;
+    const QString target = backupTarget;
+    jobFailure.clear();
+    jobCancelled = false;
+    backupTarget.clear();
+    endJob();
+    if (!failure.isEmpty()) {
+        report(QMessageBox::Warning, tr("IDS_BACKUP_FAILED") + QStringLiteral("\n\n") + failure);
+    } else if (cancelled) {
+        report(QMessageBox::Information, tr("IDS_BACKUP_CANCELLED"));
+    } else {
+        QString text =
+            tr("IDS_BACKUP_DONE").arg(QLocale().toString(photos), QDir::toNativeSeparators(target));
+        if (leftOut > 0)
+            text += QStringLiteral("\n\n") + tr("IDS_BACKUP_LEFT_OUT").arg(leftOut);
+        report(QMessageBox::Information, text, QFileInfo(target).path());
+    }
+}
+
+void IQLibraryFrame::onRestoreFinished(int restored, int alreadyThere)
+{
+    const QString failure = jobFailure;
+    const bool cancelled = jobCancelled;
+    jobFailure.clear();
+    jobCancelled = false;
+    endJob();
+    // The catalogue was changed behind this frame's back: everything is read again.
+    reloadFromCatalogue();
+    if (!failure.isEmpty()) {
+        report(QMessageBox::Warning, tr("IDS_RESTORE_FAILED") + QStringLiteral("\n\n") + failure);
+    } else if (cancelled) {
+        report(QMessageBox::Information, tr("IDS_RESTORE_CANCELLED"));
+    } else {
+        report(QMessageBox::Information,
+               tr("IDS_RESTORE_DONE")
+                   .arg(QLocale().toString(restored), QLocale().toString(alreadyThere)));
+    }
 }
 
 void IQLibraryFrame::watchJobThread(QThread* worker)
@@ -1273,9 +1413,7 @@ void IQLibraryFrame::watchJobThread(QThread* worker)
     // other way from blocking every later one. Only while it is still the current job: the
     // thread ends just after its last signal, and a new job may have begun in between.
     connect(worker, &QThread::finished, this, [this, worker] {
-        if (worker == static_cast<QThread*>(importWorker.data()) ||
-            worker == static_cast<QThread*>(exportWorker.data()) ||
-            worker == static_cast<QThread*>(checkWorker.data()))
+        if (worker == currentWorker())
             endJob();
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
@@ -1290,7 +1428,20 @@ bool IQLibraryFrame::shownInWindow() const
 
 bool IQLibraryFrame::jobRunning() const
 {
-    return importWorker || exportWorker || checkWorker;
+    return currentWorker() != nullptr;
+}
+
+QThread* IQLibraryFrame::currentWorker() const
+{
+    if (importWorker)
+        return importWorker;
+    if (exportWorker)
+        return exportWorker;
+    if (backupWorker)
+        return backupWorker;
+    if (restoreWorker)
+        return restoreWorker;
+    return checkWorker;
 }
 
 void IQLibraryFrame::setProgressActions(const QList<QAction*>& actions)
@@ -1298,8 +1449,9 @@ void IQLibraryFrame::setProgressActions(const QList<QAction*>& actions)
     progressActions = actions;
 }
 
-void IQLibraryFrame::showProgress(IQJobProgressDialog* dialog)
+void IQLibraryFrame::showProgress(const QString& label, const QStringList& names)
 {
+    auto* dialog = new IQJobProgressDialog(label, names, this);
     progressDialog = dialog;
     dialog->addActions(progressActions);
     connect(dialog, &IQJobProgressDialog::cancelRequested, this, &IQLibraryFrame::cancelJob);
@@ -1333,6 +1485,10 @@ void IQLibraryFrame::cancelJob()
         exportWorker->cancel();
     if (checkWorker)
         checkWorker->cancel();
+    if (backupWorker)
+        backupWorker->cancel();
+    if (restoreWorker)
+        restoreWorker->cancel();
     if (progressDialog)
         progressDialog->setStopping();
 }
@@ -1347,6 +1503,8 @@ void IQLibraryFrame::endJob()
     importWorker = nullptr;
     exportWorker = nullptr;
     checkWorker = nullptr;
+    backupWorker = nullptr;
+    restoreWorker = nullptr;
     closeProgress();
     if (closeWait)
         closeWait->quit();
@@ -1363,9 +1521,15 @@ bool IQLibraryFrame::mayClose()
     // The question names no file, so it may stand over the unlock frame too. It is not put on
     // the progress dialog: that goes when the job ends, possibly while the question is up.
     holdReports = true;
-    const QString question = importWorker   ? tr("IDS_STOP_IMPORT_QUESTION")
-                             : exportWorker ? tr("IDS_STOP_EXPORT_QUESTION")
-                                            : tr("IDS_STOP_CHECK_QUESTION");
+    QString question = tr("IDS_STOP_EXPORT_QUESTION");
+    if (importWorker)
+        question = tr("IDS_STOP_IMPORT_QUESTION");
+    else if (backupWorker)
+        question = tr("IDS_STOP_BACKUP_QUESTION");
+    else if (restoreWorker)
+        question = tr("IDS_STOP_RESTORE_QUESTION");
+    else if (checkWorker)
+        question = tr("IDS_STOP_CHECK_QUESTION");
     const bool stop = QMessageBox::question(window(), QGuiApplication::applicationDisplayName(),
                                             question, QMessageBox::Yes | QMessageBox::No,
                                             QMessageBox::No) == QMessageBox::Yes;
@@ -1375,9 +1539,7 @@ bool IQLibraryFrame::mayClose()
         return false;
     }
     if (jobRunning()) {
-        QPointer<QThread> worker = importWorker   ? static_cast<QThread*>(importWorker)
-                                   : exportWorker ? static_cast<QThread*>(exportWorker)
-                                                  : static_cast<QThread*>(checkWorker);
+        QPointer<QThread> worker = currentWorker();
         cancelJob();
         // The window stays responsive, but takes no input while the job winds down.
         QEventLoop loop;

@@ -14,9 +14,11 @@
 #include <functional>
 #include <memory>
 
+class IQBackupThread;
 class IQEncryptedAlbum;
 class IQExportThread;
 class IQImportThread;
+class IQRestoreThread;
 class IQJobProgressDialog;
 class IQVaultCheckThread;
 class QAction;
@@ -38,7 +40,9 @@ class IQLibraryFrame;
 // view and lets the user open, favour, delete, export and import photos, manage albums and lock.
 //
 // Contract:
-// - Everything runs on the interface thread; the catalogue (IQDatabaseMgr) is used only here.
+// - Everything runs on the interface thread; the catalogue (IQDatabaseMgr) is used only here,
+//   but for a restore, whose worker changes it on a connection of its own: the frame reads it
+//   all again when the restore ends.
 // - Tree entries carry their kind as item type (PhotosEntry ... AlbumEntry); an album entry holds
 //   the album's name under role 257 and its id under role 258, and its row widget holds the name
 //   as label text and as the object name of its remove button: the three are kept equal.
@@ -47,7 +51,9 @@ class IQLibraryFrame;
 //   runs at a time (a request while one runs is ignored), and the worker pointers are cleared
 //   however a job ends. Cancel stops
 //   after the photo in flight: an import catalogues and reports the photos stored before it, an
-//   export keeps the files finished before it; nothing of the photo in flight stays.
+//   export keeps the files finished before it; nothing of the photo in flight stays. Backups
+//   and restores are jobs of the same kind: a cancelled backup leaves no file, a cancelled
+//   restore changes nothing.
 // - While the frame is hidden (locked) its progress dialog is hidden too and the job goes on;
 //   the reports at the end of jobs (they may name files) wait until the frame is shown again.
 // - mayClose() is asked before the window closes: during a job the user chooses between going
@@ -110,6 +116,11 @@ public:
     void importPhotos();
     // Imports the given files without asking.
     void importFiles(const QStringList& paths);
+    // Asks where to save a backup of the whole vault and for its password, then writes it.
+    void backUpVault();
+    // Asks for a backup and its password, then merges it into the library.
+    void restoreFromBackup();
+
     // Asks for a folder (last import folder), then imports it as importFolders does.
     void importFolder();
     // Asks whether to make an album per folder (the answer is remembered), then imports files
@@ -118,7 +129,7 @@ public:
     // Checks the vault (IQVaultCheck::examine) and reports what it found.
     void checkVault();
 
-    // Whether an import, an export or a check is running.
+    // Whether an import, an export, a backup, a restore or a check is running.
     bool jobRunning() const;
     // Whether the window may close now. With a job running it asks whether to stop it: No (the
     // default) keeps the job running and gives false; Yes cancels it and returns true only once
@@ -214,9 +225,10 @@ private:
     bool confirmPassword();
     // Ends the job when its thread ends, and deletes the worker then.
     void watchJobThread(QThread* worker);
-    void showProgress(IQJobProgressDialog* dialog);
-    // Connects an import's signals and starts it behind dialog.
-    void startImport(IQImportThread* worker, IQJobProgressDialog* dialog);
+    void showProgress(const QString& label, const QStringList& names);
+    // Connects an import's signals and starts it behind a progress dialog (label, and the names
+    // of the files when they are known up front).
+    void startImport(IQImportThread* worker, const QString& label, const QStringList& names);
     void updateProgress(int index);
     void closeProgress();
     void cancelJob();
@@ -231,6 +243,14 @@ private:
     void recoverOrphans(const QStringList& names);
     void onExportFailed(const QString& displayName, const QString& reason);
     void onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> files);
+    // Backups and restores name their items as they go.
+    void setJobProgress(int done, int count, const QString& name);
+    void updateJobProgress(int index, const QString& name);
+    void onJobFailed(const QString& reason);
+    void onBackupFinished(int photos, int leftOut);
+    void onRestoreFinished(int restored, int alreadyThere);
+    // The worker of the running job; null when none runs.
+    QThread* currentWorker() const;
     // Gives the report of a job's end now, or once the frame is shown (and no close question
     // is up).
     // folder: the box also offers to open that folder. details: the box's details. after: runs
@@ -307,6 +327,12 @@ private:
     QPointer<IQImportThread> importWorker;
     QPointer<IQExportThread> exportWorker;
     QPointer<IQVaultCheckThread> checkWorker;
+    QPointer<IQBackupThread> backupWorker;
+    QPointer<IQRestoreThread> restoreWorker;
+    // Why the running backup or restore failed, whether it was cancelled, where a backup goes.
+    QString jobFailure;
+    bool jobCancelled = false;
+    QString backupTarget;
     QList<QAction*> progressActions;
     QList<QPair<QString, QString>> importFailures;
     QList<QPair<QString, QString>> exportFailures;

@@ -139,6 +139,33 @@ bool syncDirectoryToDisk(const QString& directory)
     return rc == 0;
 }
 
+bool replaceFile(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::rename(source.constData(), target.constData()) != 0)
+        return false;
+    // The rename is done; a directory that cannot be synced only loses the guarantee.
+    const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+    return true;
+}
+
+bool syncFileSystem(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::syncfs(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
 MoveResult moveToNewName(const QString& from, const QString& to)
 {
     const QByteArray source = QFile::encodeName(from);

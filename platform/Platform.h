@@ -58,6 +58,15 @@ enum class MoveResult
 // during the call.
 MoveResult moveToNewName(const QString& from, const QString& to);
 
+// Gives the file from the name to in one step, replacing the file that has it (one the user
+// chose to replace), and then writes the directory to the disk so the name survives a power
+// loss. A directory at to is never replaced. from is left as it was when this fails.
+bool replaceFile(const QString& from, const QString& to);
+
+// Writes everything the system still holds for the file system that path lies on to the disk
+// (many new files at once, cheaper than one sync each).
+bool syncFileSystem(const QString& path);
+
 // An exclusive advisory lock on a file, from tryLock until unlock or destruction. The kernel
 // drops it when the holding process ends, however it ends, so what the file holds never decides
 // who owns it. Two FileLock objects on the same file conflict in one process as across processes.

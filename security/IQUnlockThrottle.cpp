@@ -97,7 +97,13 @@ bool IQUnlockThrottle::writeCount() const
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QByteArray::number(count) + '\n');
+    const QByteArray line = QByteArray::number(count) + '\n';
+    // Flushed first: commit() does not notice when its own last flush fails.
+    if (file.write(line) != line.size() || !file.flush()) {
+        file.cancelWriting();
+        qDebug() << "Cannot store the count of wrong passwords" << path << file.errorString();
+        return false;
+    }
     if (!file.commit()) {
         qDebug() << "Cannot store the count of wrong passwords" << path << file.errorString();
         return false;

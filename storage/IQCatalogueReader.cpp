@@ -12,9 +12,29 @@
 #include <QSqlQuery>
 #include <QThreadPool>
 
+#include <atomic>
+
+namespace {
+
+// One read at a time: views switched quickly queue their reads here, and each one superseded
+// before its turn is skipped instead of reading 100,000 rows for nothing.
+QThreadPool* readerPool()
+{
+    // Owned by the application, whose end waits for a read still running.
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool(QCoreApplication::instance());
+        threads->setMaxThreadCount(1);
+        return threads;
+    }();
+    return pool;
+}
+
+} // namespace
+
 struct IQCatalogueReader::Request
 {
     int ticket = 0;
+    std::atomic<bool> superseded{false};
     QSemaphore done;
     Result result;
 };
@@ -69,6 +89,8 @@ int IQCatalogueReader::start(View view, int albumId)
 {
     auto request = std::make_shared<Request>();
     request->ticket = ++newest;
+    if (pending)
+        pending->superseded = true;
     pending = request;
     IQDatabaseMgr::instance();
     const QSqlDatabase catalogue = QSqlDatabase::database();
@@ -78,8 +100,9 @@ int IQCatalogueReader::start(View view, int albumId)
     if (pragma.exec(QStringLiteral("PRAGMA busy_timeout")) && pragma.next())
         busyTimeoutMs = qMax(0, pragma.value(0).toInt());
     const QPointer<IQCatalogueReader> self(this);
-    QThreadPool::globalInstance()->start([self, request, path, busyTimeoutMs, view, albumId] {
-        request->result = read(path, busyTimeoutMs, view, albumId);
+    readerPool()->start([self, request, path, busyTimeoutMs, view, albumId] {
+        if (!request->superseded)
+            request->result = read(path, busyTimeoutMs, view, albumId);
         request->done.release();
         // Told on the application's thread, where the guard is looked at: a reader gone or
         // onto a newer read by then hears nothing.

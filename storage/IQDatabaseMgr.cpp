@@ -67,6 +67,35 @@ const char* const dateTakenFormat = "yyyy-MM-ddTHH:mm:ss";
 // Lists up to this long have their facts looked up photo by photo.
 constexpr int maxFactsLookups = 1000;
 
+// dateTakenFormat read by hand: QDateTime::fromString costs some 20 us a date, seconds for a large
+// library. Anything but the exact layout of digits reads as no date.
+QDateTime dateTakenFromStored(const QString& text)
+{
+    if (text.size() != 19 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-') ||
+        text.at(10) != QLatin1Char('T') || text.at(13) != QLatin1Char(':') ||
+        text.at(16) != QLatin1Char(':'))
+        return QDateTime();
+    const auto number = [&text](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const int digit = text.at(i).unicode() - '0';
+            if (digit < 0 || digit > 9)
+                return -1;
+            value = value * 10 + digit;
+        }
+        return value;
+    };
+    const int year = number(0, 4);
+    // A year that is not four digits would read as a year before Christ, which QDate takes.
+    if (year < 0)
+        return QDateTime();
+    const QDate date(year, number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time);
+}
+
 // Dates are stored as unsigned 32-bit seconds since 1970 (UTC); out of range is 0xFFFFFFFF.
 qint64 storedSeconds(const QDateTime& date)
 {
@@ -413,7 +442,7 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         facts.read = row.value(1).toInt() > 0;
         const QString dateTaken = row.value(2).toString();
         if (!dateTaken.isEmpty())
-            facts.dateTaken = QDateTime::fromString(dateTaken, QLatin1String(dateTakenFormat));
+            facts.dateTaken = dateTakenFromStored(dateTaken);
         const QString camera = row.value(3).toString();
         if (!camera.isEmpty()) {
             auto shared = cameras.find(camera);

@@ -365,6 +365,11 @@ bool IQEncryptedFile::removeVaultFiles(const IQEncryptedFile& photo, QStringList
     return gone;
 }
 
+QString IQEncryptedFile::keyText()
+{
+    return vaultKey;
+}
+
 bool IQEncryptedFile::matchesSourceSize(qint64 storedLength, qint64 sourceSize)
 {
     return sourceSize >= 0 && storedLength == aesPaddedLength(sourceSize);

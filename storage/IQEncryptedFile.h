@@ -80,6 +80,9 @@ public:
     // 16; the range is cut at the end of the file. Empty (ok false) when it cannot be read.
     static QByteArray decryptRange(const QString& path, qint64 offset, qint64 length,
                                    bool* ok = nullptr);
+    // The key text every vault file is encrypted under (as key and as IV), for code that
+    // decrypts stored bytes as they stream past (IQSourceHash).
+    static QString keyText();
     // Whether decrypted bytes of length storedLength can hold a source of sourceSize bytes: whole
     // blocks, and no more padding than one block needs.
     static bool matchesSourceSize(qint64 storedLength, qint64 sourceSize);

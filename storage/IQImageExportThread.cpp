@@ -42,7 +42,9 @@ QString IQImageExportThread::writeImageFile(const QImage& image, const QString& 
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
+    // Flushed before the commit, which does not notice when its own last flush fails: a full
+    // disk would otherwise leave a cut picture under the chosen name, reported as saved.
+    if (!writer.write(image) || !file.flush()) {
         // A failed write of the file is the better reason ("No space left on device").
         const QString reason =
             file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();

@@ -94,7 +94,9 @@ bool IQVaultJournal::forget(const QStringList& names)
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(kept) != kept.size()) {
+    // Flushed first: QSaveFile::commit() does not notice when its own last flush fails (a full
+    // disk), and would put a cut journal in place.
+    if (file.write(kept) != kept.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

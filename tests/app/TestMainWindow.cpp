@@ -33,6 +33,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -130,6 +131,12 @@ void TestMainWindow::formAndMenus()
     for (QAction* action : window.menuBar()->actions())
         menus << action->text();
     QCOMPARE(menus, (QStringList{"IDS_FILE", "IDS_VIEW", "IDS_TOOLS", "IDS_HELP"}));
+    QStringList fileEntries;
+    for (QAction* action : window.menuBar()->actions().first()->menu()->actions())
+        fileEntries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    QCOMPARE(fileEntries, (QStringList{"IDS_IMPORT", "IDS_IMPORT_FOLDER", "|", "IDS_BACK_UP_VAULT",
+                                       "IDS_RESTORE_FROM_BACKUP", "|", "IDS_SETTINGS", "|",
+                                       window.tr("E&xit")}));
     QCOMPARE(window.importAction->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(window.importFolderAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
     QCOMPARE(window.lockAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
@@ -179,6 +186,9 @@ void TestMainWindow::actionStatesFollowFrame()
     QCOMPARE(window.toolsMenu->menuAction()->isVisible(), tools);
     // Like the imports, the check starts from the library only.
     QCOMPARE(window.checkVaultAction->isEnabled(), import);
+    // Backup and restore are library jobs, as imports are.
+    QCOMPARE(window.backupAction->isEnabled(), import);
+    QCOMPARE(window.restoreAction->isEnabled(), import);
     QCOMPARE(window.settingsAction->isEnabled(), settings);
     QCOMPARE(window.lockAction->isEnabled(), lock);
     if (state != MainWindow::FullView) {

@@ -702,7 +702,8 @@ step "11. Change the password in File > Settings..."
 record_before=$(md5sum <"$data/com.lumencache.UD")
 click_main 24 12
 menu=$(wait_box 5) || fail "the File menu did not open"
-key Down Down Down Return # Import..., Import Folder..., Settings...
+# Import..., Import Folder..., Back Up Vault..., Restore from Backup..., Settings...
+key Down Down Down Down Down Return
 settings=$(wait_window 10 '^Settings$') || fail "Settings... did not open the settings dialog"
 wait_until 5 painted "$settings" || fail "the settings dialog stays unpainted"
 stable_shot settings >/dev/null

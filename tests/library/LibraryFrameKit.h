@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -134,6 +135,34 @@ public:
                 dialog->setDirectory(folder);
                 static_cast<QDialog*>(dialog)->accept();
             }
+            return true;
+        };
+    }
+
+    // Chooses path in the next file dialog (to open or to save).
+    static Step fileDialog(const QString& path)
+    {
+        return [path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            // Typed, as a person would: a name already suggested gives way.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+            return true;
+        };
+    }
+    // Types password (and repeated, when the dialog asks twice) into the backup's password
+    // dialog and presses OK.
+    static Step backupPassword(const QString& password, const QString& repeated = QString())
+    {
+        return [password, repeated](QWidget* modal) {
+            if (!modal->inherits("IQBackupPasswordDialog"))
+                return false;
+            modal->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(password);
+            modal->findChild<QLineEdit*>(QStringLiteral("repeatEdit"))->setText(repeated);
+            modal->findChild<QPushButton*>(QStringLiteral("okButn"))->click();
             return true;
         };
     }

@@ -5,6 +5,7 @@
 #include "LibraryFrameKit.h"
 
 #include "app/IQAppSettings.h"
+#include "library/IQBackupPasswordDialog.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQFolderImportDialog.h"
 #include "library/IQJobProgressDialog.h"
@@ -13,11 +14,13 @@
 #include "platform/Platform.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecurityManager.h"
+#include "storage/IQBackupThread.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
+#include "storage/IQRestoreThread.h"
 #include "storage/IQVaultJournal.h"
 
 #include <QApplication>
@@ -33,7 +36,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -79,21 +81,24 @@ public:
     QString translate(const char* context, const char* source, const char* = nullptr,
                       int = -1) const override
     {
-        if (qstrcmp(context, "IQLibraryFrame") != 0)
-            return QString();
         static const QHash<QByteArray, QString> texts{
-            {"IDS_PHOTO_NUM_FILTERED", QStringLiteral("%1 of %2 photos")},
-            {"IDS_ALBUM_NUM_FILTERED", QStringLiteral("%1 of %2 albums")},
-            {"IDS_EXPORT_DONE", QStringLiteral("Exported %1 photos to %2")},
-            {"IDS_EMPTY_TRASH_MESSAGE",
+            {"IQLibraryFrame/IDS_PHOTO_NUM_FILTERED", QStringLiteral("%1 of %2 photos")},
+            {"IQLibraryFrame/IDS_ALBUM_NUM_FILTERED", QStringLiteral("%1 of %2 albums")},
+            {"IQLibraryFrame/IDS_EXPORT_DONE", QStringLiteral("Exported %1 photos to %2")},
+            {"IQLibraryFrame/IDS_BACKUP_DONE", QStringLiteral("%1 photos were backed up to %2.")},
+            {"IQLibraryFrame/IDS_RESTORE_DONE",
+             QStringLiteral("%1 photos restored, %2 already in the library.")},
+            {"IQBackupPasswordDialog/IDS_BACKUP_PASSWORD_SHORT",
+             QStringLiteral("The backup's password must have at least %1 characters.")},
+            {"IQLibraryFrame/IDS_EMPTY_TRASH_MESSAGE",
              QStringLiteral("Are you sure you want to permanently delete all %1 photo(s) in the "
                             "Trash?")},
-            {"IDS_EMPTY_TRASH_HINT",
+            {"IQLibraryFrame/IDS_EMPTY_TRASH_HINT",
              QStringLiteral(
                  "The Trash is empty.\nDeleted photos wait here for %1 days, then they are "
                  "removed for good.")},
         };
-        return texts.value(source);
+        return texts.value(QByteArray(context) + '/' + source);
     }
 };
 
@@ -150,7 +155,6 @@ private slots:
     void exportNamesPhotosItCouldNotWrite();
     void exportAsksPasswordAtHighLevel();
     void progressDialogGoesOnlyWithItsJob();
-    void progressOfAJobThatCountsFirst();
     void cancelledImportKeepsWhatItReported();
     void cancelledExportKeepsFinishedFiles();
     void failureReportListsTenThenCounts();
@@ -165,6 +169,9 @@ private slots:
     void sortOrders();
     void sortMenuAndDatesReadLater();
     void albumRenameFromMenuAndCounts();
+    void backupAndRestoreThroughTheFrame();
+    void backupPasswordRules_data();
+    void backupPasswordRules();
 
 private:
     // A photo of colour in the vault and the catalogue; favorite when rating is 1.
@@ -1129,29 +1136,6 @@ void TestLibraryFrame::progressDialogGoesOnlyWithItsJob()
     QCOMPARE(list(frame)->count(), 6);
 }
 
-void TestLibraryFrame::progressOfAJobThatCountsFirst()
-{
-    IQJobProgressDialog dialog(QStringLiteral("Importing"), QStringLiteral("Looking"), nullptr);
-    auto* bar = dialogChild<QProgressBar>(&dialog, "progressBar");
-    auto* count = dialogChild<QLabel>(&dialog, "countLabel");
-    // Waiting: a busy bar and what it waits for; progress cannot be given yet.
-    QVERIFY(dialog.isWaiting());
-    QCOMPARE(bar->maximum(), 0);
-    QCOMPARE(count->text(), QStringLiteral("Looking"));
-    dialog.setDone(3, QStringLiteral("/a/b.jpg"));
-    QCOMPARE(count->text(), QStringLiteral("Looking"));
-    // Counted: the bar measures, and each step names the file done.
-    dialog.setCount(5);
-    QVERIFY(!dialog.isWaiting());
-    QCOMPARE(dialog.count(), 5);
-    dialog.setDone(2, QStringLiteral("/photos/Trip/c.jpg"));
-    QCOMPARE(bar->value(), 2);
-    QCOMPARE(
-        count->text(),
-        QCoreApplication::translate("IQJobProgressDialog", "IDS_PROGRESS_COUNT").arg(2).arg(5));
-    QCOMPARE(dialogChild<QLabel>(&dialog, "nameLabel")->text(), QStringLiteral("c.jpg"));
-}
-
 void TestLibraryFrame::cancelledImportKeepsWhatItReported()
 {
     // Enough sources that those not begun at the cancel outnumber the threads that store.
@@ -1695,6 +1679,108 @@ void TestLibraryFrame::albumRenameFromMenuAndCounts()
     QCOMPARE(tree(frame)->itemWidget(trips, 0)->findChild<QLabel*>("textLabel")->text(),
              QStringLiteral("Journeys"));
     QCOMPARE(countOf(trips), QStringLiteral("2"));
+}
+
+void TestLibraryFrame::backupAndRestoreThroughTheFrame()
+{
+    const auto kept = addPhoto(QStringLiteral("kept.jpg"), Qt::red, 1);
+    const auto lost = addPhoto(QStringLiteral("lost.png"), Qt::blue);
+    IQLibraryFrame frame;
+    show(frame);
+    QTemporaryDir target;
+    const QString path = target.filePath(QStringLiteral("mine.lcbackup"));
+    const QString password = QStringLiteral("twelve words");
+    ModalScript script;
+    script.run({ModalScript::fileDialog(path), ModalScript::backupPassword(password, password),
+                script.messageBox()});
+    frame.backUpVault();
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.backupWorker && !frame.progressDialog, slow);
+    QCOMPARE(
+        script.texts,
+        QStringList{
+            QStringLiteral("2 photos were backed up to %1.").arg(QDir::toNativeSeparators(path))});
+    QVERIFY(QFileInfo(path).isFile());
+
+    // The photo deleted since comes back, the other one is known; the grid shows both.
+    QVERIFY(IQDatabaseMgr::instance()->deleteFiles({lost}));
+    script.texts.clear();
+    script.run({ModalScript::fileDialog(path), ModalScript::backupPassword(password),
+                script.messageBox()});
+    frame.restoreFromBackup();
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.restoreWorker && !frame.progressDialog, slow);
+    QCOMPARE(script.texts,
+             QStringList{QStringLiteral("1 photos restored, 1 already in the library.")});
+    QCOMPARE(listedNames(frame), (QStringList{"kept.jpg", "lost.png"}));
+
+    // A wrong password says so, and nothing changes.
+    const QStringList before = cataloguedVaultFiles();
+    script.texts.clear();
+    script.run({ModalScript::fileDialog(path), ModalScript::backupPassword(password + "!"),
+                script.messageBox()});
+    frame.restoreFromBackup();
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.restoreWorker, slow);
+    QCOMPARE(script.texts, QStringList{frameText("IDS_RESTORE_FAILED") + QStringLiteral("\n\n") +
+                                       IQRestoreThread::tr("IDS_RESTORE_WRONG_PASSWORD")});
+    QCOMPARE(cataloguedVaultFiles(), before);
+    QCOMPARE(vaultFiles(), before);
+}
+
+void TestLibraryFrame::backupPasswordRules_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("repeated");
+    QTest::addColumn<QString>("warning"); // empty: accepted
+    const auto text = [](const char* key) {
+        return QCoreApplication::translate("IQBackupPasswordDialog", key);
+    };
+    const int create = IQBackupPasswordDialog::Create;
+    QTest::newRow("empty") << create << ""
+                           << "" << text("IDS_BACKUP_PASSWORD_EMPTY");
+    QTest::newRow("not repeated") << create << "long enough"
+                                  << "" << text("IDS_BACKUP_PASSWORD_EMPTY");
+    QTest::newRow("blanks") << create << "          "
+                            << "          " << text("IDS_BACKUP_PASSWORD_BLANK");
+    QTest::newRow("short") << create << "seven 7"
+                           << "seven 7"
+                           << QStringLiteral("The backup's password must have at least 8 "
+                                             "characters.");
+    QTest::newRow("different") << create << "long enough"
+                               << "long enough " << text("IDS_BACKUP_PASSWORD_MISMATCH");
+    QTest::newRow("good") << create << " eight ch"
+                          << " eight ch" << QString();
+    QTest::newRow("open: empty") << int(IQBackupPasswordDialog::Open) << ""
+                                 << "" << text("IDS_RESTORE_PASSWORD_EMPTY");
+    QTest::newRow("open: short is fine") << int(IQBackupPasswordDialog::Open) << "x"
+                                         << "" << QString();
+}
+
+void TestLibraryFrame::backupPasswordRules()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, password);
+    QFETCH(QString, repeated);
+    QFETCH(QString, warning);
+    IQBackupPasswordDialog dialog{IQBackupPasswordDialog::Mode(mode)};
+    dialog.findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(password);
+    dialog.findChild<QLineEdit*>(QStringLiteral("repeatEdit"))->setText(repeated);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("repeatEdit"))->isVisibleTo(&dialog),
+             mode == IQBackupPasswordDialog::Create);
+    ModalDriver driver;
+    driver.armMessageBox();
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.findChild<QPushButton*>(QStringLiteral("okButn"))->click();
+    if (warning.isEmpty()) {
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(!driver.answered());
+        QCOMPARE(dialog.password(), password);
+    } else {
+        QCOMPARE(accepted.count(), 0);
+        QCOMPARE(driver.lastText, warning);
+    }
 }
 
 LUMENCACHE_TEST_MAIN(TestLibraryFrame)

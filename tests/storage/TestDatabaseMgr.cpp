@@ -407,6 +407,16 @@ void TestDatabaseMgr::factsLiveAndDieWithTheirPhoto()
     QVERIFY(catalogue()->deleteFiles({known}));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM photo_facts")).toInt(), others + 1);
     QVERIFY(catalogue()->photosWithHash(known->facts.sha256).isEmpty());
+
+    // A damaged or crafted date reads as no date.
+    for (const char* damaged : {"2019-13-45T10:00:00", "2019-07-14 18:30:05", "2019-07-14T18:30",
+                                "20x9-07-14T18:30:05", "garbage"}) {
+        QVERIFY(execute(QStringLiteral("UPDATE photo_facts SET dateTaken = ? WHERE photoId = ?"),
+                        {QString::fromLatin1(damaged), old->id}));
+        const IQEncryptedFileList read = catalogue()->allFiles();
+        QVERIFY(!read.isEmpty());
+        QVERIFY2(!read.first()->facts.dateTaken.isValid(), damaged);
+    }
 }
 
 void TestDatabaseMgr::albumsOfFileListsOnlyItsAlbums()

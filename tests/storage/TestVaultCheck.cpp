@@ -21,6 +21,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
+
+#include <csignal>
+#include <sys/resource.h>
 
 // The start-up check works on the sandbox's data directory with a connection of its own; these
 // tests look at the catalogue through another named connection, opened only while they look.
@@ -155,6 +159,7 @@ private slots:
     void sourceLengthFromThePadding_data();
     void sourceLengthFromThePadding();
     void reportIsShownToTheUser();
+    void journalRewriteOnAFullDiskKeepsTheOldJournal();
 
 private:
     QString source(const QString& name, const QByteArray& bytes);
@@ -607,4 +612,31 @@ void TestVaultCheck::reportIsShownToTheUser()
 }
 
 LUMENCACHE_TEST_MAIN(TestVaultCheck)
+// A journal rewritten on a full disk must stay as it was: a cut one would forget the names of
+// files no row owns, and the next start would bring them back as recovered photos.
+void TestVaultCheck::journalRewriteOnAFullDiskKeepsTheOldJournal()
+{
+    QVERIFY(IQVaultJournal::reset());
+    const QStringList names{QUuid::createUuid().toString(), QUuid::createUuid().toString(),
+                            QUuid::createUuid().toString()};
+    QVERIFY(IQVaultJournal::add(names));
+    const QByteArray before = readFile(IQVaultJournal::path());
+
+    // New files may hold 20 bytes: the rewrite (two names) fails only when it is flushed.
+    rlimit saved = {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 20;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool forgotten = IQVaultJournal::forget({names.first()});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!forgotten);
+    QCOMPARE(readFile(IQVaultJournal::path()), before);
+    QCOMPARE(IQVaultJournal::names(), names);
+    QVERIFY(IQVaultJournal::reset());
+}
+
 #include "TestVaultCheck.moc"

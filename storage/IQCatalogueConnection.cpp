@@ -1,0 +1,34 @@
+#include "storage/IQCatalogueConnection.h"
+
+#include "security/IQSecureRecord.h"
+#include "storage/IQDatabaseMgr.h"
+
+#include <QAtomicInt>
+
+namespace {
+
+QAtomicInt connections;
+
+} // namespace
+
+IQCatalogueConnection::IQCatalogueConnection(const QString& path, const QString& options)
+    : name(QStringLiteral("lumencache-own-%1").arg(connections.fetchAndAddRelaxed(1)))
+{
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(options);
+}
+
+IQCatalogueConnection::~IQCatalogueConnection()
+{
+    db.close();
+    // Qt removes a connection only once no QSqlDatabase refers to it any more.
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+QString IQCatalogueConnection::cataloguePath()
+{
+    const QString data = appDataDirectory();
+    return data.isEmpty() ? QString() : data + QLatin1Char('/') + IQDatabaseMgr::fileName();
+}
