@@ -1243,7 +1243,8 @@ void IQLibraryFrame::startImport(IQImportThread* worker, const QString& label,
                 if (named)
                     updateProgress(index);
                 else if (progressDialog)
-                    progressDialog->setProgress(index, progressDialog->count(), file);
+                    progressDialog->setProgress(index, progressDialog->count(),
+                                                QFileInfo(file).fileName());
             });
     connect(worker, &IQImportThread::importFailed, this, &IQLibraryFrame::onImportFailed);
     connect(worker, &IQImportThread::importSkipped, this,

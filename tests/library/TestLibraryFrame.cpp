@@ -945,7 +945,20 @@ void TestLibraryFrame::folderImportAsksThenBringsTheTreeIn()
     };
     script.run(answer > 0 ? QList<ModalScript::Step>{options, script.messageBox()}
                           : QList<ModalScript::Step>{options});
+    JobHold hold(1);
     frame.importFolders({root});
+    if (answer > 0) {
+        // Counted, the import says so and names each file it reports, by its name alone.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            frame.progressDialog &&
+                !dialogChild<QLabel>(frame.progressDialog, "nameLabel")->text().isEmpty(),
+            slow);
+        QCOMPARE(dialogChild<QLabel>(frame.progressDialog, "jobLabel")->text(),
+                 frameText("IDS_IMPORTING"));
+        QCOMPARE(frame.progressDialog->count(), 4);
+        QVERIFY(!dialogChild<QLabel>(frame.progressDialog, "nameLabel")->text().contains('/'));
+    }
+    hold.release();
     QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
     QCOMPARE(asked, QCoreApplication::translate("IQFolderImportDialog", "IDS_IMPORT_FOLDER_TEXT")
                         .arg(QLocale().quoteString(QStringLiteral("Holiday"))));
