@@ -233,7 +233,7 @@ void TestVaultWorkers::importReportsInSourceOrder()
 void TestVaultWorkers::importStoresTwinsOnce_data()
 {
     // Sources as name=content; content "a" stands for the same bytes wherever it appears.
-    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("heldIndex");
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("duplicates");
@@ -257,12 +257,12 @@ void TestVaultWorkers::importStoresTwinsOnce_data()
 
 void TestVaultWorkers::importStoresTwinsOnce()
 {
-    QFETCH(QStringList, sources);
+    QFETCH(QStringList, entries);
     QFETCH(int, heldIndex);
     QFETCH(QStringList, stored);
     QFETCH(QStringList, duplicates);
     QStringList files;
-    for (const QString& entry : sources) {
+    for (const QString& entry : entries) {
         const QStringList parts = entry.split(QLatin1Char('='));
         files << source(parts.at(0), patternBytes(5000) + parts.at(1).toUtf8());
     }
@@ -272,6 +272,9 @@ void TestVaultWorkers::importStoresTwinsOnce()
             QThread::msleep(150);
     };
     IQImportThread worker(files);
+    // A catalogue that cannot be read is told once; the sources are still compared.
+    worker.checkAgainst(sources.filePath(QStringLiteral("no such folder/catalogue")), 0);
+    QSignalSpy checkFailed(&worker, &IQImportThread::duplicateCheckFailed);
     QSignalSpy duplicate(&worker, &IQImportThread::importDuplicate);
     QSignalSpy failed(&worker, &IQImportThread::importFailed);
     QSignalSpy finished(&worker, &IQImportThread::importFinished);
@@ -280,6 +283,7 @@ void TestVaultWorkers::importStoresTwinsOnce()
     IQImportThread::beforeStore = nullptr;
     QVERIFY(ended);
 
+    QCOMPARE(checkFailed.size(), 1);
     QCOMPARE(failed.size(), 0);
     QCOMPARE(names(finishedList(finished)), stored);
     QStringList reported;
