@@ -236,10 +236,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < hashRounds; ++i)
         ok = ok && IQPhotoFacts::sha256Of(source).size() == 32;
     const double hashUs = double(timer.nsecsElapsed()) / 1e3 / hashRounds;
-    std::printf("duplicate check against %d photos
-", oldCatalogueCount);
-    std::printf("  hashes read once per import: %lld ms (%d hashes, %s)
-",
+    std::printf("duplicate check against %d photos\n", oldCatalogueCount);
+    std::printf("  hashes read once per import: %lld ms (%d hashes, %s)\n",
                 static_cast<long long>(loadMs), known.size(), loaded ? "ok" : "FAILED");
     std::printf("  per source: lookup and claim %.2f us (%d found), SHA-256 of 3 MB %.0f us\n",
                 checkUs, found, hashUs);
