@@ -15,6 +15,7 @@
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
+#include "storage/IQKnownHashes.h"
 #include "storage/IQRestoreThread.h"
 
 #include <QAction>
@@ -1183,10 +1184,22 @@ void IQLibraryFrame::importFiles(const QStringList& paths)
     if (jobRunning())
         return;
     importFailures.clear();
+    importDuplicates.clear();
+    duplicateCheckError.clear();
     jobLeftOut = 0;
     importWorker = new IQImportThread(paths);
+    QString cataloguePath;
+    int busyTimeoutMs = 0;
+    IQKnownHashes::catalogueLocation(&cataloguePath, &busyTimeoutMs);
+    importWorker->checkAgainst(cataloguePath, busyTimeoutMs);
     connect(importWorker, &IQImportThread::importing, this, &IQLibraryFrame::updateProgress);
     connect(importWorker, &IQImportThread::importFailed, this, &IQLibraryFrame::onImportFailed);
+    connect(importWorker, &IQImportThread::importDuplicate, this,
+            [this](const QString& file, const QString& reason) {
+                importDuplicates.append({QDir::toNativeSeparators(file), reason});
+            });
+    connect(importWorker, &IQImportThread::duplicateCheckFailed, this,
+            [this](const QString& reason) { duplicateCheckError = reason; });
     connect(importWorker, &IQImportThread::importCancelled, this, &IQLibraryFrame::onJobCancelled);
     connect(importWorker, &IQImportThread::importFinished, this, &IQLibraryFrame::onImportFinished);
     watchJobThread(importWorker);
@@ -1530,6 +1543,10 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
 {
     const QList<QPair<QString, QString>> failures = importFailures;
     importFailures.clear();
+    const QList<QPair<QString, QString>> duplicates = importDuplicates;
+    importDuplicates.clear();
+    const QString checkError = duplicateCheckError;
+    duplicateCheckError.clear();
     const int leftOut = jobLeftOut;
     jobLeftOut = 0;
 
@@ -1560,19 +1577,32 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     // The count line is right while the message is up.
     on_listWidget_itemSelectionChanged();
 
-    QString notification = tr("IDS_FINISH_NOTIFICATION").arg(files.size());
-    if (leftOut > 0)
-        notification += QStringLiteral("\n\n") + tr("IDS_IMPORT_CANCELLED").arg(leftOut);
-    if (failures.isEmpty()) {
-        report(QMessageBox::Information, notification);
+    // One message for the whole import: what came in, what was there already, then what did
+    // not come in and why.
+    QStringList parts;
+    const bool nothingNew = files.isEmpty() && leftOut == 0;
+    if (nothingNew && !duplicates.isEmpty()) {
+        // Not "0 photos imported": every photo is there already.
+        parts << failureReport(tr("IDS_IMPORT_NOTHING_NEW").arg(duplicates.size()), duplicates);
     } else {
-        // One message for the whole import: what came in, then what did not and why.
-        const QString failed =
-            failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
-        report(QMessageBox::Warning, files.isEmpty() && leftOut == 0
-                                         ? failed
-                                         : notification + QStringLiteral("\n\n") + failed);
+        if (!nothingNew || failures.isEmpty()) {
+            QString notification = tr("IDS_FINISH_NOTIFICATION").arg(files.size());
+            if (leftOut > 0)
+                notification += QStringLiteral("\n\n") + tr("IDS_IMPORT_CANCELLED").arg(leftOut);
+            parts << notification;
+        }
+        if (!duplicates.isEmpty()) {
+            parts << failureReport(tr("IDS_IMPORT_DUPLICATES_MESSAGE").arg(duplicates.size()),
+                                   duplicates);
+        }
     }
+    if (!failures.isEmpty())
+        parts << failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
+    if (!checkError.isEmpty())
+        parts << tr("IDS_IMPORT_DUPLICATE_CHECK_FAILED").arg(checkError);
+    report(failures.isEmpty() && checkError.isEmpty() ? QMessageBox::Information
+                                                      : QMessageBox::Warning,
+           parts.join(QStringLiteral("\n\n")));
 }
 
 void IQLibraryFrame::onExportFailed(const QString& displayName, const QString& reason)

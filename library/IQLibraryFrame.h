@@ -305,6 +305,10 @@ private:
     QString backupTarget;
     QList<QAction*> progressActions;
     QList<QPair<QString, QString>> importFailures;
+    // Sources of the running import not stored because their content is in the library, and
+    // why the library could not be searched for them (empty when it could).
+    QList<QPair<QString, QString>> importDuplicates;
+    QString duplicateCheckError;
     QList<QPair<QString, QString>> exportFailures;
     // Sources or photos the last cancel left out.
     int jobLeftOut = 0;

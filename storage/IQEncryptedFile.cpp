@@ -175,7 +175,8 @@ QString IQEncryptedFile::vaultSubdirectory(const QString& name)
     return path;
 }
 
-std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, StoreResult* result)
+std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, StoreResult* result,
+                                                         const HashClaim& claim)
 {
     auto photo = std::make_shared<IQEncryptedFile>();
     const QFileInfo info(source);
@@ -184,8 +185,8 @@ std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, 
     photo->fileRating = 0;
     QByteArray format;
     qint64 size = 0;
-    const StoreResult stored =
-        storeInVault(source, photo->filePath, photo->fileThumbnail, &format, &size, &photo->facts);
+    const StoreResult stored = storeInVault(source, photo->filePath, photo->fileThumbnail, &format,
+                                            &size, &photo->facts, claim);
     if (result)
         *result = stored;
     if (stored != StoreResult::Stored)
@@ -200,7 +201,8 @@ std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, 
 IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source, QString& filePath,
                                                            QString& fileThumbnail,
                                                            QByteArray* format, qint64* size,
-                                                           IQPhotoFacts* facts)
+                                                           IQPhotoFacts* facts,
+                                                           const HashClaim& claim)
 {
     filePath.clear();
     fileThumbnail.clear();
@@ -210,6 +212,12 @@ IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source
         return read;
     if (size)
         *size = data.size();
+    // Hashed first, so a source the caller refuses costs neither a thumbnail nor a vault file.
+    QByteArray sha256;
+    if (claim || facts)
+        sha256 = IQPhotoFacts::sha256Of(data);
+    if (claim && !claim(sha256))
+        return StoreResult::Duplicate;
 
     // The thumbnail and the facts come from the bytes already in memory, before they are
     // encrypted.
@@ -222,8 +230,10 @@ IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source
         small = readThumbnailImage(&buffer, thumbnailBox, &detected, &upright);
         if (format)
             *format = detected;
-        if (facts)
-            *facts = IQPhotoFacts::ofSource(data, upright);
+        if (facts) {
+            *facts = IQPhotoFacts::ofPicture(data, upright);
+            facts->sha256 = sha256;
+        }
     }
     if (small.isNull())
         small = fileTypeIcon(source, data);

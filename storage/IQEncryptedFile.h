@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // A photo in the vault: its encrypted photo file (.TFO), its encrypted thumbnail (.TFT) and what
@@ -31,7 +32,12 @@ public:
         SourceUnreadable, // missing, not a regular file, or a read failed
         SourceTooLarge,   // more than one in-memory buffer can hold
         VaultUnwritable,  // a vault file could not be written completely
+        Duplicate,        // refused by the caller's claim on its hash; nothing written
     };
+
+    // Asked with the SHA-256 of a source's bytes before anything of it is written: false
+    // refuses the source (a photo with these bytes is in the vault already). May block.
+    using HashClaim = std::function<bool(const QByteArray& sha256)>;
 
     IQEncryptedFile();
     ~IQEncryptedFile() override;
@@ -55,15 +61,18 @@ public:
     // Stores source in the vault and describes it (id 0, rating 0; fileSize is the number of
     // bytes read, whatever the file's size said before; the facts of those bytes). Returns null
     // when it could not be stored; result, when given, says why.
+    // claim, when given, decides on the hash of the bytes read before any vault file is made.
     static std::shared_ptr<IQEncryptedFile> create(const QString& source,
-                                                   StoreResult* result = nullptr);
+                                                   StoreResult* result = nullptr,
+                                                   const HashClaim& claim = HashClaim());
     // Writes the .TFO and .TFT of source and gives their paths. The source is read once; a
     // source that is not a readable picture is stored whole with a file-type thumbnail.
     // format, when given, receives the picture format the content has (empty when none), size
     // the number of bytes read and stored, facts what those bytes tell (IQPhotoFacts::ofSource).
     static StoreResult storeInVault(const QString& source, QString& filePath,
                                     QString& fileThumbnail, QByteArray* format = nullptr,
-                                    qint64* size = nullptr, IQPhotoFacts* facts = nullptr);
+                                    qint64* size = nullptr, IQPhotoFacts* facts = nullptr,
+                                    const HashClaim& claim = HashClaim());
     // target becomes the encryption of the whole source file.
     static StoreResult encryptFile(const QString& source, const QString& target);
     // Encodes image in format in memory and writes it encrypted to path. A format without alpha

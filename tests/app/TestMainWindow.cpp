@@ -301,9 +301,10 @@ void TestMainWindow::libraryImportsMenuChoiceAndDrops()
 
     // Dropped pictures are imported in drop order; the rest is left out.
     const QString dir = QDir::currentPath();
+    // Two different pictures: the same one twice would be stored once.
     for (const char* name : {"z.png", "y.png"}) {
         QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
+        image.fill(name[0] == 'z' ? Qt::darkCyan : Qt::darkYellow);
         QVERIFY(image.save(dir + QLatin1Char('/') + QLatin1String(name), "PNG"));
     }
     QMimeData data;
