@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "security/IQCipher.h"
 #include "security/IQSecureRecord.h"
+#include "storage/IQDecryptingFile.h"
 #include "storage/IQImageDecoding.h"
 #include "storage/IQVaultJournal.h"
 
@@ -378,13 +379,8 @@ QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, 
 {
     if (fullSize)
         *fullSize = QSize();
-    bool ok = false;
-    QByteArray bytes = decryptFile(path, &ok);
-    if (!ok || (expectedSize >= 0 && !matchesSourceSize(bytes.size(), expectedSize)))
+    IQDecryptingFile plain(path, vaultKey, expectedSize);
+    if (!plain.open(QIODevice::ReadOnly))
         return QImage();
-    if (expectedSize >= 0)
-        bytes.truncate(int(expectedSize));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readUprightImage(&buffer, format.toUtf8(), box, fullSize);
+    return readUprightImage(&plain, format.toUtf8(), box, fullSize);
 }

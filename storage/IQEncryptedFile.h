@@ -95,8 +95,9 @@ public:
     // forgets them in the journal; true when neither is left.
     static bool removeVaultFiles(const IQEncryptedFile& photo);
 
-    // Decrypts a stored file and decodes it as an image of format (empty: detected), upright.
-    // expectedSize >= 0 rejects a stored file that does not match that source size.
+    // Decodes a stored file as an image of format (empty: detected), upright, decrypting it as
+    // the decoder reads it. expectedSize >= 0 rejects a stored file that does not match that
+    // source size.
     // A valid box and fullSize decode as readUprightImage does with them.
     QImage decodeImage(const QString& path, const QString& format, qint64 expectedSize = -1,
                        const QSize& box = QSize(), QSize* fullSize = nullptr);

@@ -3,6 +3,7 @@
 #include "ChmodFailure.h"
 #include "VaultFixtures.h"
 #include "security/IQCipher.h"
+#include "storage/IQDecryptingFile.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQImageFileItem.h"
@@ -58,6 +59,7 @@ private slots:
     void exifOrientationIsApplied();
     void imageRoundTripAndWrongKey();
     void damagedVaultFilesGiveNullImages();
+    void decryptingFileReadsAnyPiece();
     void decompressionBombsAreRefused();
     void failedStoreLeavesNothing();
     void failedPermissionsLeaveNoVaultFile();
@@ -321,6 +323,44 @@ void TestEncryptedFile::damagedVaultFilesGiveNullImages()
     QVERIFY(photo->thumbnail(120, 120).isNull());
     QVERIFY(QFile::remove(photo->fileThumbnail));
     QVERIFY(photo->thumbnail(120, 120).isNull());
+}
+
+void TestEncryptedFile::decryptingFileReadsAnyPiece()
+{
+    // A plain length that ends inside a block, across several of the pieces decrypted at once.
+    const QByteArray plain = patternBytes(700001);
+    const QString key = QStringLiteral("5D0E7A31C94BF268");
+    const QString path = sourcePath(QStringLiteral("stored.bin"));
+    const QByteArray stored = aesEncrypt(plain, key, key);
+    QVERIFY(writeFile(path, stored));
+
+    IQDecryptingFile file(path, key, plain.size());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), qint64(plain.size()));
+    QByteArray read;
+    while (!file.atEnd())
+        read += file.read(4099);
+    QVERIFY(read == plain);
+    // Out of order, across the pieces' borders, up to the end.
+    for (const qint64 at : {262140, 5, 524281, 699990, 16, 0}) {
+        QVERIFY(file.seek(at));
+        QCOMPARE(file.read(100), plain.mid(int(at), 100));
+    }
+
+    // Without a plain length, every stored byte, the padding included.
+    IQDecryptingFile whole(path, key);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QVERIFY(whole.readAll() == plain + QByteArray(stored.size() - plain.size(), '\0'));
+
+    // A plain length the stored file cannot hold, a cut file, a missing one, writing: refused.
+    QVERIFY(!IQDecryptingFile(path, key, plain.size() + 16).open(QIODevice::ReadOnly));
+    QVERIFY(!IQDecryptingFile(path, key, plain.size() - 16).open(QIODevice::ReadOnly));
+    QVERIFY(!IQDecryptingFile(path, key).open(QIODevice::ReadWrite));
+    const QString cut = sourcePath(QStringLiteral("cut.bin"));
+    QVERIFY(writeFile(cut, stored.left(stored.size() - 3)));
+    QVERIFY(!IQDecryptingFile(cut, key).open(QIODevice::ReadOnly));
+    QVERIFY(
+        !IQDecryptingFile(sourcePath(QStringLiteral("absent.bin")), key).open(QIODevice::ReadOnly));
 }
 
 void TestEncryptedFile::decompressionBombsAreRefused()
