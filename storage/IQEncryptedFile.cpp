@@ -141,13 +141,16 @@ QImage IQEncryptedFile::image()
     return decodeImage(filePath, fileUTI, fileSize);
 }
 
-QImage IQEncryptedFile::viewImage(const QSize& box, QSize* fullSize)
+QImage IQEncryptedFile::viewImage(const QSize& box, QSize* fullSize, const std::atomic_bool* stop)
 {
     if (fullSize)
         *fullSize = QSize();
     if (!isVaultFile(filePath, QStringLiteral("TFO")))
         return QImage();
-    return decodeImage(filePath, fileUTI, fileSize, box, fullSize);
+    IQDecryptingFile plain(filePath, vaultKey, fileSize);
+    if (!plain.open(QIODevice::ReadOnly))
+        return QImage();
+    return readViewImage(&plain, fileUTI.toUtf8(), box, fullSize, stop);
 }
 
 QString IQEncryptedFile::vaultPath()
@@ -374,13 +377,10 @@ QImage IQEncryptedFile::fileTypeIcon(const QString& name, const QByteArray& cont
     return thumbnail;
 }
 
-QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize,
-                                    const QSize& box, QSize* fullSize)
+QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize)
 {
-    if (fullSize)
-        *fullSize = QSize();
     IQDecryptingFile plain(path, vaultKey, expectedSize);
     if (!plain.open(QIODevice::ReadOnly))
         return QImage();
-    return readUprightImage(&plain, format.toUtf8(), box, fullSize);
+    return readUprightImage(&plain, format.toUtf8());
 }

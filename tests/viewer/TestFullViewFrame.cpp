@@ -63,8 +63,8 @@ public:
     }
     QImage thumbnail(int, int) override { return QImage(); }
     QString displayName() override { return name; }
-    QImage image() override { return viewImage(QSize(), nullptr); }
-    QImage viewImage(const QSize&, QSize* fullSize) override
+    QImage image() override { return viewImage(QSize(), nullptr, nullptr); }
+    QImage viewImage(const QSize&, QSize* fullSize, const std::atomic_bool*) override
     {
         started.ref();
         if (held)
@@ -301,10 +301,10 @@ void TestFullViewFrame::largePhotoOpensAtViewSizeUntilZoomed()
     QTRY_VERIFY(frame.image() && !frame.image()->isNull());
     QTRY_COMPARE(child<QLabel>(frame, "sizeLabel")->text(), QStringLiteral("2000 x 3000 IDS_PIX"));
 
-    // Decoded no larger than the window, upright, while the zoom counts in whole-photo pixels.
+    // Decoded at the fewest eighths that still cover the photo fitted into the window (400 x 600):
+    // a quarter, upright, while the zoom counts in whole-photo pixels.
     const QSize decoded = frame.image()->size();
-    QVERIFY(decoded.width() <= 900 && decoded.height() <= 600);
-    QVERIFY(decoded.height() > decoded.width());
+    QCOMPARE(decoded, QSize(500, 750));
     QCOMPARE(frame.photoSize(), QSize(2000, 3000));
     QCOMPARE(sharper.count(), 0);
 
