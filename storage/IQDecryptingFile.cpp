@@ -10,7 +10,7 @@
 namespace {
 // Large enough that a decoder's reads rarely cross a piece and a thread per piece costs nothing
 // against its decryption, small enough to stay in the cache.
-constexpr qint64 pieceBytes = 256 * 1024;
+constexpr qint64 pieceBytes = 512 * 1024;
 constexpr int blockBytes = 16;
 } // namespace
 

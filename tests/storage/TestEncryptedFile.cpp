@@ -367,7 +367,7 @@ void TestEncryptedFile::damagedVaultFilesGiveNullImages()
 void TestEncryptedFile::decryptingFileReadsAnyPiece()
 {
     // A plain length that ends inside a block, across several of the pieces decrypted at once.
-    const QByteArray plain = patternBytes(700001);
+    const QByteArray plain = patternBytes(1300001);
     const QString key = QStringLiteral("5D0E7A31C94BF268");
     const QString path = sourcePath(QStringLiteral("stored.bin"));
     const QByteArray stored = aesEncrypt(plain, key, key);
@@ -381,7 +381,7 @@ void TestEncryptedFile::decryptingFileReadsAnyPiece()
         read += file.read(4099);
     QVERIFY(read == plain);
     // Out of order, across the pieces' borders, up to the end.
-    for (const qint64 at : {262140, 5, 524281, 699990, 16, 0}) {
+    for (const qint64 at : {524283, 5, 1048571, 1299990, 16, 0}) {
         QVERIFY(file.seek(at));
         QCOMPARE(file.read(100), plain.mid(int(at), 100));
     }
