@@ -8,14 +8,15 @@
 #include <cstring>
 
 namespace {
-// Large enough that a decoder's reads rarely cross a piece and a thread per piece costs nothing
-// against its decryption, small enough to stay in the cache.
-constexpr qint64 pieceBytes = 512 * 1024;
+// Large enough that a decoder's reads rarely cross a piece, small enough to stay in the cache.
+// Decrypting one takes a fraction of a millisecond: a thread decrypting ahead was tried, and
+// under load the reader waited longer for it to get a core than it would have taken itself.
+constexpr qint64 pieceBytes = 256 * 1024;
 constexpr int blockBytes = 16;
 } // namespace
 
 IQDecryptingFile::IQDecryptingFile(const QString& path, const QString& keyText, qint64 plainLength)
-    : file(path), aheadFile(path), key(keyText), wantedLength(plainLength)
+    : file(path), key(keyText), wantedLength(plainLength)
 {
 }
 
@@ -34,8 +35,7 @@ bool IQDecryptingFile::open(OpenMode mode)
     const qint64 stored = file.size();
     // Whole blocks, with no more padding than the plain length needs.
     if (stored % blockBytes != 0 ||
-        (wantedLength >= 0 && stored != aesPaddedLength(wantedLength)) ||
-        !aheadFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        (wantedLength >= 0 && stored != aesPaddedLength(wantedLength))) {
         file.close();
         return false;
     }
@@ -47,11 +47,9 @@ bool IQDecryptingFile::open(OpenMode mode)
 
 void IQDecryptingFile::close()
 {
-    takeAhead();
     if (isOpen())
         QIODevice::close();
     file.close();
-    aheadFile.close();
     current = Piece();
 }
 
@@ -89,54 +87,21 @@ qint64 IQDecryptingFile::writeData(const char* data, qint64 maxSize)
 bool IQDecryptingFile::fill(qint64 at)
 {
     const qint64 start = at / pieceBytes * pieceBytes;
-    // Read in order, the next piece is decrypting already; anything else is read here.
-    const bool inOrder = start == 0 || start == current.start + pieceBytes;
-    Piece next = takeAhead();
-    // The buffers go round: the piece read before becomes the one decrypted next.
-    QByteArray spare = std::move(current.bytes);
-    if (next.start == start) {
-        current = std::move(next);
-    } else {
-        current = readPiece(file, key, start, std::move(next.bytes));
-    }
-    if (current.start < 0) {
-        setErrorString(QStringLiteral("cannot read or decrypt %1").arg(file.fileName()));
-        return false;
-    }
-    const qint64 following = start + pieceBytes;
-    if (inOrder && following < file.size()) {
-        ahead =
-            std::async(std::launch::async, [this, following, spare = std::move(spare)]() mutable {
-                return readPiece(aheadFile, key, following, std::move(spare));
-            });
-    }
-    return true;
-}
-
-IQDecryptingFile::Piece IQDecryptingFile::readPiece(QFile& source, const QString& keyText,
-                                                    qint64 start, QByteArray buffer)
-{
-    Piece piece;
-    const qint64 length = std::min(pieceBytes, source.size() - start);
-    if (length <= 0)
-        return piece;
-    piece.bytes = std::move(buffer);
-    piece.bytes.resize(int(blockBytes + length));
-    char* bytes = piece.bytes.data();
+    const qint64 length = std::min(pieceBytes, file.size() - start);
+    current.start = -1;
+    if (current.bytes.size() < blockBytes + length)
+        current.bytes.resize(int(blockBytes + length));
+    char* bytes = current.bytes.data();
     // The cipher block before the piece stands in for the IV; the first piece has the real one.
     const qint64 from = start == 0 ? start : start - blockBytes;
     char* into = start == 0 ? bytes + blockBytes : bytes;
     const qint64 wanted = start + length - from;
-    if (!source.seek(from) || source.read(into, wanted) != wanted ||
-        !aesDecryptBlocks(bytes + blockBytes, length, keyText, keyText,
-                          start == 0 ? nullptr : bytes))
-        return Piece();
-    piece.start = start;
-    piece.length = length;
-    return piece;
-}
-
-IQDecryptingFile::Piece IQDecryptingFile::takeAhead()
-{
-    return ahead.valid() ? ahead.get() : Piece();
+    if (length <= 0 || !file.seek(from) || file.read(into, wanted) != wanted ||
+        !aesDecryptBlocks(bytes + blockBytes, length, key, key, start == 0 ? nullptr : bytes)) {
+        setErrorString(QStringLiteral("cannot read or decrypt %1").arg(file.fileName()));
+        return false;
+    }
+    current.start = start;
+    current.length = length;
+    return true;
 }

@@ -5,17 +5,11 @@
 #include <QIODevice>
 #include <QString>
 
-#include <future>
-
 // A file in the cipher's stored format (AES-128-CBC, zero padded, no header; see IQCipher.h)
 // read as its plain bytes, decrypted a piece at a time as they are read. A decoder reads a
 // photo of the vault through it straight from the disk: no decrypted copy of the whole file is
 // ever made, and the first pixels are decoded while the rest is still encrypted. Random access
 // works too (each piece needs only the cipher block before it), so any image reader can seek.
-//
-// Read from the start on, each piece is decrypted ahead on a thread of its own while the reader
-// works on the one before, so a decoder reading a photo through it has the other core do the
-// decryption.
 //
 // Read-only. It ends at the plain length given, which cuts off the padding; a stored file whose
 // length does not fit that plain length (or is not whole blocks) does not open.
@@ -49,20 +43,13 @@ private:
         qint64 length = 0;
     };
 
-    // Makes current the piece that holds plain position at; false on a read failure.
+    // Makes current the piece that holds plain position at, reusing its buffer; false on a read
+    // failure.
     bool fill(qint64 at);
-    // The piece that starts at start, read from source and decrypted into buffer (reused when it
-    // is large enough); none when it cannot be read.
-    static Piece readPiece(QFile& source, const QString& keyText, qint64 start, QByteArray buffer);
-    // Waits for the piece being decrypted ahead, if any, and gives it.
-    Piece takeAhead();
 
     QFile file;
-    // The same file, for the piece decrypted ahead: a QFile serves one thread at a time.
-    QFile aheadFile;
     QString key;
     qint64 wantedLength;
     qint64 plainLength = 0;
     Piece current;
-    std::future<Piece> ahead;
 };
