@@ -9,8 +9,10 @@
 #include "storage/IQImageDecoding.h"
 #include "storage/IQImageFileItem.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -407,19 +409,24 @@ void TestEncryptedFile::viewDecodesMatchTheImageReader_data()
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("box");
     QTest::addColumn<QSize>("decoded");
+    QTest::addColumn<bool>("progressive");
 
     // The stored picture is 640 x 480. Without a box, or with one it fits, it is decoded whole.
     for (int orientation = 1; orientation <= 8; ++orientation) {
         QTest::addRow("orientation %d, whole", orientation)
-            << orientation << QSize() << (orientation >= 5 ? QSize(480, 640) : QSize(640, 480));
+            << orientation << QSize() << (orientation >= 5 ? QSize(480, 640) : QSize(640, 480))
+            << false;
     }
-    QTest::newRow("box larger than the picture") << 1 << QSize(1000, 1000) << QSize(640, 480);
+    QTest::newRow("box larger than the picture")
+        << 1 << QSize(1000, 1000) << QSize(640, 480) << false;
     // Fitted 200 x 150: three eighths (240 x 180) are the fewest that cover it.
-    QTest::newRow("reduced") << 1 << QSize(200, 200) << QSize(240, 180);
-    QTest::newRow("reduced, turned") << 6 << QSize(200, 200) << QSize(180, 240);
+    QTest::newRow("reduced") << 1 << QSize(200, 200) << QSize(240, 180) << false;
+    QTest::newRow("reduced, turned") << 6 << QSize(200, 200) << QSize(180, 240) << false;
     // Upright 480 x 640 fitted into 100 x 300 is 100 x 133: two eighths, turned.
-    QTest::newRow("reduced, narrow box") << 8 << QSize(100, 300) << QSize(120, 160);
-    QTest::newRow("mirrored and turned") << 5 << QSize(300, 300) << QSize(240, 320);
+    QTest::newRow("reduced, narrow box") << 8 << QSize(100, 300) << QSize(120, 160) << false;
+    QTest::newRow("mirrored and turned") << 5 << QSize(300, 300) << QSize(240, 320) << false;
+    QTest::newRow("progressive, whole") << 1 << QSize() << QSize(640, 480) << true;
+    QTest::newRow("progressive, reduced") << 3 << QSize(200, 200) << QSize(240, 180) << true;
 }
 
 void TestEncryptedFile::viewDecodesMatchTheImageReader()
@@ -427,10 +434,18 @@ void TestEncryptedFile::viewDecodesMatchTheImageReader()
     QFETCH(int, orientation);
     QFETCH(QSize, box);
     QFETCH(QSize, decoded);
+    QFETCH(bool, progressive);
+    QByteArray jpeg;
+    QBuffer encoded(&jpeg);
+    QVERIFY(encoded.open(QIODevice::WriteOnly));
+    QImageWriter writer(&encoded, "jpeg");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    QVERIFY(writer.write(quarteredNoise(QSize(640, 480), 7)));
+    // A progressive JPEG's frame header is SOF2.
+    QCOMPARE(jpeg.contains(QByteArray("\xff\xc2", 2)), progressive);
     const QString path = sourcePath(QStringLiteral("view.jpg"));
-    QVERIFY(
-        writeFile(path, withExifOrientation(encode(quarteredNoise(QSize(640, 480), 7), "jpeg", 95),
-                                            quint16(orientation))));
+    QVERIFY(writeFile(path, withExifOrientation(jpeg, quint16(orientation))));
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage reference = reader.read().convertToFormat(QImage::Format_RGB32);
