@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "security/IQCipher.h"
 #include "security/IQSecureRecord.h"
+#include "storage/IQDecryptingFile.h"
 #include "storage/IQImageDecoding.h"
 #include "storage/IQVaultJournal.h"
 
@@ -149,13 +150,16 @@ QImage IQEncryptedFile::image()
     return decodeImage(filePath, fileUTI, fileSize);
 }
 
-QImage IQEncryptedFile::viewImage(const QSize& box, QSize* fullSize)
+QImage IQEncryptedFile::viewImage(const QSize& box, QSize* fullSize, const std::atomic_bool* stop)
 {
     if (fullSize)
         *fullSize = QSize();
     if (!isVaultFile(filePath, QStringLiteral("TFO")))
         return QImage();
-    return decodeImage(filePath, fileUTI, fileSize, box, fullSize);
+    IQDecryptingFile plain(filePath, vaultKey, fileSize);
+    if (!plain.open(QIODevice::ReadOnly))
+        return QImage();
+    return readViewImage(&plain, fileUTI.toUtf8(), box, fullSize, stop);
 }
 
 QString IQEncryptedFile::vaultPath()
@@ -407,18 +411,10 @@ QImage IQEncryptedFile::fileTypeIcon(const QString& name, const QByteArray& cont
     return thumbnail;
 }
 
-QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize,
-                                    const QSize& box, QSize* fullSize)
+QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize)
 {
-    if (fullSize)
-        *fullSize = QSize();
-    bool ok = false;
-    QByteArray bytes = decryptFile(path, &ok);
-    if (!ok || (expectedSize >= 0 && !matchesSourceSize(bytes.size(), expectedSize)))
+    IQDecryptingFile plain(path, vaultKey, expectedSize);
+    if (!plain.open(QIODevice::ReadOnly))
         return QImage();
-    if (expectedSize >= 0)
-        bytes.truncate(int(expectedSize));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readUprightImage(&buffer, format.toUtf8(), box, fullSize);
+    return readUprightImage(&plain, format.toUtf8());
 }

@@ -50,8 +50,9 @@ public:
     // The full photo, upright; null when it cannot be decoded, is too large to decode safely or
     // its stored file does not match fileSize.
     QImage image() override;
-    // The photo fitted into box (JPEG decodes at that size directly), with the same checks.
-    QImage viewImage(const QSize& box, QSize* fullSize) override;
+    // The photo for a view of box (a JPEG decoded reduced, straight from the vault file as it is
+    // decrypted, and stoppable; see readViewImage), with the same checks.
+    QImage viewImage(const QSize& box, QSize* fullSize, const std::atomic_bool* stop) override;
 
     // DATA/vault, made (with DATA) when missing.
     static QString vaultPath();
@@ -112,11 +113,10 @@ public:
     // removed files are added there instead, for a batch to forget in one rewrite of the journal.
     static bool removeVaultFiles(const IQEncryptedFile& photo, QStringList* toForget = nullptr);
 
-    // Decrypts a stored file and decodes it as an image of format (empty: detected), upright.
-    // expectedSize >= 0 rejects a stored file that does not match that source size.
-    // A valid box and fullSize decode as readUprightImage does with them.
-    QImage decodeImage(const QString& path, const QString& format, qint64 expectedSize = -1,
-                       const QSize& box = QSize(), QSize* fullSize = nullptr);
+    // Decodes a stored file as an image of format (empty: detected), upright, decrypting it as
+    // the decoder reads it. expectedSize >= 0 rejects a stored file that does not match that
+    // source size.
+    QImage decodeImage(const QString& path, const QString& format, qint64 expectedSize = -1);
 
     int id = 0;
     QDateTime fileModificationDate;
