@@ -3,16 +3,24 @@
 // (addFilesToAlbum, deleteFiles) once without and once with the album links' indexes, in a
 // throw-away data directory. Then the interface thread's share of reading the facts of an old
 // catalogue of 100,000 photos in the background, batch by batch (IQFactsFill's catalogue calls),
-// beside the same fill with batches looked up from the start of the catalogue every time.
+// beside the same fill with batches looked up from the start of the catalogue every time. Last,
+// the duplicate check of an import against those 100,000 photos: reading their hashes once
+// (IQKnownHashes::load, on the import's thread), then per source the lookup and the claim within
+// the import, beside the SHA-256 of a 3 MB source that every source costs anyway.
 
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQKnownHashes.h"
+#include "storage/IQPhotoFacts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -193,5 +201,45 @@ int main(int argc, char** argv)
                     figures.ok ? "ok" : "FAILED");
         ok = ok && figures.ok;
     }
+
+    // Distinct hashes, as real photos have.
+    QSqlQuery hashes(database);
+    ok = ok && hashes.exec(QStringLiteral("UPDATE photo_facts SET sha256 = randomblob(32)"));
+    QString path;
+    int busyTimeoutMs = 0;
+    IQKnownHashes::catalogueLocation(&path, &busyTimeoutMs);
+    IQKnownHashes known;
+    timer.restart();
+    const bool loaded = known.load(path, busyTimeoutMs, nullptr);
+    const qint64 loadMs = timer.elapsed();
+    ok = ok && loaded && known.size() == oldCatalogueCount;
+
+    constexpr int lookups = 100000;
+    QList<QByteArray> probes;
+    probes.reserve(lookups);
+    for (int i = 0; i < lookups; ++i)
+        probes << IQPhotoFacts::sha256Of(QByteArray::number(i));
+    QMutex mutex;
+    QHash<QByteArray, int> claims;
+    int found = 0;
+    timer.restart();
+    for (int i = 0; i < lookups; ++i) {
+        found += known.find(probes.at(i)) != IQKnownHashes::Place::None;
+        QMutexLocker locker(&mutex);
+        claims.insert(probes.at(i), i);
+    }
+    const double checkUs = double(timer.nsecsElapsed()) / 1e3 / lookups;
+
+    const QByteArray source(3000000, 'x');
+    constexpr int hashRounds = 20;
+    timer.restart();
+    for (int i = 0; i < hashRounds; ++i)
+        ok = ok && IQPhotoFacts::sha256Of(source).size() == 32;
+    const double hashUs = double(timer.nsecsElapsed()) / 1e3 / hashRounds;
+    std::printf("duplicate check against %d photos\n", oldCatalogueCount);
+    std::printf("  hashes read once per import: %lld ms (%d hashes, %s)\n",
+                static_cast<long long>(loadMs), known.size(), loaded ? "ok" : "FAILED");
+    std::printf("  per source: lookup and claim %.2f us (%d found), SHA-256 of 3 MB %.0f us\n",
+                checkUs, found, hashUs);
     return ok ? 0 : 1;
 }

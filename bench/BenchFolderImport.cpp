@@ -40,6 +40,10 @@ QImage drawPhoto(const QImage& grain, int seed)
                            ((x + y) / 8 + noise) & 0xff);
         }
     }
+    // The index in the first pixels: no two photos are alike, or the import would store one.
+    auto* first = reinterpret_cast<QRgb*>(image.scanLine(0));
+    for (int x = 0; x < 16; ++x)
+        first[x] = (seed >> x) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     return image;
 }
 

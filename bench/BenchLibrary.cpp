@@ -234,6 +234,7 @@ int main(int argc, char** argv)
         tree->setCurrentItem(tree->topLevelItem(target));
         QCoreApplication::processEvents();
         if ((i + 1) % 20 == 0) {
+            waitForCells(*list, photoCount);
             waitForScreen(*list);
             samples << liveKb();
         }
@@ -273,7 +274,7 @@ int main(int argc, char** argv)
     // A batch of facts as the background reading delivers it (fresh objects, 200 photos spread
     // over the library), into the Photos view sorted by name, then sorted by date taken.
     tree->setCurrentItem(tree->topLevelItem(0));
-    QCoreApplication::processEvents();
+    waitForCells(*list, photoCount);
     IQEncryptedFileList batch;
     const IQEncryptedFileList all = IQDatabaseMgr::instance()->allFiles();
     for (int i = 0; i < 200; ++i) {
@@ -289,13 +290,13 @@ int main(int argc, char** argv)
     timer.restart();
     tree->setCurrentItem(tree->topLevelItem(1));
     tree->setCurrentItem(tree->topLevelItem(0));
-    QCoreApplication::processEvents();
+    waitForCells(*list, photoCount);
     const qint64 switchBackMs = timer.elapsed();
     gAppSettings->setLibrarySort(IQLibraryFrame::SortByDateTaken, false);
     IQLibraryFrame sorted;
     sorted.resize(1171, 644);
     sorted.show();
-    QCoreApplication::processEvents();
+    waitForCells(*sorted.findChild<IQFileListWidget*>(QStringLiteral("listWidget")), photoCount);
     for (auto& read : batch)
         read->facts.dateTaken = read->facts.dateTaken.addYears(-1);
     timer.restart();

@@ -2,7 +2,9 @@
 // holding Right through 15 photos of 12 MP, Right to a neighbour after the viewer had time to
 // prefetch it, opening a 24 MP photo against a plain decode of the unencrypted file, and the
 // peak memory while paging through 24 MP photos. The photos are noise JPEGs made here, stored in
-// a vault under a temporary home. Runs offscreen.
+// a vault under a temporary home. Runs offscreen. A figure and its reference are measured a round
+// of each in turn and compared by their medians, so a machine shared with other work weighs on
+// both alike; waiting for a photo sleeps in the event loop, as the program does.
 
 #include "ProcessMemory.h"
 
@@ -21,9 +23,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -31,7 +35,7 @@ namespace {
 constexpr int holdCount = 15;
 constexpr int keyIntervalMs = 33;
 constexpr int pagingCount = 12;
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 
 // Coarse colour blocks under per-pixel noise: compresses and decodes like a detailed photo.
 QString writeNoisePhoto(const QString& directory, int width, int height, quint32 seed)
@@ -88,11 +92,14 @@ public:
     }
 
     // Processes events until the photo named photoName shows in place of the one of key before.
-    // Gives the time of the timer when it shows.
+    // Gives the time of the timer when it shows. Between events it sleeps in the event loop, as
+    // the program does: a loop spinning here would take one of the two cores from the decoder.
     double waitShown(const QElapsedTimer& timer, const QString& photoName, qint64 before)
     {
+        // Wakes the loop now and then for the time limit.
+        QTimer tick;
+        tick.start(100);
         for (;;) {
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
             const qint64 key = shownKey();
             if (key != 0 && key != before && name->text() == photoName) {
                 view->viewport()->repaint();
@@ -100,18 +107,32 @@ public:
             }
             if (timer.elapsed() > 60000)
                 return -1;
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
 
-    // Lets the viewer finish what it started after a photo showed (its prefetches).
+    // Lets the viewer finish what it started after a photo showed (its prefetches, each started
+    // when the one before ends), after ms of processing events.
     void settle(int ms)
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThreadPool::globalInstance()->waitForDone();
-        QApplication::processEvents();
+        waitUntil(timer, ms);
+        do {
+            QThreadPool::globalInstance()->waitForDone();
+            QApplication::processEvents();
+        } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
+    }
+
+    // Processes events, sleeping between them, until timer reaches ms.
+    static void waitUntil(const QElapsedTimer& timer, qint64 ms)
+    {
+        const qint64 left = ms - timer.elapsed();
+        if (left <= 0)
+            return;
+        QEventLoop loop;
+        QTimer::singleShot(int(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 
     void press(Qt::Key key) { QTest::keyClick(view, key); }
@@ -128,32 +149,62 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Opens list at index in a fresh viewer and gives the milliseconds until it shows.
-double openTime(const QList<std::shared_ptr<IQBaseImageItem>>& list, int index)
+// Milliseconds of processor time the whole process (every thread) has used.
+double processorMs()
+{
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Opens list at index in a fresh viewer and gives the milliseconds until it shows; cpu, when
+// given, receives the processor time used meanwhile.
+double openTime(const QList<std::shared_ptr<IQBaseImageItem>>& list, int index,
+                double* cpu = nullptr)
 {
     Viewer viewer;
     viewer.settle(0);
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = processorMs();
     viewer.frame.openItems(list, index);
     const double shown = viewer.waitShown(timer, list.at(index)->displayName(), 0);
+    if (cpu)
+        *cpu = processorMs() - cpuBefore;
     viewer.settle(0);
     return shown;
 }
 
-double plainDecodeTime(const QString& path)
+double plainDecodeTime(const QString& path, double* cpu)
 {
-    double best = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        if (reader.read().isNull())
-            return -1;
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuBefore = processorMs();
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (reader.read().isNull())
+        return -1;
+    *cpu = processorMs() - cpuBefore;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Holds Right through list from its first photo, a key every 33 ms, and gives the milliseconds
+// from the last key until the last photo shows.
+double holdTime(const QList<std::shared_ptr<IQBaseImageItem>>& list)
+{
+    Viewer viewer;
+    QElapsedTimer timer;
+    timer.start();
+    viewer.frame.openItems(list, 0);
+    viewer.waitShown(timer, list.first()->displayName(), 0);
+    timer.restart();
+    for (int i = 1; i < list.size(); ++i) {
+        Viewer::waitUntil(timer, qint64(i) * keyIntervalMs);
+        viewer.press(Qt::Key_Right);
     }
-    return best;
+    const double lastPress = timer.nsecsElapsed() / 1e6;
+    const qint64 before = viewer.shownKey();
+    const double shown = viewer.waitShown(timer, list.last()->displayName(), before);
+    viewer.settle(0);
+    return shown - lastPress;
 }
 
 } // namespace
@@ -189,32 +240,15 @@ int main(int argc, char** argv)
         return 1;
     std::printf("Viewer 1400 x 900, offscreen; times are medians of %d rounds.\n\n", rounds);
 
-    // One decode time: opening a 12 MP photo that nothing had decoded before.
+    // One decode time (opening a 12 MP photo in a fresh viewer) and holding Right, a round of
+    // each in turn, so both meet the same load of a shared machine.
     std::vector<double> opens;
-    for (int round = 0; round < rounds; ++round)
-        opens.push_back(openTime(midPhotos, round));
-    const double decodeMid = median(opens);
-
-    // Holding Right: a key every 33 ms from the first photo to the last.
     std::vector<double> holds;
     for (int round = 0; round < rounds; ++round) {
-        Viewer viewer;
-        QElapsedTimer timer;
-        timer.start();
-        viewer.frame.openItems(midPhotos, 0);
-        viewer.waitShown(timer, midPhotos.first()->displayName(), 0);
-        timer.restart();
-        for (int i = 1; i < holdCount; ++i) {
-            while (timer.elapsed() < qint64(i) * keyIntervalMs)
-                QApplication::processEvents(QEventLoop::AllEvents, 1);
-            viewer.press(Qt::Key_Right);
-        }
-        const double lastPress = timer.nsecsElapsed() / 1e6;
-        const qint64 before = viewer.shownKey();
-        const double shown = viewer.waitShown(timer, midPhotos.last()->displayName(), before);
-        holds.push_back(shown - lastPress);
-        viewer.settle(0);
+        opens.push_back(openTime(midPhotos, round));
+        holds.push_back(holdTime(midPhotos));
     }
+    const double decodeMid = median(opens);
     std::printf("hold Right through %d photos of 12 MP: last photo %.0f ms after the last press "
                 "(one decode, opening a 12 MP photo: %.0f ms; target: within one decode)\n",
                 holdCount, median(holds), decodeMid);
@@ -239,14 +273,25 @@ int main(int argc, char** argv)
     std::printf("Right to a prefetched 12 MP photo: %.1f ms (target < 30 ms; one decode %.0f ms)\n",
                 median(steps), decodeMid);
 
-    // Opening a 24 MP photo against a plain decode of the same unencrypted file.
+    // Opening a 24 MP photo against a plain decode of the same unencrypted file, in turn. The
+    // processor time beside them tells how much of a difference is work rather than waiting for
+    // a core that other programs hold.
     opens.clear();
-    for (int round = 0; round < rounds; ++round)
-        opens.push_back(openTime(bigPhotos, round));
-    const double plain = plainDecodeTime(big.first());
+    std::vector<double> plains;
+    std::vector<double> openCpu;
+    std::vector<double> plainCpu;
+    for (int round = 0; round < rounds; ++round) {
+        double cpu = 0;
+        opens.push_back(openTime(bigPhotos, round, &cpu));
+        openCpu.push_back(cpu);
+        plains.push_back(plainDecodeTime(big.at(round % big.size()), &cpu));
+        plainCpu.push_back(cpu);
+    }
     std::printf("open a 24 MP photo: %.0f ms; plain QImageReader decode of the unencrypted file: "
-                "%.0f ms; ratio %.2f (target <= 0.70)\n",
-                median(opens), plain, median(opens) / plain);
+                "%.0f ms; ratio %.2f (target <= 0.70); processor time, all threads: %.0f against "
+                "%.0f ms, ratio %.2f\n",
+                median(opens), median(plains), median(opens) / median(plains), median(openCpu),
+                median(plainCpu), median(openCpu) / median(plainCpu));
 
     // Peak memory paging through 24 MP photos, each shown before the next key.
     {

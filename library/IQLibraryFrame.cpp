@@ -17,6 +17,7 @@
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
 #include "storage/IQImportThread.h"
+#include "storage/IQKnownHashes.h"
 #include "storage/IQRestoreThread.h"
 #include "storage/IQVaultCheckThread.h"
 
@@ -1226,10 +1227,16 @@ void IQLibraryFrame::startImport(IQImportThread* worker, const QString& label,
                                  const QStringList& names)
 {
     importFailures.clear();
+    importDuplicates.clear();
+    duplicateCheckError.clear();
     importAlbums.clear();
     importNotPictures = 0;
     jobLeftOut = 0;
     importWorker = worker;
+    QString cataloguePath;
+    int busyTimeoutMs = 0;
+    IQKnownHashes::catalogueLocation(&cataloguePath, &busyTimeoutMs);
+    worker->checkAgainst(cataloguePath, busyTimeoutMs);
     connect(worker, &IQImportThread::importCounted, this, [this](int count) {
         if (!progressDialog)
             return;
@@ -1247,6 +1254,12 @@ void IQLibraryFrame::startImport(IQImportThread* worker, const QString& label,
                                                 QFileInfo(file).fileName());
             });
     connect(worker, &IQImportThread::importFailed, this, &IQLibraryFrame::onImportFailed);
+    connect(worker, &IQImportThread::importDuplicate, this,
+            [this](const QString& file, const QString& reason) {
+                importDuplicates.append({QDir::toNativeSeparators(file), reason});
+            });
+    connect(worker, &IQImportThread::duplicateCheckFailed, this,
+            [this](const QString& reason) { duplicateCheckError = reason; });
     connect(worker, &IQImportThread::importSkipped, this,
             [this](int count) { importNotPictures = count; });
     connect(worker, &IQImportThread::importCancelled, this, &IQLibraryFrame::onJobCancelled);
@@ -1633,6 +1646,10 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     importAlbums.clear();
     const int notPictures = importNotPictures;
     importNotPictures = 0;
+    const QList<QPair<QString, QString>> duplicates = importDuplicates;
+    importDuplicates.clear();
+    const QString checkError = duplicateCheckError;
+    duplicateCheckError.clear();
     const int leftOut = jobLeftOut;
     jobLeftOut = 0;
 
@@ -1668,25 +1685,37 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     // The count line is right while the message is up.
     on_listWidget_itemSelectionChanged();
 
-    QStringList notification{tr("IDS_FINISH_NOTIFICATION").arg(files.size())};
-    if (leftOut > 0)
-        notification << tr("IDS_IMPORT_CANCELLED").arg(leftOut);
-    else if (leftOut < 0)
-        notification << tr("IDS_IMPORT_STOPPED");
-    if (notPictures > 0)
-        notification << tr("IDS_IMPORT_NOT_PICTURES").arg(notPictures);
-    if (failures.isEmpty()) {
-        report(QMessageBox::Information, notification.join(QStringLiteral("\n\n")));
+    // One message for the whole import: what came in, what was there already, then what did
+    // not come in and why.
+    QStringList parts;
+    const bool nothingNew = files.isEmpty() && leftOut == 0;
+    if (nothingNew && !duplicates.isEmpty()) {
+        // Not "0 photos imported": every photo is there already.
+        parts << failureReport(tr("IDS_IMPORT_NOTHING_NEW").arg(duplicates.size()), duplicates);
     } else {
-        // One message for the whole import: what came in, then what did not and why.
-        const QString failed =
-            failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
-        if (!files.isEmpty() || notification.size() > 1)
-            notification << failed;
-        else
-            notification = QStringList{failed};
-        report(QMessageBox::Warning, notification.join(QStringLiteral("\n\n")));
+        if (!nothingNew || failures.isEmpty()) {
+            QString notification = tr("IDS_FINISH_NOTIFICATION").arg(files.size());
+            if (leftOut > 0)
+                notification += QStringLiteral("\n\n") + tr("IDS_IMPORT_CANCELLED").arg(leftOut);
+            else if (leftOut < 0)
+                notification += QStringLiteral("\n\n") + tr("IDS_IMPORT_STOPPED");
+            parts << notification;
+        }
+        if (!duplicates.isEmpty()) {
+            parts << failureReport(tr("IDS_IMPORT_DUPLICATES_MESSAGE").arg(duplicates.size()),
+                                   duplicates);
+        }
+        // A folder's files that are no pictures are only counted.
+        if (notPictures > 0)
+            parts << tr("IDS_IMPORT_NOT_PICTURES").arg(notPictures);
     }
+    if (!failures.isEmpty())
+        parts << failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
+    if (!checkError.isEmpty())
+        parts << tr("IDS_IMPORT_DUPLICATE_CHECK_FAILED").arg(checkError);
+    report(failures.isEmpty() && checkError.isEmpty() ? QMessageBox::Information
+                                                      : QMessageBox::Warning,
+           parts.join(QStringLiteral("\n\n")));
 }
 
 void IQLibraryFrame::onCheckFinished(const IQVaultCheck::Findings& findings)

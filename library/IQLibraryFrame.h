@@ -335,6 +335,10 @@ private:
     QString backupTarget;
     QList<QAction*> progressActions;
     QList<QPair<QString, QString>> importFailures;
+    // Sources of the running import not stored because their content is in the library, and
+    // why the library could not be searched for them (empty when it could).
+    QList<QPair<QString, QString>> importDuplicates;
+    QString duplicateCheckError;
     QList<QPair<QString, QString>> exportFailures;
     // Of a folder import: the album of each photo delivered, and the files that were no pictures.
     QStringList importAlbums;

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -25,11 +26,12 @@ struct ContextDeleter
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 
-// Runs AES-128-CBC over data in place. data's length is a multiple of 16.
-bool cbcInPlace(QByteArray& data, const QString& keyText, const QString& ivText, bool encrypt)
+// Runs AES-128-CBC over length bytes at bytes in place, chained to iv. length is a multiple
+// of 16.
+bool cbcInPlace(unsigned char* bytes, qint64 length, const QString& keyText, const Block& iv,
+                bool encrypt)
 {
     const Block key = blockFromText(keyText);
-    const Block iv = blockFromText(ivText);
     std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
     if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(),
                                       iv.data(), encrypt ? 1 : 0) != 1)
@@ -37,8 +39,7 @@ bool cbcInPlace(QByteArray& data, const QString& keyText, const QString& ivText,
     // The zero padding is ours and part of the stored formats; OpenSSL's must stay off.
     EVP_CIPHER_CTX_set_padding(context.get(), 0);
 
-    auto* bytes = reinterpret_cast<unsigned char*>(data.data());
-    qint64 remaining = data.size();
+    qint64 remaining = length;
     // EVP takes int lengths; walk very large buffers in whole-block chunks.
     constexpr int chunkLimit = (std::numeric_limits<int>::max() / 16) * 16;
     while (remaining > 0) {
@@ -59,7 +60,8 @@ QByteArray runCipher(QByteArray data, const QString& keyText, const QString& ivT
         data.append(int(padded - data.size()), '\0');
     else if (data.isEmpty())
         return QByteArray();
-    if (!cbcInPlace(data, keyText, ivText, encrypt)) {
+    if (!cbcInPlace(reinterpret_cast<unsigned char*>(data.data()), data.size(), keyText,
+                    blockFromText(ivText), encrypt)) {
         qDebug() << "AES-128-CBC failed in libcrypto";
         return QByteArray();
     }
@@ -76,4 +78,18 @@ QByteArray aesEncrypt(QByteArray plain, const QString& keyText, const QString& i
 QByteArray aesDecrypt(QByteArray cipher, const QString& keyText, const QString& ivText)
 {
     return runCipher(std::move(cipher), keyText, ivText, false);
+}
+
+bool aesDecryptBlocks(char* data, qint64 length, const QString& keyText, const QString& ivText,
+                      const char* previous)
+{
+    if (length < 0 || length % 16 != 0)
+        return false;
+    Block iv;
+    if (previous)
+        std::copy_n(previous, iv.size(), iv.begin());
+    else
+        iv = blockFromText(ivText);
+    return length == 0 ||
+           cbcInPlace(reinterpret_cast<unsigned char*>(data), length, keyText, iv, false);
 }

@@ -16,6 +16,13 @@
 QByteArray aesEncrypt(QByteArray plain, const QString& keyText, const QString& ivText);
 QByteArray aesDecrypt(QByteArray cipher, const QString& keyText, const QString& ivText);
 
+// Decrypts length bytes (whole blocks) taken from anywhere in a longer cipher text, in place.
+// previous is the 16-byte cipher block that precedes them, or null for the start of the text
+// (then ivText is the IV): each block depends only on the one before it, so a stored file can be
+// decrypted piece by piece as it is read. False when length is not whole blocks.
+bool aesDecryptBlocks(char* data, qint64 length, const QString& keyText, const QString& ivText,
+                      const char* previous);
+
 // Length of data after the zero padding: the next multiple of the 16-byte block.
 constexpr qint64 aesPaddedLength(qint64 length)
 {

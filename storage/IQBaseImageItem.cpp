@@ -11,9 +11,10 @@ QImage IQBaseImageItem::image()
     return QImage();
 }
 
-QImage IQBaseImageItem::viewImage(const QSize& box, QSize* fullSize)
+QImage IQBaseImageItem::viewImage(const QSize& box, QSize* fullSize, const std::atomic_bool* stop)
 {
     Q_UNUSED(box)
+    Q_UNUSED(stop)
     const QImage full = image();
     if (fullSize)
         *fullSize = full.isNull() ? QSize() : full.size();

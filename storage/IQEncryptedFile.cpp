@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "security/IQCipher.h"
 #include "security/IQSecureRecord.h"
+#include "storage/IQDecryptingFile.h"
 #include "storage/IQImageDecoding.h"
 #include "storage/IQVaultJournal.h"
 
@@ -149,13 +150,16 @@ QImage IQEncryptedFile::image()
     return decodeImage(filePath, fileUTI, fileSize);
 }
 
-QImage IQEncryptedFile::viewImage(const QSize& box, QSize* fullSize)
+QImage IQEncryptedFile::viewImage(const QSize& box, QSize* fullSize, const std::atomic_bool* stop)
 {
     if (fullSize)
         *fullSize = QSize();
     if (!isVaultFile(filePath, QStringLiteral("TFO")))
         return QImage();
-    return decodeImage(filePath, fileUTI, fileSize, box, fullSize);
+    IQDecryptingFile plain(filePath, vaultKey, fileSize);
+    if (!plain.open(QIODevice::ReadOnly))
+        return QImage();
+    return readViewImage(&plain, fileUTI.toUtf8(), box, fullSize, stop);
 }
 
 QString IQEncryptedFile::vaultPath()
@@ -175,7 +179,8 @@ QString IQEncryptedFile::vaultSubdirectory(const QString& name)
     return path;
 }
 
-std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, StoreResult* result)
+std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, StoreResult* result,
+                                                         const HashClaim& claim)
 {
     auto photo = std::make_shared<IQEncryptedFile>();
     const QFileInfo info(source);
@@ -184,8 +189,8 @@ std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, 
     photo->fileRating = 0;
     QByteArray format;
     qint64 size = 0;
-    const StoreResult stored =
-        storeInVault(source, photo->filePath, photo->fileThumbnail, &format, &size, &photo->facts);
+    const StoreResult stored = storeInVault(source, photo->filePath, photo->fileThumbnail, &format,
+                                            &size, &photo->facts, claim);
     if (result)
         *result = stored;
     if (stored != StoreResult::Stored)
@@ -200,7 +205,8 @@ std::shared_ptr<IQEncryptedFile> IQEncryptedFile::create(const QString& source, 
 IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source, QString& filePath,
                                                            QString& fileThumbnail,
                                                            QByteArray* format, qint64* size,
-                                                           IQPhotoFacts* facts)
+                                                           IQPhotoFacts* facts,
+                                                           const HashClaim& claim)
 {
     filePath.clear();
     fileThumbnail.clear();
@@ -210,6 +216,12 @@ IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source
         return read;
     if (size)
         *size = data.size();
+    // Hashed first, so a source the caller refuses costs neither a thumbnail nor a vault file.
+    QByteArray sha256;
+    if (claim || facts)
+        sha256 = IQPhotoFacts::sha256Of(data);
+    if (claim && !claim(sha256))
+        return StoreResult::Duplicate;
 
     // The thumbnail and the facts come from the bytes already in memory, before they are
     // encrypted.
@@ -222,8 +234,10 @@ IQEncryptedFile::StoreResult IQEncryptedFile::storeInVault(const QString& source
         small = readThumbnailImage(&buffer, thumbnailBox, &detected, &upright);
         if (format)
             *format = detected;
-        if (facts)
-            *facts = IQPhotoFacts::ofSource(data, upright);
+        if (facts) {
+            *facts = IQPhotoFacts::ofPicture(data, upright);
+            facts->sha256 = sha256;
+        }
     }
     if (small.isNull())
         small = fileTypeIcon(source, data);
@@ -397,18 +411,10 @@ QImage IQEncryptedFile::fileTypeIcon(const QString& name, const QByteArray& cont
     return thumbnail;
 }
 
-QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize,
-                                    const QSize& box, QSize* fullSize)
+QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize)
 {
-    if (fullSize)
-        *fullSize = QSize();
-    bool ok = false;
-    QByteArray bytes = decryptFile(path, &ok);
-    if (!ok || (expectedSize >= 0 && !matchesSourceSize(bytes.size(), expectedSize)))
+    IQDecryptingFile plain(path, vaultKey, expectedSize);
+    if (!plain.open(QIODevice::ReadOnly))
         return QImage();
-    if (expectedSize >= 0)
-        bytes.truncate(int(expectedSize));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readUprightImage(&buffer, format.toUtf8(), box, fullSize);
+    return readUprightImage(&plain, format.toUtf8());
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // A photo in the vault: its encrypted photo file (.TFO), its encrypted thumbnail (.TFT) and what
@@ -31,7 +32,12 @@ public:
         SourceUnreadable, // missing, not a regular file, or a read failed
         SourceTooLarge,   // more than one in-memory buffer can hold
         VaultUnwritable,  // a vault file could not be written completely
+        Duplicate,        // refused by the caller's claim on its hash; nothing written
     };
+
+    // Asked with the SHA-256 of a source's bytes before anything of it is written: false
+    // refuses the source (a photo with these bytes is in the vault already). May block.
+    using HashClaim = std::function<bool(const QByteArray& sha256)>;
 
     IQEncryptedFile();
     ~IQEncryptedFile() override;
@@ -44,8 +50,9 @@ public:
     // The full photo, upright; null when it cannot be decoded, is too large to decode safely or
     // its stored file does not match fileSize.
     QImage image() override;
-    // The photo fitted into box (JPEG decodes at that size directly), with the same checks.
-    QImage viewImage(const QSize& box, QSize* fullSize) override;
+    // The photo for a view of box (a JPEG decoded reduced, straight from the vault file as it is
+    // decrypted, and stoppable; see readViewImage), with the same checks.
+    QImage viewImage(const QSize& box, QSize* fullSize, const std::atomic_bool* stop) override;
 
     // DATA/vault, made (with DATA) when missing.
     static QString vaultPath();
@@ -55,15 +62,18 @@ public:
     // Stores source in the vault and describes it (id 0, rating 0; fileSize is the number of
     // bytes read, whatever the file's size said before; the facts of those bytes). Returns null
     // when it could not be stored; result, when given, says why.
+    // claim, when given, decides on the hash of the bytes read before any vault file is made.
     static std::shared_ptr<IQEncryptedFile> create(const QString& source,
-                                                   StoreResult* result = nullptr);
+                                                   StoreResult* result = nullptr,
+                                                   const HashClaim& claim = HashClaim());
     // Writes the .TFO and .TFT of source and gives their paths. The source is read once; a
     // source that is not a readable picture is stored whole with a file-type thumbnail.
     // format, when given, receives the picture format the content has (empty when none), size
     // the number of bytes read and stored, facts what those bytes tell (IQPhotoFacts::ofSource).
     static StoreResult storeInVault(const QString& source, QString& filePath,
                                     QString& fileThumbnail, QByteArray* format = nullptr,
-                                    qint64* size = nullptr, IQPhotoFacts* facts = nullptr);
+                                    qint64* size = nullptr, IQPhotoFacts* facts = nullptr,
+                                    const HashClaim& claim = HashClaim());
     // target becomes the encryption of the whole source file.
     static StoreResult encryptFile(const QString& source, const QString& target);
     // Encodes image in format in memory and writes it encrypted to path. A format without alpha
@@ -103,11 +113,10 @@ public:
     // removed files are added there instead, for a batch to forget in one rewrite of the journal.
     static bool removeVaultFiles(const IQEncryptedFile& photo, QStringList* toForget = nullptr);
 
-    // Decrypts a stored file and decodes it as an image of format (empty: detected), upright.
-    // expectedSize >= 0 rejects a stored file that does not match that source size.
-    // A valid box and fullSize decode as readUprightImage does with them.
-    QImage decodeImage(const QString& path, const QString& format, qint64 expectedSize = -1,
-                       const QSize& box = QSize(), QSize* fullSize = nullptr);
+    // Decodes a stored file as an image of format (empty: detected), upright, decrypting it as
+    // the decoder reads it. expectedSize >= 0 rejects a stored file that does not match that
+    // source size.
+    QImage decodeImage(const QString& path, const QString& format, qint64 expectedSize = -1);
 
     int id = 0;
     QDateTime fileModificationDate;

@@ -46,6 +46,9 @@ IQExportThread::IQExportThread(const QList<std::shared_ptr<IQEncryptedFile>>& fi
                                const QString& directory)
     : files(files), directory(directory)
 {
+    hashes.reserve(files.size());
+    for (const auto& photo : files)
+        hashes.append(photo->facts.sha256);
 }
 
 IQExportThread::~IQExportThread() = default;
@@ -95,6 +98,12 @@ QString IQExportThread::exportPhoto(int index, QString& target)
     // Cut, or longer than one block of padding explains: not the file that was imported.
     if (!readable || !IQEncryptedFile::matchesSourceSize(bytes.size(), photo.fileSize))
         return tr("IDS_EXPORT_DAMAGED");
+    // The right length is not yet the right content: a changed byte decrypts to other bytes
+    // without a word, which only the hash taken at import tells.
+    const QByteArray& expected = hashes.at(index);
+    if (!expected.isEmpty() && IQPhotoFacts::sha256Of(QByteArray::fromRawData(
+                                   bytes.constData(), int(photo.fileSize))) != expected)
+        return tr("IDS_EXPORT_HASH_MISMATCH");
 
     const QString name = safeFileName(photo.fileDisplayName, photo.fileUTI);
     // Written whole under a hidden name first and only then given its own: an export cut short

@@ -22,6 +22,11 @@
 // exportBegin once, then for every photo in order either exporting alone (written) or exportFailed
 // followed by exporting, then exportFinished with the photos written, in list order.
 //
+// A photo whose facts carry the SHA-256 of its source is checked against it before anything of it
+// is written: stored bytes that no longer hash to it (a damaged .TFO) fail as damaged, so a
+// damaged photo is never exported as if it were the original. The hashes are taken from the
+// photos when the export is made, on the interface thread, which alone reads the facts.
+//
 // cancel() may be called from any thread. The export then ends with the photo in flight: its
 // file is removed again (even if it was written whole, since it was never reported), the files
 // of the photos reported through exporting stay, exportCancelled tells how many photos were left
@@ -74,6 +79,8 @@ private:
                       QString& target) const;
 
     QList<std::shared_ptr<IQEncryptedFile>> files;
+    // The SHA-256 of each photo's source, by index; empty where it is unknown.
+    QList<QByteArray> hashes;
     QString directory;
     std::atomic<bool> cancelled{false};
 };

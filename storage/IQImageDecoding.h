@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <atomic>
+
 class QIODevice;
 
 // Image decoding shared by the vault and plain image files. Every decode applies the EXIF
@@ -28,6 +30,16 @@ bool isDecodableSize(const QSize& size);
 // without one the whole picture is decoded. uprightSize is invalid when nothing was decoded.
 QImage readUprightImage(QIODevice* device, const QByteArray& format, const QSize& box = QSize(),
                         QSize* uprightSize = nullptr);
+
+// The picture in device for showing on screen, upright, decoded as cheaply as the screen allows.
+// A JPEG is decoded straight through libjpeg: with a valid box, at the smallest eighth of its
+// size (libjpeg's scaled decoding) that still covers the picture fitted into box, so it comes out
+// up to one eighth step larger than that fit and the caller scales it for the screen; without a
+// box, whole. Its header alone decides the size check, and a set stop flag ends the decode
+// between two rows (a null image). Any other picture, and a JPEG libjpeg cannot give as RGB
+// (CMYK), is read as readUprightImage reads it. uprightSize as there.
+QImage readViewImage(QIODevice* device, const QByteArray& format, const QSize& box,
+                     QSize* uprightSize, const std::atomic_bool* stop = nullptr);
 
 // The picture in device scaled to fit box (aspect kept, smooth, small pictures scaled up),
 // upright. Formats that can decode at a reduced size (JPEG) do so, so a 12 MP photo never exists

@@ -31,12 +31,12 @@ QImage IQImageFileItem::image()
     return readUprightImage(&file, QByteArray());
 }
 
-QImage IQImageFileItem::viewImage(const QSize& box, QSize* fullSize)
+QImage IQImageFileItem::viewImage(const QSize& box, QSize* fullSize, const std::atomic_bool* stop)
 {
     if (fullSize)
         *fullSize = QSize();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
-    return readUprightImage(&file, QByteArray(), box, fullSize);
+    return readViewImage(&file, QByteArray(), box, fullSize, stop);
 }

@@ -17,7 +17,7 @@ public:
     // The file name part of path.
     QString displayName() override;
     QImage image() override;
-    QImage viewImage(const QSize& box, QSize* fullSize) override;
+    QImage viewImage(const QSize& box, QSize* fullSize, const std::atomic_bool* stop) override;
 
     QString path;
 };

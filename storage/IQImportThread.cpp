@@ -29,6 +29,8 @@ struct Job
     std::shared_ptr<IQEncryptedFile> photo;
     IQEncryptedFile::StoreResult result = IQEncryptedFile::StoreResult::Stored;
     bool notPicture = false;
+    // Set with StoreResult::Duplicate: where the photo with the same bytes is.
+    int twin = 0;
     bool done = false;
 };
 
@@ -110,6 +112,59 @@ IQImportThread::IQImportThread(const QStringList& files, const QStringList& fold
 
 IQImportThread::~IQImportThread() = default;
 
+void IQImportThread::checkAgainst(const QString& path, int timeoutMs)
+{
+    cataloguePath = path;
+    busyTimeoutMs = timeoutMs;
+}
+
+void IQImportThread::markHashed(int index)
+{
+    if (hashed[size_t(index)])
+        return;
+    hashed[size_t(index)] = 1;
+    while (hashedPrefix < int(hashed.size()) && hashed[size_t(hashedPrefix)])
+        ++hashedPrefix;
+    stored.wakeAll();
+}
+
+bool IQImportThread::claim(int index, const QByteArray& sha256, Twin* twin)
+{
+    // The catalogue's hashes are only read by now: no lock needed for them.
+    const IQKnownHashes::Place place = known.find(sha256);
+    QMutexLocker locker(&mutex);
+    if (place != IQKnownHashes::Place::None) {
+        *twin = place == IQKnownHashes::Place::Trash ? Twin::Trash : Twin::Library;
+        markHashed(index);
+        return false;
+    }
+    // Without a hash nothing can be compared; the source is stored.
+    if (sha256.isEmpty()) {
+        markHashed(index);
+        return true;
+    }
+    auto claimed = claims.find(sha256);
+    if (claimed == claims.end())
+        claims.insert(sha256, index);
+    else if (index < claimed.value())
+        claimed.value() = index;
+    markHashed(index);
+    // An earlier source of the same bytes may still be reading: the first in source order wins,
+    // so that a cancel, which keeps a prefix of the sources, never keeps a twin but not its
+    // original. Earlier sources were begun before this one (the pool takes them in order), so
+    // none of them waits for it.
+    while (hashedPrefix < index && !isCancelled())
+        stored.wait(&mutex);
+    // Cancelled while waiting: this source lies past the cancel point and is left out anyway.
+    if (isCancelled())
+        return false;
+    if (claims.value(sha256) != index) {
+        *twin = Twin::Import;
+        return false;
+    }
+    return true;
+}
+
 void IQImportThread::cancel()
 {
     cancelled.store(true);
@@ -144,6 +199,11 @@ void IQImportThread::run()
     const int count = walking ? countSources() : files.size();
     if (walking && count >= 0)
         emit importCounted(count);
+    if (!cataloguePath.isEmpty() && count != 0 && !isCancelled()) {
+        QString reason;
+        if (!known.load(cataloguePath, busyTimeoutMs, &reason))
+            emit duplicateCheckFailed(reason);
+    }
 
     // Every source is one job on a private pool as wide as the machine; this thread walks the
     // folders, keeps a bounded window of jobs going and reports them in source order, so memory
@@ -170,22 +230,36 @@ void IQImportThread::run()
                 break;
             job->index = started++;
             jobs.push_back(job);
+            {
+                // Before the job exists: its claim looks at every source begun before it.
+                QMutexLocker locker(&mutex);
+                hashed.push_back(0);
+            }
             pool.start(QRunnable::create([this, job] {
                 std::shared_ptr<IQEncryptedFile> photo;
                 auto result = IQEncryptedFile::StoreResult::Stored;
                 bool picture = true;
+                Twin twin = Twin::None;
                 if (!isCancelled()) {
                     if (beforeStore)
                         beforeStore(this, job->index);
                     if (job->found)
                         result = lookAt(job->path, picture);
-                    if (picture && result == IQEncryptedFile::StoreResult::Stored)
-                        photo = IQEncryptedFile::create(job->path, &result);
+                    if (picture && result == IQEncryptedFile::StoreResult::Stored) {
+                        const int index = job->index;
+                        photo = IQEncryptedFile::create(
+                            job->path, &result, [this, index, &twin](const QByteArray& sha256) {
+                                return claim(index, sha256, &twin);
+                            });
+                    }
                 }
                 QMutexLocker locker(&mutex);
+                // A source that failed before its hash (or never began) holds no later one back.
+                markHashed(job->index);
                 job->photo = std::move(photo);
                 job->result = result;
                 job->notPicture = !picture;
+                job->twin = int(twin);
                 job->done = true;
                 stored.wakeAll();
             }));
@@ -215,6 +289,19 @@ void IQImportThread::run()
                 break;
             case IQEncryptedFile::StoreResult::VaultUnwritable:
                 emit importFailed(job->path, tr("IDS_IMPORT_VAULT_UNWRITABLE"));
+                break;
+            case IQEncryptedFile::StoreResult::Duplicate:
+                switch (Twin(job->twin)) {
+                case Twin::Trash:
+                    emit importDuplicate(job->path, tr("IDS_IMPORT_DUPLICATE_IN_TRASH"));
+                    break;
+                case Twin::Import:
+                    emit importDuplicate(job->path, tr("IDS_IMPORT_DUPLICATE_IN_IMPORT"));
+                    break;
+                default:
+                    emit importDuplicate(job->path, tr("IDS_IMPORT_DUPLICATE_IN_LIBRARY"));
+                    break;
+                }
                 break;
             default:
                 emit importFailed(job->path, tr("IDS_IMPORT_UNREADABLE"));

@@ -2,8 +2,9 @@
 
 #include "storage/IQBaseImageItem.h"
 
-IQItemThread::IQItemThread(std::shared_ptr<IQBaseImageItem> item, const QSize& box)
-    : item(std::move(item)), box(box)
+IQItemThread::IQItemThread(std::shared_ptr<IQBaseImageItem> item, const QSize& box,
+                           std::shared_ptr<const std::atomic_bool> stop)
+    : item(std::move(item)), box(box), stop(std::move(stop))
 {
 }
 
@@ -13,12 +14,9 @@ void IQItemThread::run()
 {
     QImage image;
     QSize fullSize;
-    if (item && box.isValid()) {
-        image = item->viewImage(box, &fullSize);
-    } else if (item) {
-        image = item->image();
-        fullSize = image.isNull() ? QSize() : image.size();
-    }
+    // Without a box the view's decode is the full image, through the same stoppable decoder.
+    if (item)
+        image = item->viewImage(box, &fullSize, stop.get());
     emit imageRead(image, fullSize);
     emit readFinished(image);
 }

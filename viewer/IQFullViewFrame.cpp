@@ -101,6 +101,9 @@ IQFullViewFrame::IQFullViewFrame(QWidget* parent)
             slideTimer.start();
     });
     connect(&slideTimer, &QTimer::timeout, this, &IQFullViewFrame::showNextSlide);
+    prefetchTimer.setSingleShot(true);
+    prefetchTimer.setInterval(0);
+    connect(&prefetchTimer, &QTimer::timeout, this, &IQFullViewFrame::prefetchNeighbours);
     addShortcut(Qt::Key_Escape, [this] {
         if (fullScreen)
             emit fullScreenLeaveRequested();
@@ -210,6 +213,7 @@ void IQFullViewFrame::on_fileListWidget_currentRowChanged(int currentRow)
 
 void IQFullViewFrame::showItem(const std::shared_ptr<IQBaseImageItem>& object)
 {
+    prefetchTimer.stop();
     ui->nameLabel->setText(object->displayName());
     infoPanel->showPhoto(object);
     ui->messageLabel->hide();
@@ -238,7 +242,12 @@ void IQFullViewFrame::on_item_read_finished(QImage image, QSize fullSize, bool f
             : QString::asprintf("%d x %d ", fullSize.width(), fullSize.height()) + tr("IDS_PIX"));
     updateZoomActions();
     infoPanel->setDimensions(image.isNull() ? QSize() : fullSize);
+    // Once the photo has been painted: a decode started now would take a core from the paint.
+    prefetchTimer.start();
+}
 
+void IQFullViewFrame::prefetchNeighbours()
+{
     // The neighbours are decoded ahead, the next one first, so paging on shows them at once.
     QList<std::shared_ptr<IQBaseImageItem>> neighbours;
     const int row = ui->fileListWidget->currentRow();
@@ -255,6 +264,7 @@ void IQFullViewFrame::on_item_read_finished(QImage image, QSize fullSize, bool f
 void IQFullViewFrame::on_backButn_clicked()
 {
     // A decode still running belongs to the photo being left; its result must not show later.
+    prefetchTimer.stop();
     loader->clear();
     stopSlideshow();
     // An export still running reports here, before the library hides the frame.

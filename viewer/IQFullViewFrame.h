@@ -16,11 +16,12 @@ class IQPhotoLoader;
 
 // The full-size viewer: one photo with zoom, its name and pixel size, and under it a one-row
 // strip of the photos it was opened with. Only the photo of the current row is ever shown: a
-// decode that finishes after the user moved on (or went back) is not shown, and the photos
-// passed while paging quickly are not decoded at all (see IQPhotoLoader). A photo is decoded at
-// the size of the window first, and whole only once a zoom needs more pixels; its neighbours
-// in the strip are decoded ahead once it shows. An entry that gives no picture (not a picture at
-// all, damaged, too large) shows a message in place of the picture.
+// decode for a photo the user moved on from (or went back from) is stopped and not shown, and
+// the photos passed while paging quickly never queue up decodes (see IQPhotoLoader). A photo is
+// decoded at the size of the window first, and whole only once a zoom needs more pixels; its
+// neighbours in the strip are decoded ahead once it shows and has been painted. An entry that
+// gives no picture (not a picture at all, damaged, too large) shows a message in place of the
+// picture.
 //
 // Export re-encodes the whole photo, upright, into a file named in the save dialog, which
 // suggests the photo's own name and format. The photo is decoded, encoded and written on a
@@ -99,6 +100,8 @@ private:
     void showExportFailures();
     // The size a photo is decoded at for the view: no larger than the window.
     QSize decodeBox() const;
+    // Has the current photo's neighbours decoded ahead.
+    void prefetchNeighbours();
 
     Ui::IQFullViewFrame* ui;
     IQPhotoLoader* loader;
@@ -113,4 +116,6 @@ private:
     bool fullScreen = false;
     bool slideshow = false;
     QTimer slideTimer;
+    // Starts the prefetch of the neighbours after the photo shown has been painted.
+    QTimer prefetchTimer;
 };

@@ -34,15 +34,15 @@ int IQImageDisplayController::scrollValueAfterScaling(int value, int pageStep, d
 
 void IQImageDisplayController::setImage(const QImage& newImage)
 {
-    setReducedImage(newImage, newImage.size());
+    setReducedImage(newImage, newImage.size(), 1.0);
 }
 
-void IQImageDisplayController::setReducedImage(const QImage& newImage, const QSize& photo)
+void IQImageDisplayController::setReducedImage(const QImage& newImage, const QSize& photo,
+                                               double newScale)
 {
     takeImage(newImage, photo);
-    displayedPixmap = QPixmap::fromImage(sourceImage);
-    scale = 1.0;
-    showPixmap();
+    scale = newScale;
+    rescale();
 }
 
 void IQImageDisplayController::setSharperImage(const QImage& sharper)
@@ -88,12 +88,17 @@ void IQImageDisplayController::rescale()
         // Scales are relative to the whole photo, also while a reduced decode stands in for it.
         const QSize rounded(qRound(fullSize.width() * scale), qRound(fullSize.height() * scale));
         const QSize target = fullSize.scaled(rounded, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        const QImage& from = useHalvings ? scalingSourceFor(target) : sourceImage;
-        useHalvings = true;
-        displayedPixmap =
-            QPixmap::fromImage(from.size() == target ? from
-                                                     : from.scaled(target, Qt::IgnoreAspectRatio,
+        if (sourceImage.size() == target) {
+            displayedPixmap = QPixmap::fromImage(sourceImage);
+        } else {
+            const QImage& from = useHalvings ? scalingSourceFor(target) : sourceImage;
+            useHalvings = true;
+            // A scaled copy is handed over whole: the pixmap takes its pixels without copying.
+            displayedPixmap = from.size() == target
+                                  ? QPixmap::fromImage(from)
+                                  : QPixmap::fromImage(from.scaled(target, Qt::IgnoreAspectRatio,
                                                                    Qt::SmoothTransformation));
+        }
     }
     showPixmap();
 }

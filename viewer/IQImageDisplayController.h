@@ -50,9 +50,10 @@ public slots:
     virtual void setScale(double scale);
 
 public:
-    // Shows image, a reduced decode of a photo of fullSize, at scale 1.0 of that photo: scales
-    // stay relative to the whole photo, so a sharper decode can replace it without a jump.
-    void setReducedImage(const QImage& image, const QSize& fullSize);
+    // Shows image, a reduced decode of a photo of fullSize, at scale of that photo: scales stay
+    // relative to the whole photo, so a sharper decode can replace it without a jump. Makes the
+    // one pixmap shown, at that scale.
+    void setReducedImage(const QImage& image, const QSize& fullSize, double scale);
     // Replaces the photo's pixels by a sharper decode of the same photo, keeping the scale and
     // the scroll position.
     void setSharperImage(const QImage& image);

@@ -87,12 +87,12 @@ void IQImageFrame::setImage(const QImage& image, const QSize& fullSize)
 {
     if (!controller)
         return;
-    controller->setReducedImage(image, fullSize);
     sharperWanted = false;
     mode = Fit;
-    fitScale = scale = fitScaleFor(photoSize(), viewSize());
+    // Shown straight at the fit: one scaling and one pixmap per photo.
+    fitScale = scale = fitScaleFor(image.isNull() ? QSize() : fullSize, viewSize());
+    controller->setReducedImage(image, fullSize, scale);
     setSliderRange();
-    fitInView();
     setSliderValue(fitScale);
     checkSharpness();
 }

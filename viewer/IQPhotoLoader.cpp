@@ -6,7 +6,12 @@
 
 IQPhotoLoader::IQPhotoLoader(QObject* parent) : QObject(parent) {}
 
-IQPhotoLoader::~IQPhotoLoader() = default;
+IQPhotoLoader::~IQPhotoLoader()
+{
+    // The pool may outlive the viewer: a decode running for nobody ends early.
+    if (running)
+        runningStop->store(true);
+}
 
 void IQPhotoLoader::request(const std::shared_ptr<IQBaseImageItem>& item, const QSize& box)
 {
@@ -14,13 +19,15 @@ void IQPhotoLoader::request(const std::shared_ptr<IQBaseImageItem>& item, const 
     prefetches.clear();
     if (const Decoded* hit = cached(wanted)) {
         waiting = false;
+        // The decode running (a prefetch) is kept or stopped by the prefetch that follows.
         emit loaded(hit->image, hit->fullSize, false);
         return;
     }
     // The decode running may be this very photo (a prefetch): it is delivered when it ends.
-    waiting = !(running && runningJob == wanted);
+    waiting = !runningServes(wanted);
     if (waiting)
         waitingJob = wanted;
+    stopRunningUnlessWanted();
     startNext();
 }
 
@@ -29,7 +36,7 @@ void IQPhotoLoader::requestFull()
     if (!wanted.item)
         return;
     const Job full{wanted.item, QSize()};
-    if (running && runningJob == full)
+    if (runningServes(full))
         return;
     waiting = true;
     waitingJob = full;
@@ -41,9 +48,14 @@ void IQPhotoLoader::prefetch(const QList<std::shared_ptr<IQBaseImageItem>>& item
     prefetches.clear();
     for (const auto& item : items) {
         const Job job{item, box};
-        if (item && !cached(job) && !(running && runningJob == job))
+        if (item && !cached(job) && !runningServes(job))
             prefetches << job;
     }
+    // A prefetch of a photo that is no neighbour any more (paging on) would only delay these.
+    QList<Job> keep = prefetches;
+    for (const auto& item : items)
+        keep << Job{item, box};
+    stopRunningUnlessWanted(keep);
     startNext();
 }
 
@@ -51,6 +63,8 @@ void IQPhotoLoader::clear()
 {
     ++generation;
     // The decode running still counts against the limit of one, but answers nothing any more.
+    if (running)
+        runningStop->store(true);
     runningJob = Job();
     waiting = false;
     wanted = Job();
@@ -69,6 +83,18 @@ const IQPhotoLoader::Decoded* IQPhotoLoader::cached(const Job& job)
     return nullptr;
 }
 
+bool IQPhotoLoader::runningServes(const Job& job) const
+{
+    return running && runningJob == job && !runningStop->load();
+}
+
+void IQPhotoLoader::stopRunningUnlessWanted(const QList<Job>& keep)
+{
+    if (!running || runningJob.item == wanted.item || keep.contains(runningJob))
+        return;
+    runningStop->store(true);
+}
+
 void IQPhotoLoader::startNext()
 {
     if (running)
@@ -84,12 +110,15 @@ void IQPhotoLoader::startNext()
     }
     running = true;
     runningJob = job;
-    auto* worker = new IQItemThread(job.item, job.box);
+    runningStop = std::make_shared<std::atomic_bool>(false);
+    auto* worker = new IQItemThread(job.item, job.box, runningStop);
     const quint64 started = generation;
+    const std::shared_ptr<const std::atomic_bool> stopped = runningStop;
     connect(worker, &IQItemThread::imageRead, this,
-            [this, job, started](const QImage& image, const QSize& fullSize) {
+            [this, job, started, stopped](const QImage& image, const QSize& fullSize) {
                 running = false;
-                if (started == generation)
+                // A stopped decode gives a cut-short or null image: nothing to keep or show.
+                if (started == generation && !stopped->load())
                     finished(job, image, fullSize);
                 else
                     startNext();

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>نسخ الخزنة احتياطيًا</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>الاستعادة من نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>اختر كلمة مرور لهذه النسخة الاحتياطية. لا يمكن فتح النسخة الاحتياطية بدونها: فهي ليست كلمة مرور الخزنة، ولا تُحفظ في أي مكان، ولا يمكن لأحد استردادها.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>اكتب كلمة المرور التي أُنشئت بها هذه النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>تأكيد:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>اكتب كلمة مرور النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>اكتب كلمة المرور في كلا الحقلين.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>لا يمكن استخدام كلمة مرور مكونة من مسافات فقط.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>يجب أن تتكون كلمة مرور النسخة الاحتياطية من %1 أحرف على الأقل.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>كلمتا المرور غير متطابقتين.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>تعذّرت كتابة ملف النسخة الاحتياطية: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>تعذّر تجميع النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>لا يمكن كتابة أي ملف في %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>لم تكن الذاكرة كافية لاشتقاق مفتاح النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>تعذّر نسخ الفهرس: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>تعذّر إنشاء نسخة عمل من الفهرس في مجلد البيانات.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>الملفات المخزنة للصورة «%1» مفقودة أو تالفة أو تتعذّر قراءتها.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>عند إعادة قراءة النسخة الاحتياطية تبيّن أنها تختلف عمّا كُتب، لذا لم يتم الاحتفاظ بها. قد يكون القرص على وشك التعطل.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>تعذّرت كتابة الملف في المجلد المحدد.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>الصورة المخزّنة تالفة: لم يعد محتواها يطابق ما تم استيراده، لذا لم يتم تصديرها.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>سلة المهملات</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>إزالة الصور من سلة المهملات بعد</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>تبقى الصور التي تحذفها في سلة المهملات، حيث يمكنك استعادتها. وتُزال نهائيًا عند أول تشغيل بعد انقضاء هذه المدة.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>‏%1 يوم</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>أبدًا</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>تعذّرت قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>موجود بالفعل في المكتبة (في سلة المهملات؛ استعده من هناك)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>مطابق لملف سابق في عملية الاستيراد هذه</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>موجود بالفعل في المكتبة</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@
         <source>IDS_RENAME_ALBUM</source>
         <translation>إعادة تسمية الألبوم</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>إفراغ سلة المهملات</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>سلة المهملات</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>جارٍ تحميل الصور…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>حسب تاريخ الالتقاط</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>حذف نهائي</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>سلة المهملات فارغة.
+تبقى الصور المحذوفة هنا لمدة %1 يوم، ثم تُزال نهائيًا.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>سلة المهملات فارغة.
+تبقى الصور المحذوفة هنا إلى أن تُفرغ سلة المهملات.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>هل تريد بالتأكيد حذف كل الصور الموجودة في سلة المهملات وعددها %1 نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>تعذّرت إزالة الصور الموجودة في سلة المهملات لمدة أطول مما تسمح به الإعدادات. ستبقى في سلة المهملات، وستتم إعادة المحاولة عند التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>نسخة احتياطية من LumenCache %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>نسخ الخزنة احتياطيًا</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>نسخ LumenCache الاحتياطية (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>جارٍ نسخ الخزنة احتياطيًا</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>الاستعادة من نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>جارٍ فحص صور المكتبة</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>جارٍ الاستعادة من النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>جارٍ فتح النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>لم يتم إنشاء أي نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>تم إلغاء النسخ الاحتياطي؛ لم تتم كتابة أي ملف نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>تم نسخ %1 من الصور احتياطيًا إلى %2.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>تم استبعاد %1 من إدخالات الفهرس لأنها لا تشير إلى أي ملف في الخزنة.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>لم تتم استعادة أي شيء؛ بقيت المكتبة كما كانت.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>تم إلغاء الاستعادة؛ بقيت المكتبة كما كانت.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>تمت استعادة %1 من الصور، و%2 موجودة بالفعل في المكتبة.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>جارٍ كتابة نسخة احتياطية. هل تريد إيقافها والخروج؟ لن يتم الاحتفاظ بأي ملف نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>جارٍ استعادة نسخة احتياطية. هل تريد إيقافها والخروج؟ ستبقى المكتبة كما كانت.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>لا يوجد جديد لاستيراده: كل الملفات وعددها %1 موجودة بالفعل في المكتبة:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>يوجد %1 من الملفات في المكتبة بالفعل:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>تعذّر البحث عن هذه الملفات في المكتبة، لذا قد يكون بعضها موجودًا فيها الآن مرتين: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>كلمة المرور غير صحيحة.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>عدد كبير جدًا من كلمات المرور الخاطئة. أعد المحاولة بعد %1 ثانية.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@
         <source>IDS_INFO_BYTES</source>
         <translation>%1 بايت</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>تاريخ الالتقاط</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>الكاميرا</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>تعذّرت قراءة النسخة الاحتياطية: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>النسخة الاحتياطية تالفة أو غير مكتملة.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>هذا الملف ليس نسخة احتياطية من LumenCache.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>أُنشئت هذه النسخة الاحتياطية بإصدار أحدث من LumenCache، أو أن ترويستها تالفة.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>كلمة المرور هذه ليست التي أُنشئت بها هذه النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>تعذّر على الفهرس استيعاب الصور المستعادة: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>تعذّر إنشاء مساحة عمل في مجلد البيانات.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>تعذّرت كتابة الصور في الخزنة: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@
         <source>IDS_HIGH_INTRO</source>
         <translation>في هذا المستوى، يجب إدخال كلمة المرور مرة أخرى عند التصدير أو فتح الإعدادات.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>القفل التلقائي بعد:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>معطّل</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>‏%1 دقيقة</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>تعذّر حفظ إعدادات الأمان. تظل الإعدادات السابقة سارية.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>تعذّر حفظ الإعدادات العامة. تظل الإعدادات السابقة سارية.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@
     <message>
         <source>IDS_VERSION</source>
         <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>نسخ الخزنة احتياطيًا…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>الاستعادة من نسخة احتياطية…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Sikkerhedskopiér boksen</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Gendan fra sikkerhedskopi</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Vælg en adgangskode til denne sikkerhedskopi. Uden den kan sikkerhedskopien ikke åbnes: den er ikke adgangskoden til din boks, den gemmes ingen steder, og ingen kan gendanne den.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Indtast den adgangskode, som denne sikkerhedskopi blev lavet med.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Adgangskode:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Gentag:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Indtast sikkerhedskopiens adgangskode.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Indtast adgangskoden i begge felter.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>En adgangskode, der kun består af mellemrum, kan ikke bruges.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>Sikkerhedskopiens adgangskode skal have mindst %1 tegn.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>De to adgangskoder er ikke ens.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Sikkerhedskopifilen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>Sikkerhedskopien kunne ikke sammensættes.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>Der kan ikke skrives filer i %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Der var ikke nok hukommelse til at udlede sikkerhedskopiens nøgle.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Kataloget kunne ikke kopieres: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Der kunne ikke laves en arbejdskopi af kataloget i datamappen.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>De gemte filer for »%1« mangler, er beskadigede eller kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>Da sikkerhedskopien blev læst tilbage, afveg den fra det skrevne, så den blev ikke gemt. Disken er muligvis ved at svigte.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Filen kunne ikke skrives til den valgte mappe.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>Det gemte foto er beskadiget: dets indhold svarer ikke længere til det importerede, så det blev ikke eksporteret.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Fjern fotos fra papirkurven efter</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Fotos, du sletter, venter i papirkurven, hvor du kan gendanne dem. De fjernes for altid ved første start efter dette tidsrum.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 dage</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Aldrig</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Filen kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>findes allerede i biblioteket (i papirkurven; gendan det derfra)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>magen til en tidligere fil i denne import</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>findes allerede i biblioteket</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Importér fotos med Filer › Importér... (Ctrl+O), eller træk dem over i dett
         <source>IDS_RENAME_ALBUM</source>
         <translation>Omdøb album</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Gendan</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Tøm papirkurven</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Indlæser fotos…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Efter optagelsesdato</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Slet permanent</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>Papirkurven er tom.
+Slettede fotos venter her i %1 dage og fjernes derefter for altid.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>Papirkurven er tom.
+Slettede fotos venter her, indtil du tømmer papirkurven.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Er du sikker på, at du vil slette alle %1 foto(s) i papirkurven permanent?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>De fotos, der har ligget i papirkurven længere end indstillingerne tillader, kunne ikke fjernes. De bliver i papirkurven; ved næste start forsøges igen.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>LumenCache-sikkerhedskopi %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Sikkerhedskopiér boksen</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>LumenCache-sikkerhedskopier (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Sikkerhedskopierer boksen</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Gendan fra sikkerhedskopi</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Kontrollerer bibliotekets fotos</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Gendanner fra sikkerhedskopien</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Åbner sikkerhedskopien</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Der blev ikke lavet nogen sikkerhedskopi.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>Sikkerhedskopieringen blev annulleret; der blev ikke skrevet nogen sikkerhedskopifil.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>%1 foto(s) blev sikkerhedskopieret til %2.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>%1 katalogposter henviste ikke til nogen fil i boksen og blev udeladt.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Intet blev gendannet; biblioteket er uændret.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Gendannelsen blev annulleret; biblioteket er uændret.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>%1 foto(s) gendannet, %2 var allerede i biblioteket.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>Der skrives en sikkerhedskopi. Vil du stoppe den og afslutte? Der gemmes ingen sikkerhedskopifil.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>En sikkerhedskopi gendannes. Vil du stoppe den og afslutte? Biblioteket forbliver uændret.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Intet nyt at importere: alle %1 fil(er) findes allerede i biblioteket:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 fil(er) findes allerede i biblioteket:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>Biblioteket kunne ikke gennemsøges for disse filer, så nogle af dem findes nu muligvis to gange: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Importér fotos med Filer › Importér... (Ctrl+O), eller træk dem over i dett
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Adgangskoden er forkert.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>For mange forkerte adgangskoder. Prøv igen om %1 s.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Importér fotos med Filer › Importér... (Ctrl+O), eller træk dem over i dett
         <source>IDS_INFO_BYTES</source>
         <translation>%1 byte</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Optagelsesdato</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>Sikkerhedskopien kunne ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>Sikkerhedskopien er beskadiget eller ufuldstændig.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Denne fil er ikke en LumenCache-sikkerhedskopi.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Denne sikkerhedskopi er lavet med en nyere version af LumenCache, eller dens header er beskadiget.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>Adgangskoden er ikke den, som denne sikkerhedskopi blev lavet med.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>Kataloget kunne ikke optage de gendannede fotos: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Der kunne ikke oprettes et arbejdsområde i datamappen.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Fotoene kunne ikke skrives til boksen: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Importér fotos med Filer › Importér... (Ctrl+O), eller træk dem over i dett
         <source>IDS_HIGH_INTRO</source>
         <translation>På dette niveau skal du indtaste din adgangskode igen for at eksportere eller åbne indstillingerne.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Lås automatisk efter:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 min.</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Importér fotos med Filer › Importér... (Ctrl+O), eller træk dem over i dett
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Sikkerhedsindstillingerne kunne ikke gemmes. De tidligere indstillinger gælder fortsat.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>De generelle indstillinger kunne ikke gemmes. De tidligere indstillinger gælder fortsat.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Importér fotos med Filer › Importér... (Ctrl+O), eller træk dem over i dett
     <message>
         <source>IDS_VERSION</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Sikkerhedskopiér boksen…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Gendan fra sikkerhedskopi…</translation>
     </message>
 </context>
 <context>

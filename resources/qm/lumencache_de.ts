@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Tresor sichern</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Wählen Sie ein Passwort für diese Sicherung. Ohne dieses Passwort lässt sich die Sicherung nicht öffnen: Es ist nicht Ihr Tresor-Passwort, es wird nirgends gespeichert, und niemand kann es wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Geben Sie das Passwort ein, mit dem diese Sicherung erstellt wurde.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Wiederholen:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Geben Sie das Passwort der Sicherung ein.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Geben Sie das Passwort in beide Felder ein.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Ein Passwort nur aus Leerzeichen kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>Das Passwort der Sicherung muss mindestens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>Die beiden Passwörter stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Die Sicherungsdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>Die Sicherung konnte nicht zusammengestellt werden.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>In %1 kann keine Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Nicht genügend Arbeitsspeicher, um den Schlüssel der Sicherung abzuleiten.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Der Katalog konnte nicht kopiert werden: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Im Datenordner konnte keine Arbeitskopie des Katalogs angelegt werden.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>Die gespeicherten Dateien von „%1“ fehlen, sind beschädigt oder können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>Beim Zurücklesen wich die Sicherung vom Geschriebenen ab und wurde daher nicht behalten. Möglicherweise ist der Datenträger defekt.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Die Datei konnte nicht in den gewählten Ordner geschrieben werden.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>Das gespeicherte Foto ist beschädigt: Sein Inhalt stimmt nicht mehr mit dem importierten überein, daher wurde es nicht exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Fotos aus dem Papierkorb entfernen nach</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Gelöschte Fotos bleiben im Papierkorb, wo Sie sie wiederherstellen können. Nach Ablauf dieser Zeit werden sie beim nächsten Start endgültig entfernt.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>bereits in der Bibliothek (im Papierkorb; dort wiederherstellen)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>identisch mit einer früheren Datei dieses Imports</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>bereits in der Bibliothek</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Importieren Sie Fotos über Datei › Importieren... (Ctrl+O) oder ziehen Sie si
         <source>IDS_RENAME_ALBUM</source>
         <translation>Album umbenennen</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Papierkorb leeren</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Fotos werden geladen…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Nach Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>Der Papierkorb ist leer.
+Gelöschte Fotos bleiben hier %1 Tage und werden dann endgültig entfernt.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>Der Papierkorb ist leer.
+Gelöschte Fotos bleiben hier, bis Sie den Papierkorb leeren.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Möchten Sie wirklich alle %1 Foto(s) im Papierkorb endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>Die Fotos, die länger im Papierkorb liegen, als die Einstellungen erlauben, konnten nicht entfernt werden. Sie bleiben im Papierkorb; beim nächsten Start wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>LumenCache-Sicherung %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Tresor sichern</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>LumenCache-Sicherungen (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Tresor wird gesichert</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Fotos der Bibliothek werden überprüft</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Sicherung wird wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Sicherung wird geöffnet</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Es wurde keine Sicherung erstellt.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>Die Sicherung wurde abgebrochen; es wurde keine Sicherungsdatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>%1 Foto(s) wurden in %2 gesichert.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>%1 Katalogeinträge verwiesen auf keine Datei im Tresor und wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Es wurde nichts wiederhergestellt; die Bibliothek ist unverändert.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Die Wiederherstellung wurde abgebrochen; die Bibliothek ist unverändert.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>%1 Foto(s) wiederhergestellt, %2 bereits in der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>Eine Sicherung wird geschrieben. Abbrechen und LumenCache beenden? Es wird keine Sicherungsdatei behalten.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>Eine Sicherung wird wiederhergestellt. Abbrechen und LumenCache beenden? Die Bibliothek bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Nichts Neues zu importieren: Alle %1 Datei(en) sind bereits in der Bibliothek:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 Datei(en) bereits in der Bibliothek:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>Die Bibliothek konnte nicht nach diesen Dateien durchsucht werden, daher sind einige davon jetzt möglicherweise doppelt darin: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Importieren Sie Fotos über Datei › Importieren... (Ctrl+O) oder ziehen Sie si
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Das Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>Zu viele falsche Passwörter. Versuchen Sie es in %1 s erneut.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Importieren Sie Fotos über Datei › Importieren... (Ctrl+O) oder ziehen Sie si
         <source>IDS_INFO_BYTES</source>
         <translation>%1 Bytes</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>Die Sicherung konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>Die Sicherung ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Diese Datei ist keine LumenCache-Sicherung.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Diese Sicherung wurde mit einer neueren Version von LumenCache erstellt, oder ihr Dateikopf ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>Das Passwort ist nicht das, mit dem diese Sicherung erstellt wurde.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>Der Katalog konnte die wiederhergestellten Fotos nicht aufnehmen: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Im Datenordner konnte kein Arbeitsbereich angelegt werden.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Die Fotos konnten nicht in den Tresor geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Importieren Sie Fotos über Datei › Importieren... (Ctrl+O) oder ziehen Sie si
         <source>IDS_HIGH_INTRO</source>
         <translation>Auf dieser Stufe müssen Sie Ihr Passwort erneut eingeben, um zu exportieren oder die Einstellungen zu öffnen.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Automatisch sperren nach:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 Min.</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Importieren Sie Fotos über Datei › Importieren... (Ctrl+O) oder ziehen Sie si
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Die Sicherheitseinstellungen konnten nicht gespeichert werden. Die bisherigen Einstellungen bleiben in Kraft.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>Die allgemeinen Einstellungen konnten nicht gespeichert werden. Die bisherigen Einstellungen bleiben in Kraft.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Importieren Sie Fotos über Datei › Importieren... (Ctrl+O) oder ziehen Sie si
     <message>
         <source>IDS_VERSION</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Tresor sichern…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Aus Sicherung wiederherstellen…</translation>
     </message>
 </context>
 <context>

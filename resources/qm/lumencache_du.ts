@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Back-up van kluis maken</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Herstellen vanaf back-up</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Kies een wachtwoord voor deze back-up. Zonder dit wachtwoord kan de back-up niet worden geopend: het is niet uw kluiswachtwoord, het wordt nergens bewaard en niemand kan het herstellen.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Typ het wachtwoord waarmee deze back-up is gemaakt.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Herhalen:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Typ het wachtwoord van de back-up.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Typ het wachtwoord in beide velden.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Een wachtwoord dat alleen uit spaties bestaat, kan niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>Het wachtwoord van de back-up moet minstens %1 tekens bevatten.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>De twee wachtwoorden zijn niet gelijk.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Het back-upbestand kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>De back-up kon niet worden samengesteld.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>In %1 kan geen bestand worden geschreven.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Er was niet genoeg geheugen om de sleutel van de back-up af te leiden.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>De catalogus kon niet worden gekopieerd: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Er kon geen werkkopie van de catalogus worden gemaakt in de gegevensmap.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>De opgeslagen bestanden van “%1” ontbreken, zijn beschadigd of kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>Bij het teruglezen week de back-up af van wat was geschreven, dus is deze niet bewaard. Mogelijk is de schijf defect.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Het bestand kon niet naar de gekozen map worden geschreven.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>De opgeslagen foto is beschadigd: de inhoud komt niet meer overeen met wat is geïmporteerd, dus de foto is niet geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Foto&apos;s uit de Prullenbak verwijderen na</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Foto&apos;s die u verwijdert, blijven in de Prullenbak staan, waar u ze kunt terugzetten. Ze worden definitief verwijderd bij de eerste start na deze periode.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 dagen</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Nooit</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Het bestand kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>staat al in de bibliotheek (in de Prullenbak; zet het daar terug)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>gelijk aan een eerder bestand van deze import</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>staat al in de bibliotheek</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Importeer foto&apos;s via Bestand › Importeren... (Ctrl+O) of sleep ze naar di
         <source>IDS_RENAME_ALBUM</source>
         <translation>Naam van album wijzigen</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Terugzetten</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Prullenbak legen</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Foto&apos;s laden…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Op opnamedatum</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Definitief verwijderen</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>De Prullenbak is leeg.
+Verwijderde foto&apos;s blijven hier %1 dagen staan en worden daarna definitief verwijderd.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>De Prullenbak is leeg.
+Verwijderde foto&apos;s blijven hier staan totdat u de Prullenbak leegt.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Weet u zeker dat u alle %1 foto(&apos;s) in de Prullenbak definitief wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>De foto&apos;s die langer in de Prullenbak staan dan de instellingen toestaan, konden niet worden verwijderd. Ze blijven in de Prullenbak; bij de volgende start wordt het opnieuw geprobeerd.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>LumenCache-back-up %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Back-up van kluis maken</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>LumenCache-back-ups (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Back-up van de kluis wordt gemaakt</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Herstellen vanaf back-up</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Foto&apos;s in de bibliotheek worden gecontroleerd</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Back-up wordt hersteld</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Back-up wordt geopend</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Er is geen back-up gemaakt.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>De back-up is geannuleerd; er is geen back-upbestand geschreven.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>Er is een back-up van %1 foto(&apos;s) gemaakt in %2.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>%1 catalogusvermeldingen verwezen naar geen enkel bestand in de kluis en zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Er is niets hersteld; de bibliotheek is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Het herstellen is geannuleerd; de bibliotheek is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>%1 foto(&apos;s) hersteld, %2 stonden al in de bibliotheek.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>Er wordt een back-up geschreven. Stoppen en afsluiten? Er wordt geen back-upbestand bewaard.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>Er wordt een back-up hersteld. Stoppen en afsluiten? De bibliotheek blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Niets nieuws om te importeren: alle %1 bestand(en) staan al in de bibliotheek:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 bestand(en) staan al in de bibliotheek:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>De bibliotheek kon niet op deze bestanden worden doorzocht, dus sommige staan er nu mogelijk dubbel in: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Importeer foto&apos;s via Bestand › Importeren... (Ctrl+O) of sleep ze naar di
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Het wachtwoord is onjuist.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>Te veel onjuiste wachtwoorden. Probeer het over %1 s opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Importeer foto&apos;s via Bestand › Importeren... (Ctrl+O) of sleep ze naar di
         <source>IDS_INFO_BYTES</source>
         <translation>%1 bytes</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Opnamedatum</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Camera</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>De back-up kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>De back-up is beschadigd of onvolledig.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Dit bestand is geen LumenCache-back-up.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Deze back-up is gemaakt met een nieuwere versie van LumenCache, of de header ervan is beschadigd.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>Dit is niet het wachtwoord waarmee deze back-up is gemaakt.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>De catalogus kon de herstelde foto&apos;s niet opnemen: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Er kon geen werkruimte worden gemaakt in de gegevensmap.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>De foto&apos;s konden niet naar de kluis worden geschreven: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Importeer foto&apos;s via Bestand › Importeren... (Ctrl+O) of sleep ze naar di
         <source>IDS_HIGH_INTRO</source>
         <translation>Op dit niveau moet u uw wachtwoord opnieuw invoeren om te exporteren of de instellingen te openen.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Automatisch vergrendelen na:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Importeer foto&apos;s via Bestand › Importeren... (Ctrl+O) of sleep ze naar di
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>De beveiligingsinstellingen konden niet worden opgeslagen. De vorige instellingen blijven van kracht.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>De algemene instellingen konden niet worden opgeslagen. De vorige instellingen blijven van kracht.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Importeer foto&apos;s via Bestand › Importeren... (Ctrl+O) of sleep ze naar di
     <message>
         <source>IDS_VERSION</source>
         <translation>Versie</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Back-up van kluis maken…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Herstellen vanaf back-up…</translation>
     </message>
 </context>
 <context>

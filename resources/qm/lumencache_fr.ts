@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Sauvegarder le coffre</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Choisissez un mot de passe pour cette sauvegarde. Sans lui, elle ne peut pas être ouverte : ce n’est pas le mot de passe de votre coffre, il n’est conservé nulle part et personne ne peut le récupérer.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Saisissez le mot de passe avec lequel cette sauvegarde a été créée.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Confirmer :</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Saisissez le mot de passe de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Saisissez le mot de passe dans les deux champs.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Un mot de passe composé uniquement d’espaces ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>Le mot de passe de la sauvegarde doit comporter au moins %1 caractères.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>Les deux mots de passe ne sont pas identiques.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Le fichier de sauvegarde n’a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>La sauvegarde n’a pas pu être constituée.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>Aucun fichier ne peut être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Mémoire insuffisante pour dériver la clé de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Le catalogue n’a pas pu être copié : %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Aucune copie de travail du catalogue n’a pu être créée dans le dossier de données.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>Les fichiers stockés de « %1 » sont manquants, endommagés ou illisibles.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>À la relecture, la sauvegarde différait de ce qui avait été écrit ; elle n’a donc pas été conservée. Le disque est peut-être défaillant.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Le fichier n’a pas pu être écrit dans le dossier choisi.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>La photo enregistrée est endommagée : son contenu ne correspond plus à ce qui a été importé ; elle n’a donc pas été exportée.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Supprimer les photos de la Corbeille après</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Les photos que vous supprimez restent dans la Corbeille, d’où vous pouvez les restaurer. Elles sont effacées définitivement au premier démarrage après ce délai.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Jamais</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Le fichier n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>déjà dans la bibliothèque (dans la Corbeille ; restaurez-le depuis celle-ci)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>identique à un fichier précédent de cette importation</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>déjà dans la bibliothèque</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Importez des photos avec Fichier › Importer... (Ctrl+O) ou déposez-les sur ce
         <source>IDS_RENAME_ALBUM</source>
         <translation>Renommer l’album</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Vider la Corbeille</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Chargement des photos…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Par date de prise de vue</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>La Corbeille est vide.
+Les photos supprimées y restent %1 jours, puis sont effacées définitivement.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>La Corbeille est vide.
+Les photos supprimées y restent jusqu’à ce que vous vidiez la Corbeille.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Voulez-vous vraiment supprimer définitivement les %1 photo(s) de la Corbeille ?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>Les photos présentes dans la Corbeille depuis plus longtemps que ne le permettent les paramètres n’ont pas pu être supprimées. Elles restent dans la Corbeille ; le prochain démarrage réessaiera.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>Sauvegarde LumenCache %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Sauvegarder le coffre</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>Sauvegardes LumenCache (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Sauvegarde du coffre</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Vérification des photos de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Restauration de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Ouverture de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Aucune sauvegarde n’a été effectuée.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>La sauvegarde a été annulée ; aucun fichier de sauvegarde n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>%1 photo(s) ont été sauvegardées dans %2.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>%1 entrée(s) du catalogue ne désignaient aucun fichier du coffre et ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Rien n’a été restauré ; la bibliothèque est inchangée.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>La restauration a été annulée ; la bibliothèque est inchangée.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>%1 photo(s) restaurées, %2 déjà dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>Une sauvegarde est en cours d’écriture. L’arrêter et quitter ? Aucun fichier de sauvegarde n’est conservé.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>Une sauvegarde est en cours de restauration. L’arrêter et quitter ? La bibliothèque reste inchangée.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Rien de nouveau à importer : les %1 fichier(s) sont déjà dans la bibliothèque :</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 fichier(s) déjà dans la bibliothèque :</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>La bibliothèque n’a pas pu être parcourue à la recherche de ces fichiers ; certains y figurent donc peut-être en double : %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Importez des photos avec Fichier › Importer... (Ctrl+O) ou déposez-les sur ce
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Le mot de passe est incorrect.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>Trop de mots de passe erronés. Réessayez dans %1 s.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Importez des photos avec Fichier › Importer... (Ctrl+O) ou déposez-les sur ce
         <source>IDS_INFO_BYTES</source>
         <translation>%1 octets</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Appareil photo</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>La sauvegarde n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>La sauvegarde est endommagée ou incomplète.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Ce fichier n’est pas une sauvegarde LumenCache.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Cette sauvegarde a été créée par une version plus récente de LumenCache, ou son en-tête est endommagé.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>Ce mot de passe n’est pas celui avec lequel cette sauvegarde a été créée.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>Le catalogue n’a pas pu accueillir les photos restaurées : %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Aucun espace de travail n’a pu être créé dans le dossier de données.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Les photos n’ont pas pu être écrites dans le coffre : %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Importez des photos avec Fichier › Importer... (Ctrl+O) ou déposez-les sur ce
         <source>IDS_HIGH_INTRO</source>
         <translation>À ce niveau, vous devez saisir à nouveau votre mot de passe pour exporter ou ouvrir les paramètres.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Verrouillage auto après :</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Importez des photos avec Fichier › Importer... (Ctrl+O) ou déposez-les sur ce
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Les paramètres de sécurité n’ont pas pu être enregistrés. Les paramètres précédents restent en vigueur.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>Les paramètres généraux n’ont pas pu être enregistrés. Les paramètres précédents restent en vigueur.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Importez des photos avec Fichier › Importer... (Ctrl+O) ou déposez-les sur ce
     <message>
         <source>IDS_VERSION</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Sauvegarder le coffre…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Restaurer une sauvegarde…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Αντίγραφο ασφαλείας θησαυροφυλακίου</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Επαναφορά από αντίγραφο ασφαλείας</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Επιλέξτε κωδικό πρόσβασης για αυτό το αντίγραφο ασφαλείας. Χωρίς αυτόν, το αντίγραφο δεν μπορεί να ανοίξει: δεν είναι ο κωδικός του θησαυροφυλακίου σας, δεν αποθηκεύεται πουθενά και κανείς δεν μπορεί να τον ανακτήσει.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Πληκτρολογήστε τον κωδικό πρόσβασης με τον οποίο δημιουργήθηκε αυτό το αντίγραφο ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Κωδικός πρόσβασης:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Επανάληψη:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Πληκτρολογήστε τον κωδικό πρόσβασης του αντιγράφου ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Πληκτρολογήστε τον κωδικό πρόσβασης και στα δύο πεδία.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Δεν μπορεί να χρησιμοποιηθεί κωδικός πρόσβασης που αποτελείται μόνο από κενά διαστήματα.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>Ο κωδικός πρόσβασης του αντιγράφου ασφαλείας πρέπει να έχει τουλάχιστον %1 χαρακτήρες.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>Οι δύο κωδικοί πρόσβασης δεν είναι ίδιοι.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου αντιγράφου ασφαλείας: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>Δεν ήταν δυνατή η σύνθεση του αντιγράφου ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>Δεν είναι δυνατή η εγγραφή αρχείων στο %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Δεν υπήρχε αρκετή μνήμη για την παραγωγή του κλειδιού του αντιγράφου ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η αντιγραφή του καταλόγου: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία αντιγράφου εργασίας του καταλόγου στον φάκελο δεδομένων.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>Τα αποθηκευμένα αρχεία του «%1» λείπουν, είναι κατεστραμμένα ή δεν είναι δυνατή η ανάγνωσή τους.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>Κατά την επανανάγνωση, το αντίγραφο ασφαλείας βρέθηκε διαφορετικό από ό,τι γράφτηκε, οπότε δεν διατηρήθηκε. Ο δίσκος ενδέχεται να παρουσιάζει βλάβη.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου στον επιλεγμένο φάκελο.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>Η αποθηκευμένη φωτογραφία είναι κατεστραμμένη: το περιεχόμενό της δεν ταιριάζει πλέον με αυτό που εισήχθη, οπότε δεν εξήχθη.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Κάδος</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Αφαίρεση φωτογραφιών από τον κάδο μετά από</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Οι φωτογραφίες που διαγράφετε παραμένουν στον κάδο απορριμμάτων, από όπου μπορείτε να τις επαναφέρετε. Αφαιρούνται οριστικά στην πρώτη εκκίνηση μετά από αυτό το διάστημα.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 ημέρες</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Ποτέ</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>υπάρχει ήδη στη βιβλιοθήκη (στον κάδο απορριμμάτων, επαναφέρετέ το από εκεί)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>ίδιο με προηγούμενο αρχείο αυτής της εισαγωγής</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>υπάρχει ήδη στη βιβλιοθήκη</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@
         <source>IDS_RENAME_ALBUM</source>
         <translation>Μετονομασία άλμπουμ</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Άδειασμα κάδου</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Κάδος</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Φόρτωση φωτογραφιών…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Κατά ημερομηνία λήψης</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Οριστική διαγραφή</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>Ο κάδος απορριμμάτων είναι άδειος.
+Οι διαγραμμένες φωτογραφίες παραμένουν εδώ για %1 ημέρες και έπειτα αφαιρούνται οριστικά.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>Ο κάδος απορριμμάτων είναι άδειος.
+Οι διαγραμμένες φωτογραφίες παραμένουν εδώ μέχρι να αδειάσετε τον κάδο.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε οριστικά όλες τις φωτογραφίες του κάδου απορριμμάτων (%1);</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>Δεν ήταν δυνατή η αφαίρεση των φωτογραφιών που βρίσκονται στον κάδο απορριμμάτων περισσότερο από όσο επιτρέπουν οι ρυθμίσεις. Παραμένουν στον κάδο και θα γίνει νέα προσπάθεια στην επόμενη εκκίνηση.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>Αντίγραφο ασφαλείας LumenCache %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Αντίγραφο ασφαλείας θησαυροφυλακίου</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>Αντίγραφα ασφαλείας LumenCache (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Δημιουργία αντιγράφου ασφαλείας του θησαυροφυλακίου</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Επαναφορά από αντίγραφο ασφαλείας</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Έλεγχος των φωτογραφιών της βιβλιοθήκης</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Επαναφορά από το αντίγραφο ασφαλείας</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Άνοιγμα του αντιγράφου ασφαλείας</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Δεν δημιουργήθηκε αντίγραφο ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>Η δημιουργία αντιγράφου ασφαλείας ακυρώθηκε. Δεν γράφτηκε αρχείο αντιγράφου ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>Φωτογραφίες που αντιγράφηκαν στο αντίγραφο ασφαλείας %2: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>Καταχωρίσεις καταλόγου που δεν αντιστοιχούσαν σε αρχείο του θησαυροφυλακίου και παραλείφθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Δεν έγινε καμία επαναφορά. Η βιβλιοθήκη παραμένει ως είχε.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Η επαναφορά ακυρώθηκε. Η βιβλιοθήκη παραμένει ως είχε.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>Φωτογραφίες που επαναφέρθηκαν: %1. Ήδη στη βιβλιοθήκη: %2.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>Γράφεται αντίγραφο ασφαλείας. Να διακοπεί και να γίνει έξοδος; Δεν θα διατηρηθεί αρχείο αντιγράφου ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>Γίνεται επαναφορά αντιγράφου ασφαλείας. Να διακοπεί και να γίνει έξοδος; Η βιβλιοθήκη παραμένει ως είχε.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Τίποτα νέο για εισαγωγή. Όλα τα αρχεία υπάρχουν ήδη στη βιβλιοθήκη: %1</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>Αρχεία που υπάρχουν ήδη στη βιβλιοθήκη: %1</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>Δεν ήταν δυνατή η αναζήτηση αυτών των αρχείων στη βιβλιοθήκη, οπότε ορισμένα ενδέχεται να υπάρχουν πλέον δύο φορές: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Ο κωδικός πρόσβασης είναι λανθασμένος.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>Πάρα πολλοί λανθασμένοι κωδικοί πρόσβασης. Δοκιμάστε ξανά σε %1 δευτ.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@
         <source>IDS_INFO_BYTES</source>
         <translation>%1 byte</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Ημερομηνία λήψης</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Κάμερα</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αντιγράφου ασφαλείας: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>Το αντίγραφο ασφαλείας είναι κατεστραμμένο ή ελλιπές.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Αυτό το αρχείο δεν είναι αντίγραφο ασφαλείας του LumenCache.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Αυτό το αντίγραφο ασφαλείας δημιουργήθηκε από νεότερη έκδοση του LumenCache ή η κεφαλίδα του είναι κατεστραμμένη.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>Ο κωδικός πρόσβασης δεν είναι αυτός με τον οποίο δημιουργήθηκε αυτό το αντίγραφο ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η προσθήκη των φωτογραφιών που επαναφέρθηκαν στον κατάλογο: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία χώρου εργασίας στον φάκελο δεδομένων.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή των φωτογραφιών στο θησαυροφυλάκιο: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@
         <source>IDS_HIGH_INTRO</source>
         <translation>Σε αυτό το επίπεδο, πρέπει να εισαγάγετε ξανά τον κωδικό πρόσβασης για εξαγωγή ή για άνοιγμα των ρυθμίσεων.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Αυτόματο κλείδωμα μετά από:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Ανενεργό</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 λεπ.</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων ασφαλείας. Οι προηγούμενες ρυθμίσεις παραμένουν σε ισχύ.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Γενικά</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των γενικών ρυθμίσεων. Οι προηγούμενες ρυθμίσεις παραμένουν σε ισχύ.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@
     <message>
         <source>IDS_VERSION</source>
         <translation>Έκδοση</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Αντίγραφο ασφαλείας θησαυροφυλακίου…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Επαναφορά από αντίγραφο ασφαλείας…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Backup della cassaforte</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Ripristina da backup</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Scegli una password per questo backup. Senza di essa il backup non può essere aperto: non è la password della cassaforte, non viene conservata da nessuna parte e nessuno può recuperarla.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Digita la password con cui è stato creato questo backup.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Ripeti:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Digita la password del backup.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Digita la password in entrambi i campi.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Non è possibile usare una password composta solo da spazi.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>La password del backup deve contenere almeno %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>Le due password non coincidono.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Impossibile scrivere il file di backup: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>Impossibile comporre il backup.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>Impossibile scrivere file in %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Memoria insufficiente per derivare la chiave del backup.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Impossibile copiare il catalogo: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Impossibile creare una copia di lavoro del catalogo nella cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>I file archiviati di «%1» sono mancanti, danneggiati o illeggibili.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>Alla rilettura il backup è risultato diverso da quanto scritto, quindi non è stato conservato. Il disco potrebbe essere guasto.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Impossibile scrivere il file nella cartella scelta.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>La foto archiviata è danneggiata: il suo contenuto non corrisponde più a quello importato, quindi non è stata esportata.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Rimuovi le foto dal Cestino dopo</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Le foto che elimini restano nel Cestino, da cui puoi ripristinarle. Vengono rimosse definitivamente al primo avvio dopo questo periodo.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Mai</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>già presente nella libreria (nel Cestino; ripristinalo da lì)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>uguale a un file precedente di questa importazione</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>già presente nella libreria</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Importa le foto con File › Importa... (Ctrl+O) oppure trascinale in questa fin
         <source>IDS_RENAME_ALBUM</source>
         <translation>Rinomina album</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Svuota Cestino</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Caricamento delle foto…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Per data di scatto</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Elimina definitivamente</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>Il Cestino è vuoto.
+Le foto eliminate restano qui per %1 giorni, poi vengono rimosse definitivamente.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>Il Cestino è vuoto.
+Le foto eliminate restano qui finché non svuoti il Cestino.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Vuoi davvero eliminare definitivamente tutte le foto nel Cestino (%1)?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>Impossibile rimuovere le foto che si trovano nel Cestino da più tempo di quanto consentito dalle impostazioni. Restano nel Cestino; al prossimo avvio verrà effettuato un nuovo tentativo.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>Backup LumenCache %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Backup della cassaforte</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>Backup di LumenCache (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Backup della cassaforte in corso</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Ripristina da backup</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Verifica delle foto della libreria</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Ripristino dal backup in corso</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Apertura del backup</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Non è stato creato alcun backup.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>Il backup è stato annullato; non è stato scritto alcun file di backup.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>Foto salvate nel backup %2: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>Voci del catalogo escluse perché non indicavano alcun file della cassaforte: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Non è stato ripristinato nulla; la libreria è rimasta invariata.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Il ripristino è stato annullato; la libreria è rimasta invariata.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>Foto ripristinate: %1. Già presenti nella libreria: %2.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>È in corso la scrittura di un backup. Vuoi interromperla e uscire? Non verrà conservato alcun file di backup.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>È in corso il ripristino di un backup. Vuoi interromperlo e uscire? La libreria resterà invariata.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Niente di nuovo da importare: tutti i %1 file sono già presenti nella libreria:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 file già presenti nella libreria:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>Impossibile cercare questi file nella libreria, quindi alcuni potrebbero ora esservi presenti due volte: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Importa le foto con File › Importa... (Ctrl+O) oppure trascinale in questa fin
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>La password non è corretta.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>Troppe password errate. Riprova tra %1 s.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Importa le foto con File › Importa... (Ctrl+O) oppure trascinale in questa fin
         <source>IDS_INFO_BYTES</source>
         <translation>%1 byte</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Data di scatto</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Fotocamera</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>Impossibile leggere il backup: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>Il backup è danneggiato o incompleto.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Questo file non è un backup di LumenCache.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Questo backup è stato creato da una versione più recente di LumenCache, oppure la sua intestazione è danneggiata.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>La password non è quella con cui è stato creato questo backup.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>Impossibile aggiungere al catalogo le foto ripristinate: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Impossibile creare uno spazio di lavoro nella cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Impossibile scrivere le foto nella cassaforte: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Importa le foto con File › Importa... (Ctrl+O) oppure trascinale in questa fin
         <source>IDS_HIGH_INTRO</source>
         <translation>A questo livello è necessario inserire di nuovo la password per esportare o aprire le impostazioni.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Blocco automatico dopo:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Importa le foto con File › Importa... (Ctrl+O) oppure trascinale in questa fin
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Impossibile salvare le impostazioni di sicurezza. Restano in vigore le impostazioni precedenti.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>Impossibile salvare le impostazioni generali. Restano in vigore le impostazioni precedenti.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Foto recuperate dalla cassaforte nell&apos;album &quot;%3&quot;: %2. Non è stat
     <message>
         <source>IDS_VERSION</source>
         <translation>Versione</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Backup della cassaforte…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Ripristina da backup…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>保管庫をバックアップ</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>バックアップから復元</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>このバックアップのパスワードを決めてください。このパスワードがないとバックアップを開けません。保管庫のパスワードとは別のもので、どこにも保存されず、誰にも復旧できません。</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>このバックアップの作成時に使ったパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>確認:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>バックアップのパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>両方の欄にパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>空白だけのパスワードは使用できません。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>バックアップのパスワードは %1 文字以上にしてください。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>2 つのパスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>バックアップファイルに書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>バックアップを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>%1 にはファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>メモリが不足しているため、バックアップの鍵を生成できませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>カタログをコピーできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>データフォルダーにカタログの作業用コピーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>「%1」の保存ファイルが見つからないか、破損しているか、読み込めません。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>バックアップを読み戻したところ、書き込んだ内容と異なっていたため、保持しませんでした。ディスクが故障しかけている可能性があります。</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>選択したフォルダーにファイルを書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>保存されている写真が破損しています。内容がインポート時と一致しなくなったため、エクスポートされませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>ゴミ箱の写真を削除するまでの期間</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>削除した写真はゴミ箱に入り、そこから復元できます。この期間を過ぎた後の最初の起動時に完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>削除しない</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>既にライブラリにあります (ゴミ箱内にあるので、そこから復元してください)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>今回のインポートの前のファイルと同じです</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>既にライブラリにあります</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@
         <source>IDS_RENAME_ALBUM</source>
         <translation>アルバム名の変更</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>ゴミ箱を空にする</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>写真を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>撮影日順</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>ゴミ箱は空です。
+削除した写真はここに %1 日間保管された後、完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>ゴミ箱は空です。
+削除した写真は、ゴミ箱を空にするまでここに保管されます。</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>ゴミ箱内の %1 枚の写真をすべて完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>設定された期間を超えてゴミ箱にある写真を削除できませんでした。写真はゴミ箱に残ります。次回起動時にもう一度試みます。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>LumenCache バックアップ %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>保管庫をバックアップ</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>LumenCache バックアップ (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>保管庫をバックアップしています</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>バックアップから復元</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>ライブラリの写真を確認しています</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>バックアップから復元しています</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>バックアップを開いています</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>バックアップは作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>バックアップはキャンセルされました。バックアップファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>%1 枚の写真を %2 にバックアップしました。</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>保管庫内のどのファイルも指していないカタログ項目 %1 件を除外しました。</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>何も復元されませんでした。ライブラリは元のままです。</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>復元はキャンセルされました。ライブラリは元のままです。</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>%1 枚の写真を復元しました。%2 枚は既にライブラリにあります。</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>バックアップを書き込み中です。中止して終了しますか? バックアップファイルは残りません。</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>バックアップを復元中です。中止して終了しますか? ライブラリは元のままです。</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>新しくインポートするものはありません。%1 個のファイルはすべて既にライブラリにあります:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>既にライブラリにあるファイル %1 個:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>これらのファイルをライブラリ内で検索できなかったため、一部が重複して登録された可能性があります: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>パスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>パスワードの誤入力が多すぎます。%1 秒後にもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@
         <source>IDS_INFO_BYTES</source>
         <translation>%1 バイト</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>撮影日</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>カメラ</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>バックアップを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>バックアップが破損しているか、不完全です。</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>このファイルは LumenCache のバックアップではありません。</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>このバックアップは新しいバージョンの LumenCache で作成されたか、ヘッダーが破損しています。</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>このバックアップの作成時のパスワードと一致しません。</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>復元した写真をカタログに追加できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>データフォルダーに作業領域を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>写真を保管庫に書き込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@
         <source>IDS_HIGH_INTRO</source>
         <translation>このレベルでは、エクスポートするときや設定を開くときにパスワードの再入力が必要です。</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>自動ロックまでの時間:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 分</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>セキュリティ設定を保存できませんでした。以前の設定が引き続き有効です。</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>一般設定を保存できませんでした。以前の設定が引き続き有効です。</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@
     <message>
         <source>IDS_VERSION</source>
         <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>保管庫をバックアップ…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>バックアップから復元…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Sikkerhetskopier hvelvet</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Gjenopprett fra sikkerhetskopi</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Velg et passord for denne sikkerhetskopien. Uten det kan sikkerhetskopien ikke åpnes: det er ikke passordet til hvelvet ditt, det lagres ingen steder, og ingen kan gjenopprette det.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Skriv inn passordet denne sikkerhetskopien ble laget med.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Passord:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Gjenta:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Skriv inn passordet til sikkerhetskopien.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Skriv inn passordet i begge feltene.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Et passord som bare består av mellomrom, kan ikke brukes.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>Passordet til sikkerhetskopien må ha minst %1 tegn.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>De to passordene er ikke like.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Sikkerhetskopifilen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>Sikkerhetskopien kunne ikke settes sammen.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>Ingen filer kan skrives i %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Det var ikke nok minne til å utlede nøkkelen til sikkerhetskopien.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Katalogen kunne ikke kopieres: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Det kunne ikke lages en arbeidskopi av katalogen i datamappen.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>De lagrede filene for «%1» mangler, er skadet eller kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>Da sikkerhetskopien ble lest tilbake, var den forskjellig fra det som ble skrevet, så den ble ikke beholdt. Disken kan være i ferd med å svikte.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Filen kunne ikke skrives til den valgte mappen.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>Det lagrede bildet er skadet: innholdet stemmer ikke lenger med det som ble importert, så det ble ikke eksportert.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Fjern bilder fra papirkurven etter</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Bilder du sletter, venter i papirkurven, der du kan gjenopprette dem. De fjernes for godt ved første oppstart etter denne tiden.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 dager</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Aldri</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Filen kunne ikke leses.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>finnes allerede i biblioteket (i papirkurven; gjenopprett det derfra)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>lik en tidligere fil i denne importen</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>finnes allerede i biblioteket</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Importer bilder med Fil › Importer... (Ctrl+O), eller dra dem inn i dette vind
         <source>IDS_RENAME_ALBUM</source>
         <translation>Gi albumet nytt navn</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Gjenopprett</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Tøm papirkurven</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Laster inn bilder…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Etter dato tatt</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Slett permanent</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>Papirkurven er tom.
+Slettede bilder venter her i %1 dager og fjernes deretter for godt.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>Papirkurven er tom.
+Slettede bilder venter her til du tømmer papirkurven.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Er du sikker på at du vil slette alle %1 bilde(r) i papirkurven permanent?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>Bildene som har ligget i papirkurven lenger enn innstillingene tillater, kunne ikke fjernes. De blir liggende i papirkurven; ved neste oppstart prøves det igjen.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>LumenCache-sikkerhetskopi %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Sikkerhetskopier hvelvet</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>LumenCache-sikkerhetskopier (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Sikkerhetskopierer hvelvet</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Gjenopprett fra sikkerhetskopi</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Kontrollerer bildene i biblioteket</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Gjenoppretter fra sikkerhetskopien</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Åpner sikkerhetskopien</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Ingen sikkerhetskopi ble laget.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>Sikkerhetskopieringen ble avbrutt; ingen sikkerhetskopifil ble skrevet.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>%1 bilde(r) ble sikkerhetskopiert til %2.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>%1 katalogoppføringer viste ikke til noen fil i hvelvet og ble utelatt.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Ingenting ble gjenopprettet; biblioteket er uendret.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Gjenopprettingen ble avbrutt; biblioteket er uendret.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>%1 bilde(r) gjenopprettet, %2 fantes allerede i biblioteket.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>En sikkerhetskopi skrives. Vil du stoppe den og avslutte? Ingen sikkerhetskopifil beholdes.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>En sikkerhetskopi gjenopprettes. Vil du stoppe den og avslutte? Biblioteket forblir uendret.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Ingenting nytt å importere: alle %1 fil(er) finnes allerede i biblioteket:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 fil(er) finnes allerede i biblioteket:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>Biblioteket kunne ikke gjennomsøkes etter disse filene, så noen av dem kan nå ligge der to ganger: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Importer bilder med Fil › Importer... (Ctrl+O), eller dra dem inn i dette vind
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Passordet er feil.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>For mange feil passord. Prøv igjen om %1 s.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Importer bilder med Fil › Importer... (Ctrl+O), eller dra dem inn i dette vind
         <source>IDS_INFO_BYTES</source>
         <translation>%1 byte</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Dato tatt</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>Sikkerhetskopien kunne ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>Sikkerhetskopien er skadet eller ufullstendig.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Denne filen er ikke en LumenCache-sikkerhetskopi.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Denne sikkerhetskopien ble laget av en nyere versjon av LumenCache, eller filhodet er skadet.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>Passordet er ikke det som denne sikkerhetskopien ble laget med.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>Katalogen kunne ikke ta imot de gjenopprettede bildene: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Det kunne ikke lages et arbeidsområde i datamappen.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Bildene kunne ikke skrives til hvelvet: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Importer bilder med Fil › Importer... (Ctrl+O), eller dra dem inn i dette vind
         <source>IDS_HIGH_INTRO</source>
         <translation>På dette nivået må du skrive inn passordet på nytt for å eksportere eller åpne innstillingene.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Lås automatisk etter:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Importer bilder med Fil › Importer... (Ctrl+O), eller dra dem inn i dette vind
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Sikkerhetsinnstillingene kunne ikke lagres. De forrige innstillingene gjelder fortsatt.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>De generelle innstillingene kunne ikke lagres. De forrige innstillingene gjelder fortsatt.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Importer bilder med Fil › Importer... (Ctrl+O), eller dra dem inn i dette vind
     <message>
         <source>IDS_VERSION</source>
         <translation>Versjon</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Sikkerhetskopier hvelvet…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Gjenopprett fra sikkerhetskopi…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Fazer backup do cofre</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Restaurar de um backup</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Escolha uma senha para este backup. Sem ela, o backup não pode ser aberto: ela não é a senha do seu cofre, não fica guardada em lugar nenhum e ninguém pode recuperá-la.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Digite a senha com a qual este backup foi feito.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Digite a senha do backup.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Digite a senha nos dois campos.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Não é possível usar uma senha composta apenas por espaços.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>A senha do backup deve ter pelo menos %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>As duas senhas não são iguais.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Não foi possível gravar o arquivo de backup: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>Não foi possível montar o backup.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>Não é possível gravar arquivos em %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Não havia memória suficiente para derivar a chave do backup.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Não foi possível copiar o catálogo: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Não foi possível criar uma cópia de trabalho do catálogo na pasta de dados.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>Os arquivos armazenados de “%1” estão ausentes, danificados ou não podem ser lidos.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>Ao ser lido de volta, o backup estava diferente do que foi gravado, por isso não foi mantido. O disco pode estar falhando.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Não foi possível gravar o arquivo na pasta escolhida.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>A foto armazenada está danificada: o conteúdo dela não corresponde mais ao que foi importado, por isso ela não foi exportada.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Remover fotos da Lixeira após</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>As fotos que você exclui ficam na Lixeira, de onde podem ser restauradas. Elas são removidas definitivamente na primeira inicialização após esse período.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Nunca</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>já está na biblioteca (na Lixeira; restaure-o de lá)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>igual a um arquivo anterior desta importação</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>já está na biblioteca</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Importe fotos com Arquivo › Importar... (Ctrl+O) ou arraste-as para esta janel
         <source>IDS_RENAME_ALBUM</source>
         <translation>Renomear álbum</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Esvaziar Lixeira</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Carregando fotos…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Por data de captura</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Excluir permanentemente</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>A Lixeira está vazia.
+As fotos excluídas ficam aqui por %1 dias e depois são removidas definitivamente.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>A Lixeira está vazia.
+As fotos excluídas ficam aqui até você esvaziar a Lixeira.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Tem certeza de que deseja excluir permanentemente todas as %1 foto(s) da Lixeira?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>Não foi possível remover as fotos que estão na Lixeira há mais tempo do que as configurações permitem. Elas continuam na Lixeira; a próxima inicialização tentará novamente.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>Backup do LumenCache %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Fazer backup do cofre</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>Backups do LumenCache (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Fazendo backup do cofre</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Restaurar de um backup</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Verificando as fotos da biblioteca</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Restaurando do backup</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Abrindo o backup</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Nenhum backup foi feito.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>O backup foi cancelado; nenhum arquivo de backup foi gravado.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>Foi feito backup de %1 foto(s) em %2.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>%1 registro(s) do catálogo não indicavam nenhum arquivo do cofre e foram deixados de fora.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Nada foi restaurado; a biblioteca continua como estava.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>A restauração foi cancelada; a biblioteca continua como estava.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>%1 foto(s) restaurada(s), %2 já estavam na biblioteca.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>Um backup está sendo gravado. Deseja pará-lo e sair? Nenhum arquivo de backup será mantido.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>Um backup está sendo restaurado. Deseja pará-lo e sair? A biblioteca continuará como estava.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Nada novo para importar: todos os %1 arquivo(s) já estão na biblioteca:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 arquivo(s) já estão na biblioteca:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>Não foi possível procurar esses arquivos na biblioteca, então alguns deles podem estar duplicados nela agora: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Importe fotos com Arquivo › Importar... (Ctrl+O) ou arraste-as para esta janel
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>A senha está incorreta.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>Muitas senhas incorretas. Tente novamente em %1 s.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Importe fotos com Arquivo › Importar... (Ctrl+O) ou arraste-as para esta janel
         <source>IDS_INFO_BYTES</source>
         <translation>%1 bytes</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Data de captura</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Câmera</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>Não foi possível ler o backup: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>O backup está danificado ou incompleto.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Este arquivo não é um backup do LumenCache.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Este backup foi feito por uma versão mais recente do LumenCache, ou o cabeçalho dele está danificado.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>A senha não é a mesma com a qual este backup foi feito.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>O catálogo não pôde receber as fotos restauradas: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Não foi possível criar um espaço de trabalho na pasta de dados.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Não foi possível gravar as fotos no cofre: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Importe fotos com Arquivo › Importar... (Ctrl+O) ou arraste-as para esta janel
         <source>IDS_HIGH_INTRO</source>
         <translation>Neste nível, é necessário digitar a senha novamente para exportar ou abrir as configurações.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Bloquear automaticamente após:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Importe fotos com Arquivo › Importar... (Ctrl+O) ou arraste-as para esta janel
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Não foi possível salvar as configurações de segurança. As configurações anteriores continuam em vigor.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>Não foi possível salvar as configurações gerais. As configurações anteriores continuam em vigor.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Importe fotos com Arquivo › Importar... (Ctrl+O) ou arraste-as para esta janel
     <message>
         <source>IDS_VERSION</source>
         <translation>Versão</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Fazer backup do cofre…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Restaurar de um backup…</translation>
     </message>
 </context>
 <context>

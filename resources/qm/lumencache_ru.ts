@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Резервная копия хранилища</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Восстановление из резервной копии</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Задайте пароль для этой резервной копии. Без него её нельзя будет открыть: это не пароль хранилища, он нигде не хранится, и никто не сможет его восстановить.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Введите пароль, с которым была создана эта резервная копия.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Повтор:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Введите пароль резервной копии.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Введите пароль в оба поля.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Нельзя использовать пароль, состоящий только из пробелов.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>Пароль резервной копии должен содержать не менее %1 симв.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>Пароли не совпадают.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Не удалось записать файл резервной копии: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>Не удалось сформировать резервную копию.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>Невозможно записать файлы в %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Недостаточно памяти для вычисления ключа резервной копии.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Не удалось скопировать каталог: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Не удалось создать рабочую копию каталога в папке данных.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>Сохранённые файлы «%1» отсутствуют, повреждены или не читаются.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>При повторном чтении резервная копия отличалась от записанной, поэтому она не сохранена. Возможно, диск неисправен.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Не удалось записать файл в выбранную папку.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>Сохранённая фотография повреждена: её содержимое больше не совпадает с импортированным, поэтому она не экспортирована.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Удалять фотографии из корзины через</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Удалённые фотографии попадают в корзину, откуда их можно восстановить. Они удаляются навсегда при первом запуске по истечении этого срока.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 дн.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Никогда</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Не удалось прочитать файл.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>уже есть в медиатеке (в корзине; восстановите его оттуда)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>совпадает с более ранним файлом этого импорта</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>уже есть в медиатеке</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@
         <source>IDS_RENAME_ALBUM</source>
         <translation>Переименовать альбом</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Очистить корзину</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Загрузка фотографий…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>По дате съёмки</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>Корзина пуста.
+Удалённые фотографии хранятся здесь %1 дн., а затем удаляются навсегда.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>Корзина пуста.
+Удалённые фотографии хранятся здесь, пока вы не очистите корзину.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Вы действительно хотите навсегда удалить все фотографии из корзины (%1)?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>Не удалось удалить фотографии, которые находятся в корзине дольше, чем разрешено настройками. Они остаются в корзине; при следующем запуске будет сделана новая попытка.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>Резервная копия LumenCache %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Резервная копия хранилища</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>Резервные копии LumenCache (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Резервное копирование хранилища</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Восстановление из резервной копии</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Проверка фотографий медиатеки</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Восстановление из резервной копии</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Открытие резервной копии</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Резервная копия не создана.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>Резервное копирование отменено; файл резервной копии не записан.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>Сохранено фотографий в резервную копию %2: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>Пропущено записей каталога, не указывающих ни на один файл хранилища: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Ничего не восстановлено; медиатека не изменилась.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Восстановление отменено; медиатека не изменилась.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>Восстановлено фотографий: %1, уже были в медиатеке: %2.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>Идёт запись резервной копии. Остановить её и выйти? Файл резервной копии не будет сохранён.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>Идёт восстановление из резервной копии. Остановить его и выйти? Медиатека останется без изменений.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Нечего импортировать: все файлы (%1) уже есть в медиатеке:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>Файлов, которые уже есть в медиатеке: %1</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>Не удалось проверить, есть ли эти файлы в медиатеке, поэтому некоторые из них теперь могут быть в ней дважды: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Неверный пароль.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>Слишком много неверных паролей. Повторите попытку через %1 с.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@
         <source>IDS_INFO_BYTES</source>
         <translation>%1 байт</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Дата съёмки</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Камера</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>Не удалось прочитать резервную копию: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>Резервная копия повреждена или неполна.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Этот файл не является резервной копией LumenCache.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Эта резервная копия создана более новой версией LumenCache, или её заголовок повреждён.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>Это не тот пароль, с которым была создана резервная копия.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>Не удалось добавить восстановленные фотографии в каталог: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Не удалось создать рабочую область в папке данных.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Не удалось записать фотографии в хранилище: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@
         <source>IDS_HIGH_INTRO</source>
         <translation>На этом уровне для экспорта и входа в настройки нужно повторно вводить пароль.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Автоблокировка через:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 мин</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Не удалось сохранить настройки безопасности. Продолжают действовать прежние настройки.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>Не удалось сохранить общие настройки. Продолжают действовать прежние настройки.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@
     <message>
         <source>IDS_VERSION</source>
         <translation>Версия</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Создать резервную копию хранилища…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Восстановить из резервной копии…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Copia de seguridad de la bóveda</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Elija una contraseña para esta copia de seguridad. Sin ella no se podrá abrir: no es la contraseña de su bóveda, no se guarda en ningún sitio y nadie puede recuperarla.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Escriba la contraseña con la que se hizo esta copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Escriba la contraseña de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Escriba la contraseña en ambos campos.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>No se puede usar una contraseña formada solo por espacios.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>La contraseña de la copia de seguridad debe tener al menos %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>Las dos contraseñas no coinciden.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>No se pudo escribir el archivo de copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>No se pudo componer la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>No se puede escribir ningún archivo en %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>No había memoria suficiente para derivar la clave de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>No se pudo copiar el catálogo: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>No se pudo crear una copia de trabajo del catálogo en la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>Los archivos guardados de «%1» faltan, están dañados o no se pueden leer.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>Al volver a leer la copia de seguridad, no coincidía con lo escrito, por lo que no se conservó. Es posible que el disco esté fallando.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>No se pudo escribir el archivo en la carpeta elegida.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>La foto guardada está dañada: su contenido ya no coincide con lo que se importó, por lo que no se exportó.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Quitar fotos de la Papelera después de</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Las fotos que elimina esperan en la Papelera, donde puede restaurarlas. Se borran definitivamente en el primer inicio tras este plazo.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Nunca</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>ya está en la biblioteca (en la Papelera; restáurelo desde allí)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>igual que un archivo anterior de esta importación</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>ya está en la biblioteca</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Importe fotos con Archivo › Importar... (Ctrl+O) o arrástrelas a esta ventana
         <source>IDS_RENAME_ALBUM</source>
         <translation>Cambiar nombre del álbum</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Vaciar Papelera</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Cargando fotos…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Por fecha de captura</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Eliminar permanentemente</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>La Papelera está vacía.
+Las fotos eliminadas esperan aquí %1 días y luego se borran definitivamente.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>La Papelera está vacía.
+Las fotos eliminadas esperan aquí hasta que vacíe la Papelera.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>¿Seguro que desea eliminar permanentemente las %1 foto(s) de la Papelera?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>No se pudieron quitar las fotos que llevan en la Papelera más tiempo del que permite la configuración. Siguen en la Papelera; en el próximo inicio se volverá a intentar.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>Copia de seguridad de LumenCache %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Copia de seguridad de la bóveda</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>Copias de seguridad de LumenCache (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Haciendo copia de seguridad de la bóveda</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Comprobando las fotos de la biblioteca</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Restaurando desde la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Abriendo la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>No se hizo ninguna copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>Se canceló la copia de seguridad; no se escribió ningún archivo de copia.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>Se guardaron %1 foto(s) en la copia de seguridad %2.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>%1 entrada(s) del catálogo no correspondían a ningún archivo de la bóveda y se omitieron.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>No se restauró nada; la biblioteca sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Se canceló la restauración; la biblioteca sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>Se restauraron %1 foto(s); %2 ya estaban en la biblioteca.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>Se está escribiendo una copia de seguridad. ¿Desea detenerla y salir? No se conservará ningún archivo de copia.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>Se está restaurando una copia de seguridad. ¿Desea detenerla y salir? La biblioteca seguirá como estaba.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Nada nuevo que importar: los %1 archivo(s) ya están en la biblioteca:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 archivo(s) ya están en la biblioteca:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>No se pudieron buscar estos archivos en la biblioteca, por lo que algunos podrían estar ahora duplicados en ella: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Importe fotos con Archivo › Importar... (Ctrl+O) o arrástrelas a esta ventana
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>La contraseña no es correcta.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>Demasiadas contraseñas incorrectas. Vuelva a intentarlo en %1 s.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Importe fotos con Archivo › Importar... (Ctrl+O) o arrástrelas a esta ventana
         <source>IDS_INFO_BYTES</source>
         <translation>%1 bytes</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Fecha de captura</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Cámara</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>No se pudo leer la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>La copia de seguridad está dañada o incompleta.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Este archivo no es una copia de seguridad de LumenCache.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Esta copia de seguridad se hizo con una versión más reciente de LumenCache, o su encabezado está dañado.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>La contraseña no es la que se usó para hacer esta copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>El catálogo no pudo incorporar las fotos restauradas: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>No se pudo crear un espacio de trabajo en la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>No se pudieron escribir las fotos en la bóveda: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Importe fotos con Archivo › Importar... (Ctrl+O) o arrástrelas a esta ventana
         <source>IDS_HIGH_INTRO</source>
         <translation>En este nivel, debe volver a introducir la contraseña para exportar o abrir la configuración.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Bloqueo automático tras:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Importe fotos con Archivo › Importar... (Ctrl+O) o arrástrelas a esta ventana
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>No se pudo guardar la configuración de seguridad. Se mantiene la configuración anterior.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>No se pudo guardar la configuración general. Se mantiene la configuración anterior.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Se recuperaron %2 foto(s) de la bóveda en el álbum &quot;%3&quot;. No se pudie
     <message>
         <source>IDS_VERSION</source>
         <translation>Versión</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Hacer copia de seguridad de la bóveda…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Restaurar desde copia de seguridad…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Säkerhetskopiera valvet</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Återställ från säkerhetskopia</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Välj ett lösenord för den här säkerhetskopian. Utan det går säkerhetskopian inte att öppna: det är inte lösenordet till ditt valv, det sparas ingenstans och ingen kan återställa det.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Ange lösenordet som den här säkerhetskopian gjordes med.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Upprepa:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Ange säkerhetskopians lösenord.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Ange lösenordet i båda fälten.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Ett lösenord med enbart blanksteg kan inte användas.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>Säkerhetskopians lösenord måste ha minst %1 tecken.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>De två lösenorden är inte lika.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Säkerhetskopiefilen kunde inte skrivas: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>Säkerhetskopian kunde inte sättas samman.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>Inga filer kan skrivas i %1.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Det fanns inte tillräckligt med minne för att härleda säkerhetskopians nyckel.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Katalogen kunde inte kopieras: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Det gick inte att skapa en arbetskopia av katalogen i datamappen.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>De lagrade filerna för ”%1” saknas, är skadade eller kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>När säkerhetskopian lästes tillbaka skilde den sig från det som skrevs, så den sparades inte. Disken kan vara på väg att gå sönder.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Filen kunde inte skrivas till den valda mappen.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>Det lagrade fotot är skadat: innehållet stämmer inte längre med det som importerades, så det exporterades inte.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papperskorg</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Ta bort bilder från papperskorgen efter</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Bilder du tar bort väntar i papperskorgen, där du kan återställa dem. De tas bort för gott vid första starten efter den här tiden.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 dagar</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Aldrig</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Filen kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>finns redan i biblioteket (i papperskorgen; återställ den därifrån)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>samma som en tidigare fil i den här importen</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>finns redan i biblioteket</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Importera bilder med Arkiv › Importera... (Ctrl+O) eller dra dem till det här
         <source>IDS_RENAME_ALBUM</source>
         <translation>Byt namn på album</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Töm papperskorgen</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Papperskorg</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Läser in bilder…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Efter fotodatum</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Ta bort permanent</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>Papperskorgen är tom.
+Borttagna bilder väntar här i %1 dagar och tas sedan bort för gott.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>Papperskorgen är tom.
+Borttagna bilder väntar här tills du tömmer papperskorgen.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Är du säker på att du vill ta bort alla %1 bild(er) i papperskorgen permanent?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>Bilderna som har legat i papperskorgen längre än inställningarna tillåter kunde inte tas bort. De ligger kvar i papperskorgen; vid nästa start görs ett nytt försök.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>LumenCache-säkerhetskopia %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Säkerhetskopiera valvet</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>LumenCache-säkerhetskopior (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Säkerhetskopierar valvet</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Återställ från säkerhetskopia</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Kontrollerar bibliotekets bilder</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Återställer från säkerhetskopian</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Öppnar säkerhetskopian</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Ingen säkerhetskopia gjordes.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>Säkerhetskopieringen avbröts; ingen säkerhetskopiefil skrevs.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>%1 bild(er) säkerhetskopierades till %2.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>%1 katalogposter pekade inte på någon fil i valvet och utelämnades.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Ingenting återställdes; biblioteket är oförändrat.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Återställningen avbröts; biblioteket är oförändrat.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>%1 bild(er) återställdes, %2 fanns redan i biblioteket.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>En säkerhetskopia skrivs. Vill du stoppa den och avsluta? Ingen säkerhetskopiefil sparas.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>En säkerhetskopia återställs. Vill du stoppa den och avsluta? Biblioteket förblir oförändrat.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>Inget nytt att importera: alla %1 fil(er) finns redan i biblioteket:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 fil(er) finns redan i biblioteket:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>Biblioteket kunde inte genomsökas efter de här filerna, så några av dem kan nu finnas där två gånger: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Importera bilder med Arkiv › Importera... (Ctrl+O) eller dra dem till det här
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Lösenordet är felaktigt.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>För många felaktiga lösenord. Försök igen om %1 s.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Importera bilder med Arkiv › Importera... (Ctrl+O) eller dra dem till det här
         <source>IDS_INFO_BYTES</source>
         <translation>%1 byte</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Fotodatum</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>Säkerhetskopian kunde inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>Säkerhetskopian är skadad eller ofullständig.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Den här filen är inte en LumenCache-säkerhetskopia.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Den här säkerhetskopian gjordes av en nyare version av LumenCache, eller så är dess filhuvud skadat.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>Lösenordet är inte det som den här säkerhetskopian gjordes med.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>Katalogen kunde inte ta emot de återställda bilderna: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Det gick inte att skapa ett arbetsutrymme i datamappen.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Bilderna kunde inte skrivas till valvet: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Importera bilder med Arkiv › Importera... (Ctrl+O) eller dra dem till det här
         <source>IDS_HIGH_INTRO</source>
         <translation>På den här nivån måste du ange lösenordet igen för att exportera eller öppna inställningarna.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Lås automatiskt efter:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Importera bilder med Arkiv › Importera... (Ctrl+O) eller dra dem till det här
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Säkerhetsinställningarna kunde inte sparas. De tidigare inställningarna gäller fortfarande.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>De allmänna inställningarna kunde inte sparas. De tidigare inställningarna gäller fortfarande.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Importera bilder med Arkiv › Importera... (Ctrl+O) eller dra dem till det här
     <message>
         <source>IDS_VERSION</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Säkerhetskopiera valvet…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Återställ från säkerhetskopia…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>IQBackupPasswordDialog</name>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Kasayı yedekle</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Yedekten geri yükle</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_INFO</source>
+        <translation>Bu yedek için bir parola seçin. Bu parola olmadan yedek açılamaz: bu, kasa parolanız değildir, hiçbir yerde saklanmaz ve kimse onu kurtaramaz.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_INFO</source>
+        <translation>Bu yedek oluşturulurken kullanılan parolayı yazın.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_REPEAT</source>
+        <translation>Tekrar:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_PASSWORD_EMPTY</source>
+        <translation>Yedeğin parolasını yazın.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_EMPTY</source>
+        <translation>Parolayı her iki alana da yazın.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_BLANK</source>
+        <translation>Yalnızca boşluklardan oluşan bir parola kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_SHORT</source>
+        <translation>Yedeğin parolası en az %1 karakter olmalıdır.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PASSWORD_MISMATCH</source>
+        <translation>İki parola aynı değil.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackupThread</name>
+    <message>
+        <source>IDS_BACKUP_WRITE_FAILED</source>
+        <translation>Yedek dosyası yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_ERROR</source>
+        <translation>Yedek bir araya getirilemedi.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FOLDER_UNWRITABLE</source>
+        <translation>%1 konumuna dosya yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_MEMORY</source>
+        <translation>Yedeğin anahtarını türetmek için yeterli bellek yoktu.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CATALOGUE_FAILED</source>
+        <translation>Katalog kopyalanamadı: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_NO_STAGING</source>
+        <translation>Veri klasöründe kataloğun çalışma kopyası oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_PHOTO_UNREADABLE</source>
+        <translation>“%1” için saklanan dosyalar eksik, hasarlı veya okunamıyor.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_VERIFY_FAILED</source>
+        <translation>Yedek geri okunduğunda yazılandan farklı çıktı, bu yüzden saklanmadı. Disk arızalanıyor olabilir.</translation>
+    </message>
+</context>
+<context>
     <name>IQChangePasswordDialog</name>
     <message>
         <source>IDS_OLD_PASSWORD</source>
@@ -85,6 +175,10 @@
         <source>IDS_EXPORT_UNWRITABLE</source>
         <translation>Dosya seçilen klasöre yazılamadı.</translation>
     </message>
+    <message>
+        <source>IDS_EXPORT_HASH_MISMATCH</source>
+        <translation>Kayıtlı fotoğraf hasarlı: içeriği artık içe aktarılanla eşleşmiyor, bu yüzden dışa aktarılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>IQFullViewFrame</name>
@@ -118,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>IQGeneralFrame</name>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Çöp Kutusu</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION</source>
+        <translation>Fotoğrafları Çöp Kutusundan kaldırma süresi</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_RETENTION_INTRO</source>
+        <translation>Sildiğiniz fotoğraflar Çöp Kutusunda bekler ve oradan geri yüklenebilir. Bu süre dolduktan sonraki ilk başlatmada tamamen kaldırılırlar.</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_DAYS</source>
+        <translation>%1 gün</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_NEVER</source>
+        <translation>Hiçbir zaman</translation>
+    </message>
+</context>
+<context>
     <name>IQImportThread</name>
     <message>
         <source>IDS_IMPORT_TOO_LARGE</source>
@@ -130,6 +247,18 @@
     <message>
         <source>IDS_IMPORT_UNREADABLE</source>
         <translation>Dosya okunamadı.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_TRASH</source>
+        <translation>zaten arşivde (Çöp Kutusunda; oradan geri yükleyin)</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_IMPORT</source>
+        <translation>bu içe aktarmadaki önceki bir dosyayla aynı</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
+        <translation>zaten arşivde</translation>
     </message>
 </context>
 <context>
@@ -378,6 +507,128 @@ Fotoğrafları Dosya › İçe aktar... (Ctrl+O) ile içe aktarın veya bu pence
         <source>IDS_RENAME_ALBUM</source>
         <translation>Albümü yeniden adlandır</translation>
     </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH</source>
+        <translation>Çöp Kutusunu boşalt</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH</source>
+        <translation>Çöp Kutusu</translation>
+    </message>
+    <message>
+        <source>IDS_LOADING_PHOTOS</source>
+        <translation>Fotoğraflar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>IDS_SORT_BY_DATE_TAKEN</source>
+        <translation>Çekim tarihine göre</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PERMANENTLY</source>
+        <translation>Kalıcı olarak sil</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT</source>
+        <translation>Çöp Kutusu boş.
+Silinen fotoğraflar burada %1 gün bekler, ardından tamamen kaldırılır.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_HINT_KEPT</source>
+        <translation>Çöp Kutusu boş.
+Silinen fotoğraflar, siz Çöp Kutusunu boşaltana kadar burada bekler.</translation>
+    </message>
+    <message>
+        <source>IDS_EMPTY_TRASH_MESSAGE</source>
+        <translation>Çöp Kutusundaki %1 fotoğrafın tümünü kalıcı olarak silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>IDS_TRASH_EXPIRY_FAILED</source>
+        <translation>Çöp Kutusunda ayarların izin verdiğinden uzun süredir bulunan fotoğraflar kaldırılamadı. Çöp Kutusunda kalmaya devam ediyorlar; bir sonraki başlatmada yeniden denenecek.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILE_NAME</source>
+        <translation>LumenCache yedeği %1</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_TITLE</source>
+        <translation>Kasayı yedekle</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FILTER</source>
+        <translation>LumenCache yedekleri (*.lcbackup)</translation>
+    </message>
+    <message>
+        <source>IDS_BACKING_UP</source>
+        <translation>Kasa yedekleniyor</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_TITLE</source>
+        <translation>Yedekten geri yükle</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CHECKING</source>
+        <translation>Arşivdeki fotoğraflar denetleniyor</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORING</source>
+        <translation>Yedekten geri yükleniyor</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_OPENING</source>
+        <translation>Yedek açılıyor</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_FAILED</source>
+        <translation>Yedek oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_CANCELLED</source>
+        <translation>Yedekleme iptal edildi; yedek dosyası yazılmadı.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_DONE</source>
+        <translation>%1 fotoğraf %2 konumuna yedeklendi.</translation>
+    </message>
+    <message>
+        <source>IDS_BACKUP_LEFT_OUT</source>
+        <translation>Kasadaki hiçbir dosyayı göstermeyen %1 katalog kaydı dışarıda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FAILED</source>
+        <translation>Hiçbir şey geri yüklenmedi; arşiv olduğu gibi duruyor.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CANCELLED</source>
+        <translation>Geri yükleme iptal edildi; arşiv olduğu gibi duruyor.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DONE</source>
+        <translation>%1 fotoğraf geri yüklendi, %2 fotoğraf zaten arşivdeydi.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_BACKUP_QUESTION</source>
+        <translation>Bir yedek yazılıyor. Durdurulup uygulamadan çıkılsın mı? Yedek dosyası saklanmaz.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_RESTORE_QUESTION</source>
+        <translation>Bir yedek geri yükleniyor. Durdurulup uygulamadan çıkılsın mı? Arşiv olduğu gibi kalır.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOTHING_NEW</source>
+        <translation>İçe aktarılacak yeni bir şey yok: %1 dosyanın tümü zaten arşivde:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATES_MESSAGE</source>
+        <translation>%1 dosya zaten arşivde:</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
+        <translation>Bu dosyalar arşivde aranamadı, bu nedenle bazıları artık arşivde iki kez bulunabilir: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -404,6 +655,10 @@ Fotoğrafları Dosya › İçe aktar... (Ctrl+O) ile içe aktarın veya bu pence
     <message>
         <source>IDS_PASSWORD_INCORRECT</source>
         <translation>Parola yanlış.</translation>
+    </message>
+    <message>
+        <source>IDS_UNLOCK_WAIT</source>
+        <translation>Çok fazla yanlış parola girildi. %1 sn sonra yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +691,49 @@ Fotoğrafları Dosya › İçe aktar... (Ctrl+O) ile içe aktarın veya bu pence
         <source>IDS_INFO_BYTES</source>
         <translation>%1 bayt</translation>
     </message>
+    <message>
+        <source>IDS_INFO_DATE_TAKEN</source>
+        <translation>Çekim tarihi</translation>
+    </message>
+    <message>
+        <source>IDS_INFO_CAMERA</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>IQRestoreThread</name>
+    <message>
+        <source>IDS_RESTORE_UNREADABLE</source>
+        <translation>Yedek okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_DAMAGED</source>
+        <translation>Yedek hasarlı veya eksik.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NOT_A_BACKUP</source>
+        <translation>Bu dosya bir LumenCache yedeği değil.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_UNSUPPORTED</source>
+        <translation>Bu yedek LumenCache&apos;in daha yeni bir sürümüyle oluşturulmuş ya da üst bilgisi hasarlı.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_WRONG_PASSWORD</source>
+        <translation>Bu parola, yedeğin oluşturulduğu parola değil.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_CATALOGUE_FAILED</source>
+        <translation>Geri yüklenen fotoğraflar kataloğa eklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_NO_STAGING</source>
+        <translation>Veri klasöründe çalışma alanı oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
+        <translation>Fotoğraflar kasaya yazılamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQSecurityFrame</name>
@@ -463,6 +761,18 @@ Fotoğrafları Dosya › İçe aktar... (Ctrl+O) ile içe aktarın veya bu pence
         <source>IDS_HIGH_INTRO</source>
         <translation>Bu düzeyde, dışa aktarmak veya ayarları açmak için parolanızı yeniden girmeniz gerekir.</translation>
     </message>
+    <message>
+        <source>IDS_AUTO_LOCK</source>
+        <translation>Şu süre sonra otomatik kilitle:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_OFF</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO_LOCK_MINUTES</source>
+        <translation>%1 dk</translation>
+    </message>
 </context>
 <context>
     <name>IQSettingsDialog</name>
@@ -485,6 +795,14 @@ Fotoğrafları Dosya › İçe aktar... (Ctrl+O) ile içe aktarın veya bu pence
     <message>
         <source>IDS_SECURITY_SAVE_FAILED</source>
         <translation>Güvenlik ayarları kaydedilemedi. Önceki ayarlar geçerliliğini koruyor.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>IDS_GENERAL_SAVE_FAILED</source>
+        <translation>Genel ayarlar kaydedilemedi. Önceki ayarlar geçerliliğini koruyor.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1041,14 @@ Fotoğrafları Dosya › İçe aktar... (Ctrl+O) ile içe aktarın veya bu pence
     <message>
         <source>IDS_VERSION</source>
         <translation>Sürüm</translation>
+    </message>
+    <message>
+        <source>IDS_BACK_UP_VAULT</source>
+        <translation>Kasayı yedekle…</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_FROM_BACKUP</source>
+        <translation>Yedekten geri yükle…</translation>
     </message>
 </context>
 <context>

@@ -311,9 +311,10 @@ void TestMainWindow::libraryImportsMenuChoiceAndDrops()
 
     // Dropped pictures are imported in drop order; the rest is left out.
     const QString dir = QDir::currentPath();
+    // Two different pictures: the same one twice would be stored once.
     for (const char* name : {"z.png", "y.png"}) {
         QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
+        image.fill(name[0] == 'z' ? Qt::darkCyan : Qt::darkYellow);
         QVERIFY(image.save(dir + QLatin1Char('/') + QLatin1String(name), "PNG"));
     }
     QMimeData data;
@@ -372,9 +373,12 @@ void TestMainWindow::droppedFoldersAskThenImport()
     QTemporaryDir folder;
     QTemporaryDir beside;
     writePictures(folder, QStringLiteral("inside"), 2);
-    const QString picture = writePictures(beside, QStringLiteral("beside"), 1).first();
+    // Another colour than the folder's pictures: a content is stored once.
+    const QString picture = writePictures(beside, QStringLiteral("beside"), 3).last();
     QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("Sub"))));
-    QVERIFY(QFile::copy(picture, folder.filePath(QStringLiteral("Sub/deeper.png"))));
+    QImage deeper(8, 8, QImage::Format_RGB32);
+    deeper.fill(Qt::darkMagenta);
+    QVERIFY(deeper.save(folder.filePath(QStringLiteral("Sub/deeper.png")), "PNG"));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(folder.path()), QUrl::fromLocalFile(picture)});
     bool asked = false;
@@ -404,7 +408,7 @@ void TestMainWindow::droppedFoldersAskThenImport()
     QStringList names;
     for (const auto& photo : IQDatabaseMgr::instance()->allFiles())
         names << photo->fileDisplayName;
-    QCOMPARE(names, (QStringList{"beside0.png", "deeper.png", "inside0.png", "inside1.png"}));
+    QCOMPARE(names, (QStringList{"beside2.png", "deeper.png", "inside0.png", "inside1.png"}));
     QTRY_VERIFY(!library->jobRunning());
 }
 

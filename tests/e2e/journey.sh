@@ -782,9 +782,10 @@ note "both exports byte for byte equal to the originals"
 step "15. Import a folder with Ctrl+Shift+O, an album per folder"
 tree=$run/folder/Summer
 mkdir -p "$tree/Beach" "$tree/.thumbnails"
-cp "$photos/photo_1.jpg" "$tree/sea.jpg"
-cp "$photos/photo_2.jpg" "$tree/Beach/sand"        # a picture without an extension
-cp "$photos/photo_4.jpg" "$tree/.thumbnails/t.jpg" # hidden: left out
+# Photos of their own (the library's are there already, and a content is stored once).
+convert "$photos/photo_1.jpg" -flop "$tree/sea.jpg"
+convert "$photos/photo_2.jpg" -flop "jpeg:$tree/Beach/sand" # a picture without an extension
+convert "$photos/photo_4.jpg" -flop "$tree/.thumbnails/t.jpg" # hidden: left out
 printf 'not a picture\n' >"$tree/Beach/notes.jpg"   # a name is not enough
 ln -s "$photos" "$tree/Elsewhere"                  # a link out of the folder: not followed
 focus "$main"

@@ -82,6 +82,16 @@ public:
                       int = -1) const override
     {
         static const QHash<QByteArray, QString> texts{
+            {"IQImportThread/IDS_IMPORT_DUPLICATE_IN_LIBRARY",
+             QStringLiteral("already in the library")},
+            {"IQImportThread/IDS_IMPORT_DUPLICATE_IN_TRASH",
+             QStringLiteral("already in the library (in the Trash; restore it from there)")},
+            {"IQImportThread/IDS_IMPORT_DUPLICATE_IN_IMPORT",
+             QStringLiteral("the same as an earlier file of this import")},
+            {"IQLibraryFrame/IDS_IMPORT_DUPLICATES_MESSAGE",
+             QStringLiteral("%1 already in the library:")},
+            {"IQLibraryFrame/IDS_IMPORT_NOTHING_NEW",
+             QStringLiteral("Nothing new to import: all %1 file(s) are already in the library:")},
             {"IQLibraryFrame/IDS_PHOTO_NUM_FILTERED", QStringLiteral("%1 of %2 photos")},
             {"IQLibraryFrame/IDS_ALBUM_NUM_FILTERED", QStringLiteral("%1 of %2 albums")},
             {"IQLibraryFrame/IDS_EXPORT_DONE", QStringLiteral("Exported %1 photos to %2")},
@@ -151,6 +161,8 @@ private slots:
     void importWhileAlbumShownLeavesItAlone();
     void folderImportAsksThenBringsTheTreeIn_data();
     void folderImportAsksThenBringsTheTreeIn();
+    void importReportsDuplicates_data();
+    void importReportsDuplicates();
     void exportWritesTheOriginalsAndSaysWhere();
     void exportNamesPhotosItCouldNotWrite();
     void exportAsksPasswordAtHighLevel();
@@ -998,6 +1010,79 @@ void TestLibraryFrame::folderImportAsksThenBringsTheTreeIn()
     QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
 }
 
+void TestLibraryFrame::importReportsDuplicates_data()
+{
+    // Sources as name=colour; the same colour is the same bytes. "@" in the report stands for
+    // the sources' folder.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("sourceList");
+    QTest::addColumn<QStringList>("imported");
+    QTest::addColumn<QString>("text");
+    const QString done = QStringLiteral("%1 photo(s) have been encrypted and imported into the "
+                                        "library.\n\n");
+    QTest::newRow("twins in one import")
+        << QString() << QStringList{"a.jpg=red", "b.jpg=red", "c.jpg=blue", "d.jpg=red"}
+        << QStringList{"a.jpg", "c.jpg"}
+        << done.arg(2) +
+               "2 already in the library:\n@b.jpg: the same as an earlier file of this import\n"
+               "@d.jpg: the same as an earlier file of this import";
+    QTest::newRow("in the library")
+        << "library" << QStringList{"copy.jpg=red", "c.jpg=blue"}
+        << QStringList{"c.jpg", "kept.jpg"}
+        << done.arg(1) + "1 already in the library:\n@copy.jpg: already in the library";
+    QTest::newRow("in the Trash")
+        << "trash" << QStringList{"copy.jpg=red", "c.jpg=blue"} << QStringList{"c.jpg", "kept.jpg"}
+        << done.arg(1) +
+               "1 already in the library:\n@copy.jpg: already in the library (in the Trash; "
+               "restore it from there)";
+    QTest::newRow("nothing new")
+        << "library" << QStringList{"copy.jpg=red", "again.jpg=red"} << QStringList{"kept.jpg"}
+        << QStringLiteral("Nothing new to import: all 2 file(s) are already in the library:\n"
+                          "@copy.jpg: already in the library\n@again.jpg: already in the "
+                          "library");
+}
+
+void TestLibraryFrame::importReportsDuplicates()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, sourceList);
+    QFETCH(QStringList, imported);
+    QFETCH(QString, text);
+    if (!before.isEmpty()) {
+        const auto kept = addPhoto(QStringLiteral("kept.jpg"), Qt::red);
+        if (before == QLatin1String("trash"))
+            QVERIFY(trashPhotos({kept}));
+    }
+    // Copies of one written picture, so equal colours are equal bytes.
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const QString& entry : sourceList) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        const QByteArray bytes =
+            readAll(writePicture(QStringLiteral("model.jpg"), QColor(parts.at(1))));
+        const QString path = folder.filePath(parts.at(0));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        paths << path;
+    }
+    const int filesBefore = vaultFiles().size();
+    IQLibraryFrame frame;
+    show(frame);
+    ModalScript script;
+    script.run({script.messageBox()});
+    frame.importFiles(paths);
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
+    QCOMPARE(script.texts,
+             QStringList{QString(text).replace(
+                 QLatin1Char('@'), QDir::toNativeSeparators(folder.path() + QLatin1Char('/')))});
+    QStringList all = names(IQDatabaseMgr::instance()->allFiles());
+    all.sort();
+    QCOMPARE(all, imported);
+    // A duplicate leaves nothing in the vault.
+    const int stored = imported.size() - (before.isEmpty() ? 0 : 1);
+    QCOMPARE(vaultFiles().size(), filesBefore + 2 * stored);
+}
+
 void TestLibraryFrame::exportWritesTheOriginalsAndSaysWhere()
 {
     const QString first = writePicture(QStringLiteral("one.jpg"), Qt::red);
@@ -1098,9 +1183,11 @@ void TestLibraryFrame::progressDialogGoesOnlyWithItsJob()
 {
     const QString longName = QString(120, QLatin1Char('n')) + QStringLiteral(".jpg");
     QStringList paths;
+    // Each of its own colour: the same picture twice would be stored once.
+    int shade = 0;
     for (const QString& name : {QStringLiteral("p0.jpg"), QStringLiteral("p1.jpg"), longName,
                                 QStringLiteral("p3.jpg"), QStringLiteral("p4.jpg")})
-        paths << writePicture(name, Qt::red);
+        paths << writePicture(name, QColor(200, 40 * shade++, 0));
     IQLibraryFrame frame;
     show(frame);
     JobHold hold(2);
@@ -1158,7 +1245,7 @@ void TestLibraryFrame::cancelledImportKeepsWhatItReported()
     QStringList keptNames;
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("c%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
-        paths << writePicture(name, Qt::green);
+        paths << writePicture(name, QColor(0, 255 - i, i));
         if (i < kept)
             keptNames << name;
     }

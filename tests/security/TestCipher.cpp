@@ -24,6 +24,7 @@ private slots:
     void onlyTheFirstSixteenKeyBytesCount();
     void shortKeyTextsAreZeroExtended();
     void wrongKeyGivesOtherBytes();
+    void piecesDecryptAsTheWhole();
 };
 
 void TestCipher::knownAnswers_data()
@@ -116,6 +117,31 @@ void TestCipher::wrongKeyGivesOtherBytes()
     QVERIFY(aesDecrypt(cipher, wrong, wrong) != plain);
     // Damaged data of a length that is not a whole block still decrypts to whole blocks.
     QCOMPARE(aesDecrypt(cipher.left(20), right, right).size(), 32);
+}
+
+void TestCipher::piecesDecryptAsTheWhole()
+{
+    const QString key = QStringLiteral("5D0E7A31C94BF268");
+    QByteArray plain(16 * 40, '\0');
+    for (int i = 0; i < plain.size(); ++i)
+        plain[i] = char(i * 7 + i / 16);
+    const QByteArray cipher = aesEncrypt(plain, key, key);
+
+    // Pieces from the start, from the middle and the last block alone, each given the cipher
+    // block before it.
+    const struct
+    {
+        int offset;
+        int length;
+    } pieces[] = {{0, 16}, {0, 16 * 40}, {16, 16 * 3}, {16 * 17, 16 * 20}, {16 * 39, 16}};
+    for (const auto& piece : pieces) {
+        QByteArray bytes = cipher.mid(piece.offset, piece.length);
+        const char* previous = piece.offset == 0 ? nullptr : cipher.constData() + piece.offset - 16;
+        QVERIFY(aesDecryptBlocks(bytes.data(), bytes.size(), key, key, previous));
+        QCOMPARE(bytes.toHex(), plain.mid(piece.offset, piece.length).toHex());
+    }
+    QByteArray partial = cipher.left(20);
+    QVERIFY(!aesDecryptBlocks(partial.data(), partial.size(), key, key, nullptr));
 }
 
 LUMENCACHE_TEST_MAIN(TestCipher)

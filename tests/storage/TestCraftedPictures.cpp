@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -85,6 +86,14 @@ QImage upright(const QByteArray& bytes, const QByteArray& format = QByteArray())
     return decodeBytes(bytes, [&](QIODevice* device) { return readUprightImage(device, format); });
 }
 
+// The viewer's decode: whole without a box.
+QImage view(const QByteArray& bytes, const QSize& box = QSize())
+{
+    return decodeBytes(bytes, [&](QIODevice* device) {
+        return readViewImage(device, QByteArray(), box, nullptr);
+    });
+}
+
 QImage thumbnail(const QByteArray& bytes, const QSize& box, QByteArray* format = nullptr)
 {
     return decodeBytes(bytes,
@@ -117,6 +126,7 @@ private slots:
     void importStoresCraftedFilesWithIconThumbnail_data();
     void importStoresCraftedFilesWithIconThumbnail();
     void bigDecodesTakeTurns();
+    void viewerTakesTheGateOnlyForBigDecodes();
 
 private:
     QTemporaryDir sources;
@@ -167,6 +177,8 @@ void TestCraftedPictures::hugeClaimsAreRefused()
         [&] { return IQImageFileItem(path).image(); },
         [&] { return IQImageFileItem(path).thumbnail(120, 120); },
         [&] { return readJpegImage(bytes); },
+        [&] { return view(bytes); },
+        [&] { return IQImageFileItem(path).viewImage(QSize(1400, 900), nullptr, nullptr); },
     };
     QCOMPARE(decodedInChild(decodes), 0);
 }
@@ -196,7 +208,7 @@ void TestCraftedPictures::legitimatePicturesDecode()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, format);
-    for (const QImage& full : {upright(bytes), upright(bytes, format)}) {
+    for (const QImage& full : {upright(bytes), upright(bytes, format), view(bytes)}) {
         QCOMPARE(full.size(), QSize(64, 32));
         QVERIFY(isReddish(full.pixel(5, 5)));
         QVERIFY(isBluish(full.pixel(58, 26)));
@@ -279,6 +291,35 @@ void TestCraftedPictures::bigDecodesTakeTurns()
     }
     QVERIFY(second->wait(60000));
     QCOMPARE(decoded.size(), QSize(8000, 7000));
+    QCOMPARE(IQDecodeGate::waiting(), 0);
+}
+
+void TestCraftedPictures::viewerTakesTheGateOnlyForBigDecodes()
+{
+    // A JPEG header of 64 megapixels: whole it is a big decode, reduced for a window it is not.
+    const QByteArray claimed = jpegHeaderClaiming(8000, 8000);
+    std::atomic_bool stop{false};
+    QImage whole;
+    std::unique_ptr<QThread> second;
+    {
+        const IQDecodeGate first(IQDecodeGate::bigPixels + 1);
+        second.reset(QThread::create([&] {
+            whole = decodeBytes(claimed, [&](QIODevice* device) {
+                return readViewImage(device, QByteArray(), QSize(), nullptr, &stop);
+            });
+        }));
+        second->start();
+        QTRY_COMPARE(IQDecodeGate::waiting(), 1);
+        // An eighth of it (1000 x 1000, grey past the few bytes of data) passes while the whole
+        // one waits.
+        QCOMPARE(view(claimed, QSize(1000, 1000)).size(), QSize(1000, 1000));
+        QCOMPARE(IQDecodeGate::waiting(), 1);
+        QVERIFY(second->isRunning());
+        // Stopped before its first row, the waiting decode never touches its pixels.
+        stop = true;
+    }
+    QVERIFY(second->wait(60000));
+    QVERIFY(whole.isNull());
     QCOMPARE(IQDecodeGate::waiting(), 0);
 }
 

@@ -3,13 +3,17 @@
 #include "ChmodFailure.h"
 #include "VaultFixtures.h"
 #include "security/IQCipher.h"
+#include "storage/IQDecryptingFile.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQImageDecoding.h"
 #include "storage/IQImageFileItem.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +43,40 @@ bool isBluish(QRgb pixel)
     return qBlue(pixel) > 180 && qRed(pixel) < 80;
 }
 
+// Four coloured quarters under a fine noise: a turn or a mirror shows, and so does a blur.
+QImage quarteredNoise(const QSize& size, quint32 seed)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    const QRgb quarters[] = {qRgb(200, 40, 40), qRgb(40, 200, 40), qRgb(40, 40, 200),
+                             qRgb(200, 200, 40)};
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb base = quarters[(x * 2 / size.width()) + 2 * (y * 2 / size.height())];
+            const int noise = int(random.bounded(40));
+            picture.setPixel(x, y,
+                             qRgb(qRed(base) + noise, qGreen(base) + noise, qBlue(base) + noise));
+        }
+    }
+    return picture;
+}
+
+// A buffer that sets stop once the decoder has read its first bytes.
+class StoppingBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    std::atomic_bool stop{false};
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 read = QBuffer::readData(data, maxSize);
+        stop = true;
+        return read;
+    }
+};
+
 } // namespace
 
 class TestEncryptedFile : public QObject
@@ -61,6 +99,10 @@ private slots:
     void transparencyLiesOnGrey();
     void imageRoundTripAndWrongKey();
     void damagedVaultFilesGiveNullImages();
+    void decryptingFileReadsAnyPiece();
+    void viewDecodesMatchTheImageReader_data();
+    void viewDecodesMatchTheImageReader();
+    void viewDecodeEndsWhenStopped();
     void decompressionBombsAreRefused();
     void failedStoreLeavesNothing();
     void failedPermissionsLeaveNoVaultFile();
@@ -361,6 +403,130 @@ void TestEncryptedFile::damagedVaultFilesGiveNullImages()
     QVERIFY(photo->thumbnail(120, 120).isNull());
     QVERIFY(QFile::remove(photo->fileThumbnail));
     QVERIFY(photo->thumbnail(120, 120).isNull());
+}
+
+void TestEncryptedFile::decryptingFileReadsAnyPiece()
+{
+    // A plain length that ends inside a block, across several of the pieces decrypted at once.
+    const QByteArray plain = patternBytes(1300001);
+    const QString key = QStringLiteral("5D0E7A31C94BF268");
+    const QString path = sourcePath(QStringLiteral("stored.bin"));
+    const QByteArray stored = aesEncrypt(plain, key, key);
+    QVERIFY(writeFile(path, stored));
+
+    IQDecryptingFile file(path, key, plain.size());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), qint64(plain.size()));
+    QByteArray read;
+    while (!file.atEnd())
+        read += file.read(4099);
+    QVERIFY(read == plain);
+    // Out of order, across the pieces' borders, up to the end.
+    for (const qint64 at : {524283, 5, 1048571, 1299990, 16, 0}) {
+        QVERIFY(file.seek(at));
+        QCOMPARE(file.read(100), plain.mid(int(at), 100));
+    }
+
+    // Without a plain length, every stored byte, the padding included.
+    IQDecryptingFile whole(path, key);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QVERIFY(whole.readAll() == plain + QByteArray(stored.size() - plain.size(), '\0'));
+
+    // A plain length the stored file cannot hold, a cut file, a missing one, writing: refused.
+    QVERIFY(!IQDecryptingFile(path, key, plain.size() + 16).open(QIODevice::ReadOnly));
+    QVERIFY(!IQDecryptingFile(path, key, plain.size() - 16).open(QIODevice::ReadOnly));
+    QVERIFY(!IQDecryptingFile(path, key).open(QIODevice::ReadWrite));
+    const QString cut = sourcePath(QStringLiteral("cut.bin"));
+    QVERIFY(writeFile(cut, stored.left(stored.size() - 3)));
+    QVERIFY(!IQDecryptingFile(cut, key).open(QIODevice::ReadOnly));
+    QVERIFY(
+        !IQDecryptingFile(sourcePath(QStringLiteral("absent.bin")), key).open(QIODevice::ReadOnly));
+}
+
+void TestEncryptedFile::viewDecodesMatchTheImageReader_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("decoded");
+    QTest::addColumn<bool>("progressive");
+
+    // The stored picture is 640 x 480. Without a box, or with one it fits, it is decoded whole.
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        QTest::addRow("orientation %d, whole", orientation)
+            << orientation << QSize() << (orientation >= 5 ? QSize(480, 640) : QSize(640, 480))
+            << false;
+    }
+    QTest::newRow("box larger than the picture")
+        << 1 << QSize(1000, 1000) << QSize(640, 480) << false;
+    // Fitted 200 x 150: three eighths (240 x 180) are the fewest that cover it.
+    QTest::newRow("reduced") << 1 << QSize(200, 200) << QSize(240, 180) << false;
+    QTest::newRow("reduced, turned") << 6 << QSize(200, 200) << QSize(180, 240) << false;
+    // Upright 480 x 640 fitted into 100 x 300 is 100 x 133: two eighths, turned.
+    QTest::newRow("reduced, narrow box") << 8 << QSize(100, 300) << QSize(120, 160) << false;
+    QTest::newRow("mirrored and turned") << 5 << QSize(300, 300) << QSize(240, 320) << false;
+    QTest::newRow("progressive, whole") << 1 << QSize() << QSize(640, 480) << true;
+    QTest::newRow("progressive, reduced") << 3 << QSize(200, 200) << QSize(240, 180) << true;
+}
+
+void TestEncryptedFile::viewDecodesMatchTheImageReader()
+{
+    QFETCH(int, orientation);
+    QFETCH(QSize, box);
+    QFETCH(QSize, decoded);
+    QFETCH(bool, progressive);
+    QByteArray jpeg;
+    QBuffer encoded(&jpeg);
+    QVERIFY(encoded.open(QIODevice::WriteOnly));
+    QImageWriter writer(&encoded, "jpeg");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    QVERIFY(writer.write(quarteredNoise(QSize(640, 480), 7)));
+    // A progressive JPEG's frame header is SOF2.
+    QCOMPARE(jpeg.contains(QByteArray("\xff\xc2", 2)), progressive);
+    const QString path = sourcePath(QStringLiteral("view.jpg"));
+    QVERIFY(writeFile(path, withExifOrientation(jpeg, quint16(orientation))));
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage reference = reader.read().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!reference.isNull());
+
+    const auto photo = IQEncryptedFile::create(path);
+    QVERIFY(photo);
+    IQImageFileItem plain(path);
+    for (IQBaseImageItem* item :
+         {static_cast<IQBaseImageItem*>(photo.get()), static_cast<IQBaseImageItem*>(&plain)}) {
+        QSize fullSize;
+        const QImage view = item->viewImage(box, &fullSize, nullptr);
+        QCOMPARE(fullSize, reference.size());
+        QCOMPARE(view.size(), decoded);
+        if (decoded == reference.size()) {
+            // Whole, it is the image reader's decode pixel for pixel.
+            QCOMPARE(view.convertToFormat(QImage::Format_RGB32), reference);
+        } else {
+            const QImage scaled =
+                reference.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY2(meanDifference(view, scaled) < 6,
+                     qPrintable(QString::number(meanDifference(view, scaled))));
+        }
+    }
+}
+
+void TestEncryptedFile::viewDecodeEndsWhenStopped()
+{
+    const QByteArray jpeg = encode(quarteredNoise(QSize(1600, 1200), 3), "jpeg", 95);
+    for (const bool stopping : {false, true}) {
+        QByteArray bytes = jpeg;
+        StoppingBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        if (!stopping)
+            buffer.stop = false;
+        QSize fullSize;
+        const QImage view = readViewImage(&buffer, "jpeg", QSize(800, 600), &fullSize,
+                                          stopping ? &buffer.stop : nullptr);
+        // Stopped, it ends after the first of the pieces it reads, with nothing to show.
+        QCOMPARE(view.isNull(), stopping);
+        QCOMPARE(buffer.pos() < bytes.size() / 2, stopping);
+    }
 }
 
 void TestEncryptedFile::decompressionBombsAreRefused()

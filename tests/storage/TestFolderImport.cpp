@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +46,10 @@ bool make(const QString& root, const Tree& tree)
             return false;
         bool made = true;
         if (node.kind == QLatin1String("jpeg") || node.kind == QLatin1String("png")) {
-            made = writeFile(path, encode(twoToneImage(QSize(40, 30)), qPrintable(node.kind)));
+            // Each picture its own: the import stores a content once.
+            QImage image = twoToneImage(QSize(40, 30));
+            QPainter(&image).fillRect(0, 0, 8, 8, QColor::fromRgb(qHash(node.path) | 0xff000000));
+            made = writeFile(path, encode(image, qPrintable(node.kind)));
         } else if (node.kind == QLatin1String("text")) {
             made = writeFile(path, "Not a picture, whatever its name says.\n");
         } else if (node.kind == QLatin1String("empty")) {

@@ -5,6 +5,7 @@
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExifReader.h"
 #include "storage/IQFactsFill.h"
+#include "storage/IQKnownHashes.h"
 #include "storage/IQPhotoFacts.h"
 
 #include <QCryptographicHash>
@@ -107,6 +108,7 @@ private slots:
     void cameraNames();
     void importReadsTheFacts_data();
     void importReadsTheFacts();
+    void knownHashesOfTheCatalogue();
     void fillReadsAnOldVault();
     void fillStopsMidBatch();
     void fillStoreFailureWaitsForTheNextStart();
@@ -302,6 +304,53 @@ void TestPhotoFacts::importReadsTheFacts()
     QCOMPARE(stored.dateTaken, dateTaken);
     QCOMPARE(stored.camera, camera);
     QCOMPARE(IQDatabaseMgr::instance()->photosWithHash(sha256(source)), QList<int>{photo->id});
+}
+
+void TestPhotoFacts::knownHashesOfTheCatalogue()
+{
+    const QByteArray kept = patternBytes(300);
+    const QByteArray trashed = patternBytes(301);
+    const QByteArray old = patternBytes(302);
+    const auto keptPhoto = addOldPhoto(QStringLiteral("kept.bin"), kept);
+    const auto trashedPhoto = addOldPhoto(QStringLiteral("trashed.bin"), trashed);
+    const auto oldPhoto = addOldPhoto(QStringLiteral("old.bin"), old);
+    QVERIFY(keptPhoto && trashedPhoto && oldPhoto);
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    keptPhoto->facts.read = true;
+    keptPhoto->facts.sha256 = sha256(kept);
+    trashedPhoto->facts.read = true;
+    trashedPhoto->facts.sha256 = sha256(trashed);
+    QVERIFY(catalogue->setFilesFacts({keptPhoto, trashedPhoto}));
+    QVERIFY(catalogue->setFilesTrashed({trashedPhoto}, QDateTime::currentDateTime()));
+    // A hash of the wrong length, as a damaged or foreign catalogue may hold, matches nothing;
+    // nor do facts whose photo row is gone.
+    QSqlQuery odd;
+    QVERIFY(odd.exec(QStringLiteral("INSERT OR REPLACE INTO photo_facts(photoId, factsVersion, "
+                                    "sha256) VALUES (%1, 1, x'0102')")
+                         .arg(oldPhoto->id)));
+    odd.prepare(QStringLiteral("INSERT INTO photo_facts(photoId, factsVersion, sha256) VALUES "
+                               "(99999, 1, ?)"));
+    odd.addBindValue(sha256(old));
+    QVERIFY(odd.exec());
+
+    QString path;
+    int busyTimeoutMs = -1;
+    IQKnownHashes::catalogueLocation(&path, &busyTimeoutMs);
+    IQKnownHashes known;
+    QString error;
+    QVERIFY2(known.load(path, busyTimeoutMs, &error), qPrintable(error));
+    QCOMPARE(known.size(), 2);
+    QCOMPARE(known.find(sha256(kept)), IQKnownHashes::Place::Library);
+    QCOMPARE(known.find(sha256(trashed)), IQKnownHashes::Place::Trash);
+    QCOMPARE(known.find(sha256(old)), IQKnownHashes::Place::None);
+    QCOMPARE(known.find(QByteArray::fromHex("0102")), IQKnownHashes::Place::None);
+    QCOMPARE(known.find(QByteArray()), IQKnownHashes::Place::None);
+    QVERIFY(odd.exec(QStringLiteral("DELETE FROM photo_facts WHERE photoId = 99999")));
+
+    // A catalogue that cannot be opened says why and knows nothing.
+    QVERIFY(!known.load(sources.filePath(QStringLiteral("none/catalogue.db")), 0, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(known.size(), 0);
 }
 
 void TestPhotoFacts::fillReadsAnOldVault()

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -67,10 +68,14 @@ private slots:
     void workersAreThreadsAndRunnables();
     void importReportsInSourceOrder();
     void importOfNothing();
+    void importStoresTwinsOnce_data();
+    void importStoresTwinsOnce();
     void exportIsByteIdentical_data();
     void exportIsByteIdentical();
     void exportNeverOverwrites();
     void exportReportsFailures();
+    void exportChecksTheStoredHash_data();
+    void exportChecksTheStoredHash();
     void exportCutShortLeavesNoPartialPhoto_data();
     void exportCutShortLeavesNoPartialPhoto();
     void exportNamesStayInsideTheFolder_data();
@@ -164,6 +169,7 @@ void TestVaultWorkers::importReportsInSourceOrder()
     QSignalSpy begin(&worker, &IQImportThread::importBegin);
     QSignalSpy importing(&worker, &IQImportThread::importing);
     QSignalSpy failed(&worker, &IQImportThread::importFailed);
+    QSignalSpy duplicate(&worker, &IQImportThread::importDuplicate);
     QSignalSpy finished(&worker, &IQImportThread::importFinished);
     // The order of all signals together, and how many vault files existed at each step.
     QStringList events;
@@ -172,13 +178,20 @@ void TestVaultWorkers::importReportsInSourceOrder()
         [&events](int index, const QString&) {
             events << QStringLiteral("importing %1 files %2")
                           .arg(index)
-                          .arg(vaultFiles().size() >= 2 * (index < 2 ? index + 1 : index));
+                          .arg(vaultFiles().size() >=
+                               2 * std::min(index < 2 ? index + 1 : index, 3));
         },
         Qt::DirectConnection);
     connect(
         &worker, &IQImportThread::importFailed, this,
         [&events, &files](const QString& file, const QString&) {
             events << QStringLiteral("failed %1").arg(files.indexOf(file));
+        },
+        Qt::DirectConnection);
+    connect(
+        &worker, &IQImportThread::importDuplicate, this,
+        [&events, &files](const QString& file, const QString&) {
+            events << QStringLiteral("duplicate %1").arg(files.lastIndexOf(file));
         },
         Qt::DirectConnection);
     connect(
@@ -202,19 +215,85 @@ void TestVaultWorkers::importReportsInSourceOrder()
         events,
         QStringList({QStringLiteral("importing 0 files 1"), QStringLiteral("importing 1 files 1"),
                      QStringLiteral("failed 2"), QStringLiteral("importing 2 files 1"),
-                     QStringLiteral("importing 3 files 1"), QStringLiteral("importing 4 files 1"),
-                     QStringLiteral("finished")}));
+                     QStringLiteral("importing 3 files 1"), QStringLiteral("duplicate 4"),
+                     QStringLiteral("importing 4 files 1"), QStringLiteral("finished")}));
 
     const IQEncryptedFileList photos = finishedList(finished);
     QCOMPARE(names(photos), QStringList({QStringLiteral("one.png"), QStringLiteral("two.jpg"),
-                                         QStringLiteral("three.txt"), QStringLiteral("one.png")}));
+                                         QStringLiteral("three.txt")}));
     for (const auto& photo : photos) {
         QCOMPARE(photo->id, 0);
         QVERIFY(QFileInfo::exists(photo->filePath) && QFileInfo::exists(photo->fileThumbnail));
     }
-    // The same source twice: two independent pairs of vault files.
-    QVERIFY(photos.at(0)->filePath != photos.at(3)->filePath);
-    QCOMPARE(vaultFiles().size(), 8);
+    // The same source twice is stored once.
+    QCOMPARE(duplicate.size(), 1);
+    QCOMPARE(vaultFiles().size(), 6);
+}
+
+void TestVaultWorkers::importStoresTwinsOnce_data()
+{
+    // Sources as name=content; content "a" stands for the same bytes wherever it appears.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("heldIndex");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("duplicates");
+    QTest::newRow("two names") << QStringList{"x.jpg=a", "y.jpg=a"} << -1 << QStringList{"x.jpg"}
+                               << QStringList{"y.jpg"};
+    // The first source reads last, yet it is the one stored.
+    QTest::newRow("first read last") << QStringList{"x.jpg=a", "y.jpg=a", "z.jpg=b"} << 0
+                                     << QStringList{"x.jpg", "z.jpg"} << QStringList{"y.jpg"};
+    QStringList many;
+    QStringList twins;
+    for (int i = 0; i < 12; ++i) {
+        many << QStringLiteral("p%1.bin=%2").arg(i, 2, 10, QLatin1Char('0')).arg(i % 3);
+        if (i >= 3)
+            twins << QStringLiteral("p%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+    }
+    QTest::newRow("twelve of three")
+        << many << 1 << QStringList{"p00.bin", "p01.bin", "p02.bin"} << twins;
+    QTest::newRow("none alike") << QStringList{"x.jpg=a", "y.jpg=b"} << -1
+                                << QStringList{"x.jpg", "y.jpg"} << QStringList();
+}
+
+void TestVaultWorkers::importStoresTwinsOnce()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, heldIndex);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, duplicates);
+    QStringList files;
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        files << source(parts.at(0), patternBytes(5000) + parts.at(1).toUtf8());
+    }
+    // Holds one source back a moment, so that its twins reach their decision first.
+    IQImportThread::beforeStore = [heldIndex](IQImportThread*, int index) {
+        if (index == heldIndex)
+            QThread::msleep(150);
+    };
+    IQImportThread worker(files);
+    // A catalogue that cannot be read is told once; the sources are still compared.
+    worker.checkAgainst(sources.filePath(QStringLiteral("no such folder/catalogue")), 0);
+    QSignalSpy checkFailed(&worker, &IQImportThread::duplicateCheckFailed);
+    QSignalSpy duplicate(&worker, &IQImportThread::importDuplicate);
+    QSignalSpy failed(&worker, &IQImportThread::importFailed);
+    QSignalSpy finished(&worker, &IQImportThread::importFinished);
+    worker.start(QThread::InheritPriority);
+    const bool ended = worker.wait(workerTimeout);
+    IQImportThread::beforeStore = nullptr;
+    QVERIFY(ended);
+
+    QCOMPARE(checkFailed.size(), 1);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(names(finishedList(finished)), stored);
+    QStringList reported;
+    for (const auto& signal : duplicate) {
+        reported << QFileInfo(signal.at(0).toString()).fileName();
+        QCOMPARE(signal.at(1).toString(), IQImportThread::tr("IDS_IMPORT_DUPLICATE_IN_IMPORT"));
+    }
+    QCOMPARE(reported, duplicates);
+    // Nothing of a twin reached the vault, not even for a moment's file.
+    QCOMPARE(vaultFiles().size(), 2 * stored.size());
 }
 
 void TestVaultWorkers::importOfNothing()
@@ -328,6 +407,57 @@ void TestVaultWorkers::exportReportsFailures()
     QCOMPARE(unwritable->size(), 1);
     delete unwritable;
     QVERIFY(exported.isEmpty());
+}
+
+void TestVaultWorkers::exportChecksTheStoredHash_data()
+{
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<bool>("hashKnown");
+    QTest::addColumn<bool>("exported");
+    QTest::newRow("intact") << false << true << true;
+    QTest::newRow("byte flipped") << true << true << false;
+    // Photos from before the hash was kept export as they always did.
+    QTest::newRow("byte flipped, no hash") << true << false << true;
+}
+
+void TestVaultWorkers::exportChecksTheStoredHash()
+{
+    QFETCH(bool, flipped);
+    QFETCH(bool, hashKnown);
+    QFETCH(bool, exported);
+    const QByteArray bytes = patternBytes(1000);
+    IQEncryptedFileList photos = import({source(QStringLiteral("photo.bin"), bytes),
+                                         source(QStringLiteral("other.bin"), patternBytes(900))});
+    QCOMPARE(photos.size(), 2);
+    QCOMPARE(photos.at(0)->facts.sha256, IQPhotoFacts::sha256Of(bytes));
+    if (!hashKnown)
+        photos.at(0)->facts.sha256.clear();
+    if (flipped) {
+        QByteArray stored = readFile(photos.at(0)->filePath);
+        stored[500] = char(stored.at(500) ^ 0x01);
+        QVERIFY(writeFile(photos.at(0)->filePath, stored));
+    }
+
+    QTemporaryDir target;
+    QSignalSpy* failed = nullptr;
+    IQEncryptedFileList written;
+    exportTo(photos, target.path(), &failed, &written);
+    const QStringList present =
+        QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    if (exported) {
+        QCOMPARE(failed->size(), 0);
+        QCOMPARE(names(written), (QStringList{"photo.bin", "other.bin"}));
+        QCOMPARE(present, (QStringList{"other.bin", "photo.bin"}));
+        QCOMPARE(readFile(target.filePath(QStringLiteral("photo.bin"))) == bytes, !flipped);
+    } else {
+        QCOMPARE(failed->size(), 1);
+        QCOMPARE(failed->first().at(0).toString(), QStringLiteral("photo.bin"));
+        QCOMPARE(failed->first().at(1).toString(), IQExportThread::tr("IDS_EXPORT_HASH_MISMATCH"));
+        QCOMPARE(names(written), QStringList{"other.bin"});
+        // No file of the damaged photo, not even a hidden part.
+        QCOMPARE(present, QStringList{"other.bin"});
+    }
+    delete failed;
 }
 
 void TestVaultWorkers::exportCutShortLeavesNoPartialPhoto_data()

@@ -15,6 +15,7 @@
 #include "viewer/IQImageDisplayController.h"
 #include "viewer/IQPhotoInfoPanel.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QImageReader>
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 
 #include <csignal>
@@ -64,8 +66,8 @@ public:
     }
     QImage thumbnail(int, int) override { return QImage(); }
     QString displayName() override { return name; }
-    QImage image() override { return viewImage(QSize(), nullptr); }
-    QImage viewImage(const QSize&, QSize* fullSize) override
+    QImage image() override { return viewImage(QSize(), nullptr, nullptr); }
+    QImage viewImage(const QSize&, QSize* fullSize, const std::atomic_bool*) override
     {
         started.ref();
         if (held)
@@ -81,6 +83,30 @@ public:
     QString name;
     QSize size;
     bool held;
+};
+
+// An item whose decode goes on until it is told to stop (or for a long time), as a large photo's
+// would, and then gives nothing, as a stopped decode does.
+class StoppableItem : public IQBaseImageItem
+{
+public:
+    explicit StoppableItem(const QString& name) : name(name) {}
+    QImage thumbnail(int, int) override { return QImage(); }
+    QString displayName() override { return name; }
+    QImage viewImage(const QSize&, QSize*, const std::atomic_bool* stop) override
+    {
+        started.ref();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(stop && stop->load()) && waited.elapsed() < 30000)
+            QThread::msleep(1);
+        if (stop && stop->load())
+            stopped.ref();
+        return QImage();
+    }
+    QAtomicInt started;
+    QAtomicInt stopped;
+    QString name;
 };
 
 QString writePhoto(const QString& name, const QSize& size, const QColor& colour)
@@ -114,6 +140,7 @@ private slots:
     void rowChangeAndKeysPage();
     void pagingQuicklyDecodesOnlyTheLatest();
     void prefetchedNeighbourShowsWithoutDecode();
+    void decodeNoLongerWantedIsStopped();
     void largePhotoOpensAtViewSizeUntilZoomed();
     void backClearsStripAndView();
     void exportWritesThePhotoShown();
@@ -284,6 +311,34 @@ void TestFullViewFrame::prefetchedNeighbourShowsWithoutDecode()
     QCOMPARE(items[1]->started.loadAcquire(), 1);
 }
 
+void TestFullViewFrame::decodeNoLongerWantedIsStopped()
+{
+    auto slow = std::make_shared<StoppableItem>(QStringLiteral("slow"));
+    auto next = std::make_shared<CountingItem>(QStringLiteral("next"), QSize(60, 40), false);
+    IQFullViewFrame frame;
+    frame.resize(900, 600);
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.openItems(IQItemList{slow, next}, 0);
+    QTRY_COMPARE(slow->started.loadAcquire(), 1);
+
+    // Paging on stops the decode of the photo left, so the next one starts at once and shows;
+    // the stopped decode shows nothing, not even the message for a photo that cannot be shown.
+    QTest::keyClick(child<QGraphicsView>(frame, "graphicsView"), Qt::Key_Right);
+    QTRY_COMPARE(slow->stopped.loadAcquire(), 1);
+    QTRY_COMPARE(child<QLabel>(frame, "sizeLabel")->text(), QStringLiteral("60 x 40 IDS_PIX"));
+    QCOMPARE(frame.image()->size(), QSize(60, 40));
+    QVERIFY(child<QLabel>(frame, "messageLabel")->isHidden());
+
+    // Going back to the library stops a decode still running too.
+    frame.openItems(IQItemList{slow}, 0);
+    QTRY_COMPARE(slow->started.loadAcquire(), 2);
+    child<QPushButton>(frame, "backButn")->click();
+    QTRY_COMPARE(slow->stopped.loadAcquire(), 2);
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 void TestFullViewFrame::largePhotoOpensAtViewSizeUntilZoomed()
 {
     // Stored sideways (EXIF orientation 6): shown upright, 2000 x 3000.
@@ -302,10 +357,10 @@ void TestFullViewFrame::largePhotoOpensAtViewSizeUntilZoomed()
     QTRY_VERIFY(frame.image() && !frame.image()->isNull());
     QTRY_COMPARE(child<QLabel>(frame, "sizeLabel")->text(), QStringLiteral("2000 x 3000 IDS_PIX"));
 
-    // Decoded no larger than the window, upright, while the zoom counts in whole-photo pixels.
+    // Decoded at the fewest eighths that still cover the photo fitted into the window (400 x 600):
+    // a quarter, upright, while the zoom counts in whole-photo pixels.
     const QSize decoded = frame.image()->size();
-    QVERIFY(decoded.width() <= 900 && decoded.height() <= 600);
-    QVERIFY(decoded.height() > decoded.width());
+    QCOMPARE(decoded, QSize(500, 750));
     QCOMPARE(frame.photoSize(), QSize(2000, 3000));
     QCOMPARE(sharper.count(), 0);
 
