@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>سيتم تشفير كل صورة في %1 وفي المجلدات الفرعية داخله واستيرادها إلى المكتبة. يتم استبعاد الملفات المخفية والملفات التي ليست صورًا.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>إنشاء ألبوم لكل مجلد</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>توضع كل صورة في ألبوم يحمل اسم مجلدها؛ وإذا وُجد ألبوم بهذا الاسم تُضاف إليه.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>موجود بالفعل في المكتبة</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>تعذّرت قراءة المجلد.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>تعذّر البحث عن هذه الملفات في المكتبة، لذا قد يكون بعضها موجودًا فيها الآن مرتين: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>استيراد مجلد</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>جارٍ البحث عن الصور…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>جارٍ فحص الخزنة</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>لا يزال فحص الخزنة جاريًا. هل تريد إيقاف الفحص والخروج؟</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>تم إلغاء الاستيراد قبل الانتهاء من البحث في المجلدات.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>تم استبعاد %1 من الملفات التي ليست صورًا.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>صور ملفاتها مفقودة من الخزنة: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>صور ملفاتها مبتورة: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>صور لا يطابق حجم ملفاتها حجم الصورة: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>صور يشير إدخالها إلى ملف خارج الخزنة: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>صور لم يعد محتواها يطابق المجموع الاختباري المأخوذ عند الاستيراد: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>صور صورتها المصغرة مفقودة: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>ملفات في الخزنة دون إدخال في المكتبة: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>صور مصغرة دون صورها (يزيلها التشغيل التالي): %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>الفهرس تالف. اخرج من البرنامج وشغّله مرة أخرى: عند بدء التشغيل يُنحّى الفهرس التالف جانبًا وتُسترد كل صور الخزنة.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>تعذّر فحص الخزنة بالكامل:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>لم يتم العثور على أي مشكلات.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>عثر الفحص على مشكلات:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>تم فحص %1 من إدخالات الصور و%2 من ملفات الخزنة.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>تمت مقارنة محتوى %1 من الصور بمجاميعها الاختبارية.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>تم إيقاف الفحص: تمت مقارنة محتوى %1 من أصل %2 من الصور.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>هل تريد استرداد %1 من الملفات التي ليس لها إدخال إلى الألبوم &quot;%2&quot;؟ فُقدت أسماؤها: ستُسمى &quot;مستردة 0001&quot; وهكذا.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>هل تريد إزالة %1 من الصور المفقودة ملفاتها من المكتبة؟ ستُزال صورها المصغرة معها.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>تعذّر استرداد بعض الملفات:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>الاستعادة من نسخة احتياطية…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>استيراد مجلد...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>أدوات</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>فحص الخزنة...</translation>
     </message>
 </context>
 <context>

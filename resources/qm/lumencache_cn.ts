@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>%1 及其子文件夹中的所有照片都将被加密并导入图库。隐藏文件和非图片文件将被略过。</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>为每个文件夹创建相册</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>每张照片都会放入以其文件夹命名的相册；如果已有同名相册，则添加到该相册中。</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>已在图库中</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>无法读取该文件夹。</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>无法在图库中查找这些文件，因此其中一些文件现在可能重复存在：%1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>导入文件夹</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>正在查找照片…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>正在检查保险库</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>仍在检查保险库。要停止检查并退出吗？</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>在查看完所有文件夹之前，导入已取消。</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>已略过 %1 个非图片文件。</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 张照片的文件在保险库中丢失</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 张照片的文件被截断</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 张照片的文件大小与照片大小不符</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 张照片的条目指向保险库以外的文件</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 张照片的内容与导入时记录的校验和不再一致</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 张照片缺少缩略图</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>保险库中有 %1 个文件在图库中没有条目</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 个缩略图没有对应的照片 (下次启动时将被删除)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>目录已损坏。请退出并重新启动程序：启动时会将损坏的目录放在一旁，并恢复保险库中的所有照片。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>无法完整检查保险库：</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>未发现问题。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>检查发现以下问题：</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>已检查 %1 个照片条目和 %2 个保险库文件。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>已将 %1 张照片的内容与其校验和进行比较。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>检查已停止：已比较 %2 张照片中 %1 张的内容。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>以及另外 %1 项</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>要将这 %1 个没有条目的文件恢复到相册&quot;%2&quot;吗？它们的名称已丢失：将被命名为&quot;已恢复 0001&quot;等。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>要从图库中移除这 %1 张文件丢失的照片吗？其缩略图也将一并移除。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>并非所有文件都能恢复：</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>从备份恢复…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>导入文件夹...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>检查保险库...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Alle fotos i %1 og i mapperne under den bliver krypteret og importeret til biblioteket. Skjulte filer og filer, der ikke er billeder, udelades.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Lav et album for hver mappe</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Hvert foto kommer i et album opkaldt efter dets mappe; findes der allerede et album med det navn, føjes fotoet til det.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Importér</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>findes allerede i biblioteket</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Mappen kunne ikke læses.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Slettede fotos venter her, indtil du tømmer papirkurven.</translation>
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>Biblioteket kunne ikke gennemsøges for disse filer, så nogle af dem findes nu muligvis to gange: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Importér mappe</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Søger efter fotos…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Kontrollerer boksen</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>Boksen kontrolleres stadig. Vil du stoppe kontrollen og afslutte?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>Importen blev annulleret, før mapperne var gennemsøgt.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>%1 fil(er), der ikke er billeder, blev udeladt.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Slettede fotos venter her, indtil du tømmer papirkurven.</translation>
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 foto(s), hvis fil mangler i boksen</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 foto(s), hvis fil er afkortet</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 foto(s), hvis fil ikke har fotoets størrelse</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 foto(s), hvis post henviser til en fil uden for boksen</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 foto(s), hvis indhold ikke længere svarer til kontrolsummen fra importen</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 foto(s), hvis miniature mangler</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>%1 fil(er) i boksen uden en post i biblioteket</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 miniature(r) uden deres foto (fjernes ved næste start)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>Kataloget er beskadiget. Afslut, og start programmet igen: ved starten lægges det beskadigede katalog til side, og alle fotos i boksen gendannes.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Boksen kunne ikke kontrolleres fuldstændigt:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Der blev ikke fundet nogen problemer.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>Kontrollen fandt problemer:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>%1 fotoposter og %2 filer i boksen blev kontrolleret.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>Indholdet af %1 foto(s) blev sammenlignet med deres kontrolsummer.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>Kontrollen blev stoppet: indholdet af %1 af %2 foto(s) blev sammenlignet.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>og %1 mere</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Vil du gendanne de %1 fil(er) uden en post til albummet &quot;%2&quot;? Deres navne er tabt: de kaldes &quot;Gendannet 0001&quot; osv.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Vil du fjerne de %1 foto(s), hvis filer mangler, fra biblioteket? Deres miniaturer fjernes også.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Ikke alle filer kunne gendannes:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Slettede fotos venter her, indtil du tømmer papirkurven.</translation>
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Gendan fra sikkerhedskopi…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Importér mappe...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Værktøjer</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Kontrollér boksen...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Alle Fotos in %1 und den Unterordnern werden verschlüsselt und in die Bibliothek importiert. Versteckte Dateien und Dateien, die keine Bilder sind, werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Für jeden Ordner ein Album anlegen</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Jedes Foto kommt in ein Album mit dem Namen seines Ordners; ein vorhandenes Album dieses Namens wird ergänzt.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>bereits in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Der Ordner konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Gelöschte Fotos bleiben hier, bis Sie den Papierkorb leeren.</translation>
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>Die Bibliothek konnte nicht nach diesen Dateien durchsucht werden, daher sind einige davon jetzt möglicherweise doppelt darin: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Ordner importieren</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Fotos werden gesucht…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Tresor wird überprüft</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>Der Tresor wird noch überprüft. Überprüfung abbrechen und LumenCache beenden?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>Der Import wurde abgebrochen, bevor die Ordner durchsucht waren.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>%1 Datei(en), die keine Bilder sind, wurden ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Gelöschte Fotos bleiben hier, bis Sie den Papierkorb leeren.</translation>
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 Foto(s), deren Datei im Tresor fehlt</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 Foto(s), deren Datei abgeschnitten ist</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 Foto(s), deren Datei nicht die Größe des Fotos hat</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 Foto(s), deren Eintrag auf eine Datei außerhalb des Tresors verweist</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 Foto(s), deren Inhalt nicht mehr mit der Prüfsumme vom Import übereinstimmt</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 Foto(s), deren Miniatur fehlt</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>%1 Datei(en) im Tresor ohne Eintrag in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 Miniatur(en) ohne zugehöriges Foto (werden beim nächsten Start entfernt)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>Der Katalog ist beschädigt. Beenden Sie das Programm und starten Sie es neu: Beim Start wird der beschädigte Katalog beiseitegelegt, und alle Fotos im Tresor werden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Der Tresor konnte nicht vollständig überprüft werden:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Keine Probleme gefunden.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>Bei der Überprüfung wurden Probleme gefunden:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>%1 Fotoeinträge und %2 Dateien im Tresor wurden überprüft.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>Der Inhalt von %1 Foto(s) wurde mit den Prüfsummen verglichen.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>Die Überprüfung wurde abgebrochen: Der Inhalt von %1 von %2 Foto(s) wurde verglichen.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Die %1 Datei(en) ohne Eintrag in das Album &quot;%2&quot; wiederherstellen? Ihre Namen sind verloren: Sie heißen &quot;Wiederhergestellt 0001&quot; usw.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Die %1 Foto(s), deren Dateien fehlen, aus der Bibliothek entfernen? Ihre Miniaturen werden mit entfernt.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Nicht alle Dateien konnten wiederhergestellt werden:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Gelöschte Fotos bleiben hier, bis Sie den Papierkorb leeren.</translation>
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Aus Sicherung wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Ordner importieren...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Tresor überprüfen...</translation>
     </message>
 </context>
 <context>

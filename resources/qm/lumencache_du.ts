@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Alle foto&apos;s in %1 en in de onderliggende mappen worden versleuteld en in de bibliotheek geïmporteerd. Verborgen bestanden en bestanden die geen afbeeldingen zijn, worden weggelaten.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Van elke map een album maken</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Elke foto komt in een album met de naam van zijn map; een bestaand album met die naam wordt aangevuld.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>staat al in de bibliotheek</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>De map kon niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Verwijderde foto&apos;s blijven hier staan totdat u de Prullenbak leegt.</transl
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>De bibliotheek kon niet op deze bestanden worden doorzocht, dus sommige staan er nu mogelijk dubbel in: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Map importeren</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Foto&apos;s zoeken…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>De kluis wordt gecontroleerd</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>De kluis wordt nog gecontroleerd. De controle stoppen en afsluiten?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>Het importeren is geannuleerd voordat de mappen waren doorzocht.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>%1 bestand(en) die geen afbeeldingen zijn, zijn weggelaten.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Verwijderde foto&apos;s blijven hier staan totdat u de Prullenbak leegt.</transl
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 foto(&apos;s) waarvan het bestand ontbreekt in de kluis</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 foto(&apos;s) waarvan het bestand is afgekapt</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 foto(&apos;s) waarvan het bestand niet de grootte van de foto heeft</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 foto(&apos;s) waarvan de vermelding naar een bestand buiten de kluis verwijst</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 foto(&apos;s) waarvan de inhoud niet meer overeenkomt met de controlesom van de import</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 foto(&apos;s) waarvan de miniatuur ontbreekt</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>%1 bestand(en) in de kluis zonder vermelding in de bibliotheek</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 miniatuur(en) zonder bijbehorende foto (worden bij de volgende start verwijderd)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>De catalogus is beschadigd. Sluit het programma af en start het opnieuw: bij het starten wordt de beschadigde catalogus opzij gezet en wordt elke foto in de kluis hersteld.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>De kluis kon niet volledig worden gecontroleerd:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Geen problemen gevonden.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>De controle heeft problemen gevonden:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>%1 fotovermeldingen en %2 kluisbestanden zijn gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>De inhoud van %1 foto(&apos;s) is vergeleken met de controlesommen.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>De controle is gestopt: de inhoud van %1 van %2 foto(&apos;s) is vergeleken.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>De %1 bestand(en) zonder vermelding herstellen in het album &quot;%2&quot;? De namen gaan verloren: ze heten &quot;Hersteld 0001&quot; enzovoort.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>De %1 foto(&apos;s) met ontbrekende bestanden uit de bibliotheek verwijderen? De miniaturen worden ook verwijderd.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Niet alle bestanden konden worden hersteld:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Verwijderde foto&apos;s blijven hier staan totdat u de Prullenbak leegt.</transl
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Herstellen vanaf back-up…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Map importeren...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Kluis controleren...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Every photo in %1 and in the folders below it will be encrypted and imported into the library. Hidden files and files that are not pictures are left out.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Make an album of each folder</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Each photo goes to an album named after its folder; an album of that name is added to.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>already in the library</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>The folder could not be read.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Deleted photos wait here until you empty the Trash.</translation>
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>The library could not be searched for these files, so some of them may now be in it twice: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Import Folder</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Looking for photos…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Checking the vault</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>The vault is still being checked. Stop the check and quit?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>The import was cancelled before the folders had been looked through.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>%1 file(s) that are not pictures were left out.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Deleted photos wait here until you empty the Trash.</translation>
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 photo(s) whose file is missing from the vault</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 photo(s) whose file is cut short</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 photo(s) whose file does not have the photo&apos;s size</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 photo(s) whose entry names a file outside the vault</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 photo(s) whose content no longer matches the checksum taken at import</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 photo(s) whose thumbnail is missing</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>%1 file(s) in the vault without an entry in the library</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 thumbnail(s) without their photo (the next start removes them)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>The catalogue is damaged. Quit and start the program again: the start keeps the damaged catalogue aside and recovers every photo of the vault.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>The vault could not be checked completely:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>No problems found.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>The check found problems:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>%1 photo entries and %2 vault files were checked.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>The contents of %1 photo(s) were compared with their checksums.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>The check was stopped: the contents of %1 of %2 photo(s) were compared.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Recover the %1 file(s) without an entry into the album &quot;%2&quot;? Their names are lost: they are named &quot;Recovered 0001&quot; and so on.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Remove the %1 photo(s) whose files are missing from the library? Their thumbnails go with them.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Not every file could be recovered:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Deleted photos wait here until you empty the Trash.</translation>
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Restore from Backup…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Import Folder...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Check Vault...</translation>
     </message>
 </context>
 <context>

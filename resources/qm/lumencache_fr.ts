@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Toutes les photos de %1 et de ses sous-dossiers seront chiffrées et importées dans la bibliothèque. Les fichiers masqués et ceux qui ne sont pas des images sont ignorés.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Créer un album par dossier</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Chaque photo va dans un album portant le nom de son dossier ; un album existant de ce nom est complété.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>déjà dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Le dossier n’a pas pu être lu.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Les photos supprimées y restent jusqu’à ce que vous vidiez la Corbeille.</tr
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>La bibliothèque n’a pas pu être parcourue à la recherche de ces fichiers ; certains y figurent donc peut-être en double : %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Importer un dossier</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Recherche de photos…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Vérification du coffre</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>Le coffre est encore en cours de vérification. Arrêter la vérification et quitter ?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>L’importation a été annulée avant la fin du parcours des dossiers.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>%1 fichier(s) qui ne sont pas des images ont été ignorés.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Les photos supprimées y restent jusqu’à ce que vous vidiez la Corbeille.</tr
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 photo(s) dont le fichier manque dans le coffre</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 photo(s) dont le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 photo(s) dont le fichier n’a pas la taille de la photo</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 photo(s) dont l’entrée désigne un fichier hors du coffre</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 photo(s) dont le contenu ne correspond plus à la somme de contrôle prise à l’importation</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 photo(s) dont la miniature manque</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>%1 fichier(s) du coffre sans entrée dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 miniature(s) sans leur photo (supprimées au prochain démarrage)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>Le catalogue est endommagé. Quittez et relancez le programme : au démarrage, le catalogue endommagé est mis de côté et toutes les photos du coffre sont récupérées.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Le coffre n’a pas pu être entièrement vérifié :</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Aucun problème détecté.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>La vérification a détecté des problèmes :</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>%1 entrées de photos et %2 fichiers du coffre ont été vérifiés.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>Le contenu de %1 photo(s) a été comparé à leur somme de contrôle.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>La vérification a été arrêtée : le contenu de %1 photo(s) sur %2 a été comparé.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Récupérer dans l’album &quot;%2&quot; les %1 fichier(s) sans entrée ? Leurs noms sont perdus : ils s’appelleront &quot;Récupérée 0001&quot;, etc.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Retirer de la bibliothèque les %1 photo(s) dont les fichiers manquent ? Leurs miniatures sont supprimées avec elles.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Certains fichiers n’ont pas pu être récupérés :</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Les photos supprimées y restent jusqu’à ce que vous vidiez la Corbeille.</tr
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Restaurer une sauvegarde…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Importer un dossier...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Vérifier le coffre...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Κάθε φωτογραφία στο %1 και στους υποφακέλους του θα κρυπτογραφηθεί και θα εισαχθεί στη βιβλιοθήκη. Τα κρυφά αρχεία και τα αρχεία που δεν είναι εικόνες παραλείπονται.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Δημιουργία άλμπουμ για κάθε φάκελο</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Κάθε φωτογραφία μπαίνει σε άλμπουμ με το όνομα του φακέλου της. Αν υπάρχει ήδη άλμπουμ με αυτό το όνομα, προστίθεται σε αυτό.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>υπάρχει ήδη στη βιβλιοθήκη</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του φακέλου.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>Δεν ήταν δυνατή η αναζήτηση αυτών των αρχείων στη βιβλιοθήκη, οπότε ορισμένα ενδέχεται να υπάρχουν πλέον δύο φορές: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Εισαγωγή φακέλου</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Αναζήτηση φωτογραφιών…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Έλεγχος του θησαυροφυλακίου</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>Ο έλεγχος του θησαυροφυλακίου βρίσκεται ακόμη σε εξέλιξη. Να διακοπεί ο έλεγχος και να γίνει έξοδος;</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>Η εισαγωγή ακυρώθηκε πριν ολοκληρωθεί η αναζήτηση στους φακέλους.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>Αρχεία που δεν είναι εικόνες και παραλείφθηκαν: %1.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>Φωτογραφίες των οποίων το αρχείο λείπει από το θησαυροφυλάκιο: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>Φωτογραφίες με περικομμένο αρχείο: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>Φωτογραφίες των οποίων το αρχείο δεν έχει το μέγεθος της φωτογραφίας: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>Φωτογραφίες των οποίων η καταχώριση δείχνει σε αρχείο εκτός θησαυροφυλακίου: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>Φωτογραφίες των οποίων το περιεχόμενο δεν ταιριάζει πλέον με το άθροισμα ελέγχου της εισαγωγής: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>Φωτογραφίες χωρίς μικρογραφία: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>Αρχεία στο θησαυροφυλάκιο χωρίς καταχώριση στη βιβλιοθήκη: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>Μικρογραφίες χωρίς τη φωτογραφία τους (θα αφαιρεθούν στην επόμενη εκκίνηση): %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>Ο κατάλογος είναι κατεστραμμένος. Κλείστε και ξεκινήστε ξανά το πρόγραμμα: κατά την εκκίνηση ο κατεστραμμένος κατάλογος μπαίνει στην άκρη και ανακτώνται όλες οι φωτογραφίες του θησαυροφυλακίου.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Δεν ήταν δυνατός ο πλήρης έλεγχος του θησαυροφυλακίου:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Δεν βρέθηκαν προβλήματα.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>Ο έλεγχος βρήκε προβλήματα:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>Ελέγχθηκαν καταχωρίσεις φωτογραφιών: %1, αρχεία θησαυροφυλακίου: %2.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>Φωτογραφίες των οποίων το περιεχόμενο συγκρίθηκε με το άθροισμα ελέγχου: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>Ο έλεγχος διακόπηκε. Φωτογραφίες των οποίων το περιεχόμενο συγκρίθηκε: %1 από %2.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>και %1 ακόμη</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Να ανακτηθούν τα αρχεία χωρίς καταχώριση (%1) στο άλμπουμ &quot;%2&quot;; Τα ονόματά τους έχουν χαθεί: θα ονομαστούν &quot;Ανακτημένο 0001&quot; κ.ο.κ.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Να αφαιρεθούν από τη βιβλιοθήκη οι φωτογραφίες των οποίων τα αρχεία λείπουν (%1); Οι μικρογραφίες τους αφαιρούνται μαζί τους.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Δεν ήταν δυνατή η ανάκτηση όλων των αρχείων:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Επαναφορά από αντίγραφο ασφαλείας…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Εισαγωγή φακέλου...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Εργαλεία</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Έλεγχος θησαυροφυλακίου...</translation>
     </message>
 </context>
 <context>

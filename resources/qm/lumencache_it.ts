@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Tutte le foto in %1 e nelle sue sottocartelle verranno crittografate e importate nella libreria. I file nascosti e quelli che non sono immagini vengono esclusi.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Crea un album per ogni cartella</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Ogni foto va in un album con il nome della sua cartella; se esiste già un album con quel nome, la foto vi viene aggiunta.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>già presente nella libreria</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Impossibile leggere la cartella.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Le foto eliminate restano qui finché non svuoti il Cestino.</translation>
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>Impossibile cercare questi file nella libreria, quindi alcuni potrebbero ora esservi presenti due volte: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Importa cartella</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Ricerca delle foto…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Verifica della cassaforte</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>La verifica della cassaforte è ancora in corso. Vuoi interromperla e uscire?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>L&apos;importazione è stata annullata prima che le cartelle fossero esaminate.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>File esclusi perché non sono immagini: %1.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Foto recuperate dalla cassaforte nell&apos;album &quot;%3&quot;: %2. Non è stat
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>Foto il cui file manca nella cassaforte: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>Foto il cui file è troncato: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>Foto il cui file non ha le dimensioni della foto: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>Foto la cui voce indica un file esterno alla cassaforte: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>Foto il cui contenuto non corrisponde più al checksum calcolato all&apos;importazione: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>Foto senza miniatura: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>File nella cassaforte senza una voce nella libreria: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>Miniature senza la relativa foto (verranno rimosse al prossimo avvio): %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>Il catalogo è danneggiato. Esci e riavvia il programma: all&apos;avvio il catalogo danneggiato viene messo da parte e tutte le foto della cassaforte vengono recuperate.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Impossibile verificare completamente la cassaforte:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Nessun problema rilevato.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>La verifica ha rilevato dei problemi:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>Voci di foto verificate: %1. File della cassaforte verificati: %2.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>Foto il cui contenuto è stato confrontato con il checksum: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>La verifica è stata interrotta: è stato confrontato il contenuto di %1 foto su %2.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Recuperare nell&apos;album &quot;%2&quot; i file senza voce (%1)? I loro nomi sono andati persi: verranno chiamati &quot;Recuperata 0001&quot; e così via.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Rimuovere dalla libreria le foto i cui file mancano (%1)? Le relative miniature verranno rimosse insieme a esse.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Non è stato possibile recuperare tutti i file:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Foto recuperate dalla cassaforte nell&apos;album &quot;%3&quot;: %2. Non è stat
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Ripristina da backup…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Importa cartella...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Verifica cassaforte...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>%1 とそのサブフォルダー内のすべての写真を暗号化して、ライブラリにインポートします。隠しファイルと画像ではないファイルは除外されます。</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>フォルダーごとにアルバムを作成</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>各写真はフォルダー名のアルバムに入ります。同じ名前のアルバムが既にある場合は、そこに追加されます。</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>既にライブラリにあります</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>フォルダーを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>これらのファイルをライブラリ内で検索できなかったため、一部が重複して登録された可能性があります: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>フォルダーをインポート</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>写真を探しています…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>保管庫を確認しています</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>保管庫の確認中です。確認を中止して終了しますか?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>フォルダーの確認が終わる前にインポートがキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>画像ではないファイル %1 個を除外しました。</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>保管庫にファイルがない写真: %1 枚</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>ファイルが途中で切れている写真: %1 枚</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>ファイルが写真のサイズと合わない写真: %1 枚</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>項目が保管庫外のファイルを指している写真: %1 枚</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>内容がインポート時のチェックサムと一致しなくなった写真: %1 枚</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>サムネイルがない写真: %1 枚</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>ライブラリに項目がない保管庫内のファイル: %1 個</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>写真のないサムネイル: %1 個 (次回起動時に削除されます)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>カタログが破損しています。プログラムを終了して再起動してください。起動時に、破損したカタログは別の場所に保管され、保管庫のすべての写真が復元されます。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>保管庫を完全には確認できませんでした:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>問題は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>確認で問題が見つかりました:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>写真の項目 %1 件と保管庫のファイル %2 個を確認しました。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>%1 枚の写真の内容をチェックサムと照合しました。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>確認を中止しました: %2 枚中 %1 枚の写真の内容を照合しました。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>項目のない %1 個のファイルをアルバム &quot;%2&quot; に復元しますか? 元の名前は失われ、&quot;復元済み 0001&quot; のような名前になります。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>ファイルが見つからない %1 枚の写真をライブラリから削除しますか? サムネイルも一緒に削除されます。</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>一部のファイルを復元できませんでした:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>バックアップから復元…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>フォルダーをインポート...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>保管庫を確認...</translation>
     </message>
 </context>
 <context>

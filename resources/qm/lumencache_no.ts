@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Alle bilder i %1 og i mappene under den blir kryptert og importert til biblioteket. Skjulte filer og filer som ikke er bilder, utelates.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Lag et album av hver mappe</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Hvert bilde havner i et album oppkalt etter mappen sin; finnes det allerede et album med det navnet, legges bildet til der.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>finnes allerede i biblioteket</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Mappen kunne ikke leses.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Slettede bilder venter her til du tømmer papirkurven.</translation>
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>Biblioteket kunne ikke gjennomsøkes etter disse filene, så noen av dem kan nå ligge der to ganger: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Importer mappe</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Ser etter bilder…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Kontrollerer hvelvet</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>Hvelvet kontrolleres fortsatt. Vil du stoppe kontrollen og avslutte?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>Importen ble avbrutt før mappene var gjennomsøkt.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>%1 fil(er) som ikke er bilder, ble utelatt.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Slettede bilder venter her til du tømmer papirkurven.</translation>
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 bilde(r) der filen mangler i hvelvet</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 bilde(r) der filen er avkortet</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 bilde(r) der filen ikke har bildets størrelse</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 bilde(r) der oppføringen viser til en fil utenfor hvelvet</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 bilde(r) der innholdet ikke lenger stemmer med kontrollsummen fra importen</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 bilde(r) der miniatyrbildet mangler</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>%1 fil(er) i hvelvet uten en oppføring i biblioteket</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 miniatyrbilde(r) uten tilhørende bilde (fjernes ved neste oppstart)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>Katalogen er skadet. Avslutt og start programmet på nytt: ved oppstart legges den skadede katalogen til side, og alle bildene i hvelvet gjenopprettes.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Hvelvet kunne ikke kontrolleres fullstendig:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Fant ingen problemer.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>Kontrollen fant problemer:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>%1 bildeoppføringer og %2 filer i hvelvet ble kontrollert.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>Innholdet i %1 bilde(r) ble sammenlignet med kontrollsummene.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>Kontrollen ble stoppet: innholdet i %1 av %2 bilde(r) ble sammenlignet.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>og %1 til</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Vil du gjenopprette %1 fil(er) uten oppføring til albumet &quot;%2&quot;? Navnene deres er tapt: de får navn som &quot;Gjenopprettet 0001&quot; osv.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Vil du fjerne %1 bilde(r) med manglende filer fra biblioteket? Miniatyrbildene deres fjernes også.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Ikke alle filene kunne gjenopprettes:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Slettede bilder venter her til du tømmer papirkurven.</translation>
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Gjenopprett fra sikkerhetskopi…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Importer mappe...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Verktøy</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Kontroller hvelvet...</translation>
     </message>
 </context>
 <context>

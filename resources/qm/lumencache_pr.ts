@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Todas as fotos em %1 e nas subpastas serão criptografadas e importadas para a biblioteca. Arquivos ocultos e arquivos que não são imagens são deixados de fora.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Criar um álbum para cada pasta</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Cada foto vai para um álbum com o nome da sua pasta; se já existir um álbum com esse nome, ela é adicionada a ele.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>já está na biblioteca</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Não foi possível ler a pasta.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ As fotos excluídas ficam aqui até você esvaziar a Lixeira.</translation>
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>Não foi possível procurar esses arquivos na biblioteca, então alguns deles podem estar duplicados nela agora: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Importar pasta</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Procurando fotos…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Verificando o cofre</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>O cofre ainda está sendo verificado. Deseja parar a verificação e sair?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>A importação foi cancelada antes que as pastas fossem percorridas.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>%1 arquivo(s) que não são imagens foram deixados de fora.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ As fotos excluídas ficam aqui até você esvaziar a Lixeira.</translation>
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 foto(s) cujo arquivo está ausente do cofre</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 foto(s) cujo arquivo está truncado</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 foto(s) cujo arquivo não tem o tamanho da foto</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 foto(s) cujo registro aponta para um arquivo fora do cofre</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 foto(s) cujo conteúdo não corresponde mais à soma de verificação obtida na importação</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 foto(s) sem miniatura</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>%1 arquivo(s) no cofre sem registro na biblioteca</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 miniatura(s) sem a foto correspondente (removidas na próxima inicialização)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>O catálogo está danificado. Saia e inicie o programa novamente: na inicialização, o catálogo danificado é deixado de lado e todas as fotos do cofre são recuperadas.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Não foi possível verificar o cofre por completo:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Nenhum problema encontrado.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>A verificação encontrou problemas:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>%1 registros de fotos e %2 arquivos do cofre foram verificados.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>O conteúdo de %1 foto(s) foi comparado com as somas de verificação.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>A verificação foi interrompida: o conteúdo de %1 de %2 foto(s) foi comparado.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Recuperar para o álbum &quot;%2&quot; os %1 arquivo(s) sem registro? Os nomes deles foram perdidos: eles se chamarão &quot;Recuperada 0001&quot; e assim por diante.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Remover da biblioteca as %1 foto(s) cujos arquivos estão ausentes? As miniaturas delas também serão removidas.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Nem todos os arquivos puderam ser recuperados:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ As fotos excluídas ficam aqui até você esvaziar a Lixeira.</translation>
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Restaurar de um backup…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Importar pasta...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Verificar cofre...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Все фотографии в %1 и во вложенных папках будут зашифрованы и импортированы в медиатеку. Скрытые файлы и файлы, не являющиеся изображениями, пропускаются.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Создать альбом для каждой папки</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Каждая фотография попадает в альбом с именем её папки; если такой альбом уже есть, фотография добавляется в него.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>уже есть в медиатеке</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Не удалось прочитать папку.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>Не удалось проверить, есть ли эти файлы в медиатеке, поэтому некоторые из них теперь могут быть в ней дважды: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Импорт папки</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Поиск фотографий…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Проверка хранилища</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>Хранилище ещё проверяется. Остановить проверку и выйти?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>Импорт отменён до завершения просмотра папок.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>Пропущено файлов, не являющихся изображениями: %1.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>Фотографии, файл которых отсутствует в хранилище: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>Фотографии с обрезанным файлом: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>Фотографии, размер файла которых не совпадает с размером фотографии: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>Фотографии, запись которых указывает на файл вне хранилища: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>Фотографии, содержимое которых больше не совпадает с контрольной суммой, вычисленной при импорте: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>Фотографии без миниатюры: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>Файлы в хранилище без записи в медиатеке: %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>Миниатюры без фотографии (будут удалены при следующем запуске): %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>Каталог повреждён. Закройте программу и запустите её снова: при запуске повреждённый каталог будет отложен, а все фотографии хранилища — восстановлены.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Не удалось полностью проверить хранилище:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Проблем не найдено.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>При проверке найдены проблемы:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>Проверено записей фотографий: %1, файлов хранилища: %2.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>Фотографий, сверенных с контрольными суммами: %1.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>Проверка остановлена. Сверено с контрольными суммами фотографий: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Восстановить файлы без записи (%1) в альбом &quot;%2&quot;? Их имена утеряны: они получат имена &quot;Восстановлено 0001&quot; и т. д.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Удалить из медиатеки фотографии, файлы которых отсутствуют (%1)? Их миниатюры будут удалены вместе с ними.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Не все файлы удалось восстановить:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Восстановить из резервной копии…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Импорт папки...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Проверить хранилище...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Todas las fotos de %1 y de sus subcarpetas se cifrarán y se importarán a la biblioteca. Se omiten los archivos ocultos y los que no son imágenes.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Crear un álbum por cada carpeta</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Cada foto va a un álbum con el nombre de su carpeta; si ya existe un álbum con ese nombre, se añade a él.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>ya está en la biblioteca</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>No se pudo leer la carpeta.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Las fotos eliminadas esperan aquí hasta que vacíe la Papelera.</translation>
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>No se pudieron buscar estos archivos en la biblioteca, por lo que algunos podrían estar ahora duplicados en ella: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Importar carpeta</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Buscando fotos…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Comprobando la bóveda</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>Todavía se está comprobando la bóveda. ¿Desea detener la comprobación y salir?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>Se canceló la importación antes de terminar de recorrer las carpetas.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>Se omitieron %1 archivo(s) que no son imágenes.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Se recuperaron %2 foto(s) de la bóveda en el álbum &quot;%3&quot;. No se pudie
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 foto(s) cuyo archivo falta en la bóveda</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 foto(s) cuyo archivo está truncado</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 foto(s) cuyo archivo no tiene el tamaño de la foto</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 foto(s) cuya entrada apunta a un archivo fuera de la bóveda</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 foto(s) cuyo contenido ya no coincide con la suma de comprobación tomada al importar</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 foto(s) sin miniatura</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>%1 archivo(s) en la bóveda sin entrada en la biblioteca</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 miniatura(s) sin su foto (se eliminarán en el próximo inicio)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>El catálogo está dañado. Salga y vuelva a iniciar el programa: al iniciarse, el catálogo dañado se aparta y se recuperan todas las fotos de la bóveda.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>No se pudo comprobar la bóveda por completo:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>No se encontraron problemas.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>La comprobación encontró problemas:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>Se comprobaron %1 entradas de fotos y %2 archivos de la bóveda.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>Se comparó el contenido de %1 foto(s) con sus sumas de comprobación.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>Se detuvo la comprobación: se comparó el contenido de %1 de %2 foto(s).</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>¿Recuperar en el álbum &quot;%2&quot; los %1 archivo(s) sin entrada? Sus nombres se han perdido: se llamarán &quot;Recuperada 0001&quot;, etc.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>¿Quitar de la biblioteca las %1 foto(s) cuyos archivos faltan? Sus miniaturas se eliminan con ellas.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>No se pudieron recuperar todos los archivos:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Se recuperaron %2 foto(s) de la bóveda en el álbum &quot;%3&quot;. No se pudie
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Restaurar desde copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Importar carpeta...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Comprobar bóveda...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>Alla bilder i %1 och i mapparna under den krypteras och importeras till biblioteket. Dolda filer och filer som inte är bilder utelämnas.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Skapa ett album av varje mapp</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Varje bild hamnar i ett album med samma namn som dess mapp; finns det redan ett album med det namnet läggs bilden till där.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>Importera</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>finns redan i biblioteket</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Mappen kunde inte läsas.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Borttagna bilder väntar här tills du tömmer papperskorgen.</translation>
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>Biblioteket kunde inte genomsökas efter de här filerna, så några av dem kan nu finnas där två gånger: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Importera mapp</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Söker efter bilder…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Kontrollerar valvet</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>Valvet kontrolleras fortfarande. Vill du stoppa kontrollen och avsluta?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>Importen avbröts innan mapparna hade genomsökts.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>%1 fil(er) som inte är bilder utelämnades.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Borttagna bilder väntar här tills du tömmer papperskorgen.</translation>
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>%1 bild(er) vars fil saknas i valvet</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>%1 bild(er) vars fil är avkortad</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>%1 bild(er) vars fil inte har bildens storlek</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>%1 bild(er) vars post pekar på en fil utanför valvet</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>%1 bild(er) vars innehåll inte längre stämmer med kontrollsumman från importen</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>%1 bild(er) vars miniatyr saknas</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>%1 fil(er) i valvet utan post i biblioteket</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>%1 miniatyr(er) utan tillhörande bild (tas bort vid nästa start)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>Katalogen är skadad. Avsluta och starta programmet igen: vid starten läggs den skadade katalogen undan och alla bilder i valvet återställs.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Valvet kunde inte kontrolleras fullständigt:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Inga problem hittades.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>Kontrollen hittade problem:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>%1 bildposter och %2 filer i valvet kontrollerades.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>Innehållet i %1 bild(er) jämfördes med kontrollsummorna.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>Kontrollen stoppades: innehållet i %1 av %2 bild(er) jämfördes.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Vill du återställa %1 fil(er) utan post till albumet &quot;%2&quot;? Deras namn har gått förlorade: de får namn som &quot;Återställd 0001&quot; osv.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Vill du ta bort %1 bild(er) med saknade filer från biblioteket? Deras miniatyrer tas också bort.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Alla filer kunde inte återställas:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Borttagna bilder väntar här tills du tömmer papperskorgen.</translation>
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Återställ från säkerhetskopia…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Importera mapp...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Verktyg</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Kontrollera valvet...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,29 @@
     </message>
 </context>
 <context>
+    <name>IQFolderImportDialog</name>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TEXT</source>
+        <translation>%1 ve alt klasörlerindeki tüm fotoğraflar şifrelenip arşive aktarılacak. Gizli dosyalar ve resim olmayan dosyalar dışarıda bırakılır.</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS</source>
+        <translation>Her klasörden bir albüm oluştur</translation>
+    </message>
+    <message>
+        <source>IDS_FOLDER_ALBUMS_HINT</source>
+        <translation>Her fotoğraf, klasörünün adını taşıyan albüme girer; bu adda bir albüm zaten varsa fotoğraf ona eklenir.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_BUTTON</source>
+        <translation>İçe aktar</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>IQFullViewFrame</name>
     <message>
         <source>IDS_BACK</source>
@@ -259,6 +282,10 @@
     <message>
         <source>IDS_IMPORT_DUPLICATE_IN_LIBRARY</source>
         <translation>zaten arşivde</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_UNREADABLE</source>
+        <translation>Klasör okunamadı.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +656,30 @@ Silinen fotoğraflar, siz Çöp Kutusunu boşaltana kadar burada bekler.</transl
         <source>IDS_IMPORT_DUPLICATE_CHECK_FAILED</source>
         <translation>Bu dosyalar arşivde aranamadı, bu nedenle bazıları artık arşivde iki kez bulunabilir: %1</translation>
     </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER_TITLE</source>
+        <translation>Klasör içe aktar</translation>
+    </message>
+    <message>
+        <source>IDS_LOOKING_FOR_PHOTOS</source>
+        <translation>Fotoğraflar aranıyor…</translation>
+    </message>
+    <message>
+        <source>IDS_CHECKING</source>
+        <translation>Kasa denetleniyor</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_CHECK_QUESTION</source>
+        <translation>Kasa hâlâ denetleniyor. Denetim durdurulup uygulamadan çıkılsın mı?</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_STOPPED</source>
+        <translation>İçe aktarma, klasörlerin taranması bitmeden iptal edildi.</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_NOT_PICTURES</source>
+        <translation>Resim olmayan %1 dosya dışarıda bırakıldı.</translation>
+    </message>
 </context>
 <context>
     <name>IQLoginFrame</name>
@@ -882,6 +933,85 @@ Silinen fotoğraflar, siz Çöp Kutusunu boşaltana kadar burada bekler.</transl
     </message>
 </context>
 <context>
+    <name>IQVaultCheckReport</name>
+    <message>
+        <source>IDS_CHECK_MISSING</source>
+        <translation>Dosyası kasada eksik olan %1 fotoğraf</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CUT</source>
+        <translation>Dosyası yarıda kesilmiş %1 fotoğraf</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_WRONG_SIZE</source>
+        <translation>Dosyası fotoğrafın boyutunda olmayan %1 fotoğraf</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_OUTSIDE</source>
+        <translation>Kaydı kasa dışındaki bir dosyayı gösteren %1 fotoğraf</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CONTENT_CHANGED</source>
+        <translation>İçeriği, içe aktarmada alınan sağlama toplamıyla artık eşleşmeyen %1 fotoğraf</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_THUMBNAIL</source>
+        <translation>Küçük resmi eksik olan %1 fotoğraf</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_ORPHANS</source>
+        <translation>Kasada bulunup arşivde kaydı olmayan %1 dosya</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STRAY_THUMBNAILS</source>
+        <translation>Fotoğrafı olmayan %1 küçük resim (bir sonraki başlatmada kaldırılır)</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_CATALOGUE_DAMAGED</source>
+        <translation>Katalog hasarlı. Programdan çıkıp yeniden başlatın: başlatma sırasında hasarlı katalog kenara alınır ve kasadaki tüm fotoğraflar kurtarılır.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NOT_RUN</source>
+        <translation>Kasa tamamen denetlenemedi:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_NO_PROBLEMS</source>
+        <translation>Sorun bulunamadı.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_FOUND_PROBLEMS</source>
+        <translation>Denetim sorunlar buldu:</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_COUNTS</source>
+        <translation>%1 fotoğraf kaydı ve %2 kasa dosyası denetlendi.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_HASH_COUNTS</source>
+        <translation>%1 fotoğrafın içeriği sağlama toplamlarıyla karşılaştırıldı.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_STOPPED</source>
+        <translation>Denetim durduruldu: %2 fotoğraftan %1 tanesinin içeriği karşılaştırıldı.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_AND_MORE</source>
+        <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_QUESTION</source>
+        <translation>Kaydı olmayan %1 dosya &quot;%2&quot; albümüne kurtarılsın mı? Adları kayboldu: &quot;Kurtarılan 0001&quot; gibi adlandırılacaklar.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_REMOVE_QUESTION</source>
+        <translation>Dosyaları eksik olan %1 fotoğraf arşivden kaldırılsın mı? Küçük resimleri de onlarla birlikte kaldırılır.</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_RECOVER_FAILED</source>
+        <translation>Dosyaların tümü kurtarılamadı:</translation>
+    </message>
+</context>
+<context>
     <name>IQWelcomeFrame</name>
     <message>
         <source>IDS_WELCOME</source>
@@ -1049,6 +1179,22 @@ Silinen fotoğraflar, siz Çöp Kutusunu boşaltana kadar burada bekler.</transl
     <message>
         <source>IDS_RESTORE_FROM_BACKUP</source>
         <translation>Yedekten geri yükle…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_FOLDER</source>
+        <translation>Klasör içe aktar...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>IDS_TOOLS</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>IDS_CHECK_VAULT</source>
+        <translation>Kasayı denetle...</translation>
     </message>
 </context>
 <context>
