@@ -640,10 +640,19 @@ rotated=$(stable_shot viewer-exif-rotated)
 [ "$(photo_shape "$rotated")" = portrait ] ||
     fail "photo_3.jpg is not shown upright (EXIF orientation ignored, see $rotated)"
 [ "$(xdotool getwindowname "$main")" = LumenCache ] || fail "the window title changed"
+key i
+info=$(stable_shot viewer-info)
+[ "$(differing_pixels "$rotated" "$info")" -gt 2000 ] || fail "I did not show the info panel"
+key i
+key F11
+full_screen=$(stable_shot viewer-full-screen)
+[ "$(differing_pixels "$rotated" "$full_screen")" -gt 20000 ] || fail "F11 changed nothing"
+key Escape
+wait_until 10 is_frame viewer || fail "Escape left the viewer instead of full screen"
 key Escape
 wait_until 10 is_frame library || fail "Escape did not go back to the library"
 note "fit != actual size, Ctrl+9 and Zoom In + Zoom Out give the fitted view back, Right/Left page,"
-note "the EXIF-rotated photo stands upright"
+note "the EXIF-rotated photo stands upright; I shows the info panel, F11 full screen, Escape leaves it"
 
 step "8. Export every photo"
 export_all_to "$run/exported"
@@ -853,7 +862,7 @@ printf '\nPASSED: the whole journey in %s s; screenshots in %s\n' "$(elapsed)" "
 # one is cut to 256 colours.
 if [ -n "${E2E_DOCS_DIR:-}" ]; then
     mkdir -p "$E2E_DOCS_DIR"
-    for name in welcome library viewer settings unlock; do
+    for name in welcome library viewer viewer-info viewer-full-screen settings unlock; do
         if [ "$(stat -c %s "$shots/$name.png")" -gt 300000 ]; then
             convert "$shots/$name.png" -dither FloydSteinberg -colors 256 "PNG8:$E2E_DOCS_DIR/$name.png"
         else
