@@ -654,6 +654,18 @@ wait_until 10 is_frame library || fail "Escape did not go back to the library"
 note "fit != actual size, Ctrl+9 and Zoom In + Zoom Out give the fitted view back, Right/Left page,"
 note "the EXIF-rotated photo stands upright; I shows the info panel, F11 full screen, Escape leaves it"
 
+step "7b. Filter as you type"
+unfiltered=$(stable_shot library-unfiltered)
+key ctrl+f
+type_text 'photo_3'
+filtered=$(stable_shot library-filtered)
+[ "$(differing_pixels "$unfiltered" "$filtered")" -gt 20000 ] || fail "typing a name did not narrow the grid"
+key Escape
+cleared=$(stable_shot library-filter-cleared)
+# The other photos come back (the search field keeps the focus, and the selection is gone).
+[ "$(differing_pixels "$filtered" "$cleared")" -gt 20000 ] || fail "Escape did not clear the filter"
+note "Ctrl+F and a name narrow the grid to that photo; Escape shows every photo again"
+
 step "8. Export every photo"
 export_all_to "$run/exported"
 exported_equal_originals "$run/exported" || fail "the exported files differ from the originals"
