@@ -649,10 +649,25 @@ full_screen=$(stable_shot viewer-full-screen)
 [ "$(differing_pixels "$rotated" "$full_screen")" -gt 20000 ] || fail "F11 changed nothing"
 key Escape
 wait_until 10 is_frame viewer || fail "Escape left the viewer instead of full screen"
+key F5
+first_slide=$(stable_shot viewer-slideshow)
+moved_on=
+for _ in $(seq 1 30); do
+    sleep 0.5
+    capture "$shots/viewer-slideshow-next.png" || fail "screenshot viewer-slideshow-next failed"
+    if [ "$(differing_pixels "$first_slide" "$shots/viewer-slideshow-next.png")" -gt 20000 ]; then
+        moved_on=1
+        break
+    fi
+done
+[ -n "$moved_on" ] || fail "the slideshow (F5) did not move on to the next photo"
+key Escape
+wait_until 10 is_frame viewer || fail "Escape did not end the slideshow in the viewer"
 key Escape
 wait_until 10 is_frame library || fail "Escape did not go back to the library"
 note "fit != actual size, Ctrl+9 and Zoom In + Zoom Out give the fitted view back, Right/Left page,"
-note "the EXIF-rotated photo stands upright; I shows the info panel, F11 full screen, Escape leaves it"
+note "the EXIF-rotated photo stands upright; I shows the info panel, F11 full screen, Escape leaves it;"
+note "F5 runs a slideshow that moves on by itself, Escape ends it"
 
 step "7b. Filter as you type"
 unfiltered=$(stable_shot library-unfiltered)
