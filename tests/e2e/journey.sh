@@ -889,7 +889,7 @@ printf '\nPASSED: the whole journey in %s s; screenshots in %s\n' "$(elapsed)" "
 # one is cut to 256 colours.
 if [ -n "${E2E_DOCS_DIR:-}" ]; then
     mkdir -p "$E2E_DOCS_DIR"
-    for name in welcome library viewer viewer-info viewer-full-screen settings unlock; do
+    for name in welcome library library-filtered viewer viewer-info viewer-full-screen settings unlock; do
         if [ "$(stat -c %s "$shots/$name.png")" -gt 300000 ]; then
             convert "$shots/$name.png" -dither FloydSteinberg -colors 256 "PNG8:$E2E_DOCS_DIR/$name.png"
         else
