@@ -146,12 +146,7 @@ bool replaceFile(const QString& from, const QString& to)
     if (::rename(source.constData(), target.constData()) != 0)
         return false;
     // The rename is done; a directory that cannot be synced only loses the guarantee.
-    const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
-    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
+    syncDirectoryToDisk(QFileInfo(to).absolutePath());
     return true;
 }
 

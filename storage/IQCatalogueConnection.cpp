@@ -27,6 +27,11 @@ IQCatalogueConnection::~IQCatalogueConnection()
     QSqlDatabase::removeDatabase(name);
 }
 
+QString IQCatalogueConnection::readOnlyOptions(int busyTimeoutMs)
+{
+    return QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+}
+
 QString IQCatalogueConnection::cataloguePath()
 {
     const QString data = appDataDirectory();

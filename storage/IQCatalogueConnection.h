@@ -19,6 +19,9 @@ public:
     bool open() { return db.open(); }
     QSqlDatabase& database() { return db; }
 
+    // Options of a reading connection that never makes a catalogue where there is none and waits
+    // for a busy catalogue as long as busyTimeoutMs.
+    static QString readOnlyOptions(int busyTimeoutMs);
     // DATA's catalogue, the file IQDatabaseMgr opens.
     static QString cataloguePath();
 

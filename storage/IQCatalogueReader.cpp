@@ -1,8 +1,8 @@
 #include "storage/IQCatalogueReader.h"
 
+#include "storage/IQCatalogueConnection.h"
 #include "storage/IQDatabaseMgr.h"
 
-#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
@@ -46,42 +46,33 @@ IQCatalogueReader::~IQCatalogueReader() = default;
 IQCatalogueReader::Result IQCatalogueReader::read(const QString& cataloguePath, int busyTimeoutMs,
                                                   View view, int albumId)
 {
-    static QAtomicInt connections;
-    const QString name =
-        QStringLiteral("lumencache-reader-%1").arg(connections.fetchAndAddRelaxed(1));
     Result result;
-    {
-        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        connection.setDatabaseName(cataloguePath);
-        // Reading only: never makes a catalogue where there is none. It waits for a busy
-        // catalogue as long as the manager would.
-        connection.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-        if (!connection.open()) {
-            result.failed = true;
-            result.errorText = IQDatabaseMgr::errorText(connection.lastError());
-        } else {
-            IQDatabaseMgr reader(connection);
-            switch (view) {
-            case View::Photos:
-                result.files = reader.allFiles();
-                break;
-            case View::Favorites:
-                result.files = reader.favoriteFiles();
-                break;
-            case View::Album:
-                result.files = reader.albumFiles(albumId);
-                break;
-            case View::Trash:
-                result.files = reader.trashedFiles();
-                break;
-            }
-            result.failed = reader.lastOperationFailed();
-            result.errorText = reader.lastErrorText();
-        }
-        connection.close();
+    // It waits for a busy catalogue as long as the manager would.
+    IQCatalogueConnection connection(cataloguePath,
+                                     IQCatalogueConnection::readOnlyOptions(busyTimeoutMs));
+    if (!connection.open()) {
+        result.failed = true;
+        result.errorText = IQDatabaseMgr::errorText(connection.database().lastError());
+        return result;
     }
-    QSqlDatabase::removeDatabase(name);
+    // The manager goes before the connection it holds.
+    IQDatabaseMgr reader(connection.database());
+    switch (view) {
+    case View::Photos:
+        result.files = reader.allFiles();
+        break;
+    case View::Favorites:
+        result.files = reader.favoriteFiles();
+        break;
+    case View::Album:
+        result.files = reader.albumFiles(albumId);
+        break;
+    case View::Trash:
+        result.files = reader.trashedFiles();
+        break;
+    }
+    result.failed = reader.lastOperationFailed();
+    result.errorText = reader.lastErrorText();
     return result;
 }
 

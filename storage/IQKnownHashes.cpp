@@ -1,8 +1,8 @@
 #include "storage/IQKnownHashes.h"
 
+#include "storage/IQCatalogueConnection.h"
 #include "storage/IQDatabaseMgr.h"
 
-#include <QAtomicInt>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,20 +22,15 @@ bool hashLess(const std::array<unsigned char, 32>& a, const std::array<unsigned 
 bool IQKnownHashes::load(const QString& cataloguePath, int busyTimeoutMs, QString* errorText)
 {
     entries.clear();
-    static QAtomicInt connections;
-    const QString name =
-        QStringLiteral("lumencache-hashes-%1").arg(connections.fetchAndAddRelaxed(1));
     bool loaded = false;
     QString error;
     {
-        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        connection.setDatabaseName(cataloguePath);
-        connection.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        IQCatalogueConnection connection(cataloguePath,
+                                         IQCatalogueConnection::readOnlyOptions(busyTimeoutMs));
         if (!connection.open()) {
-            error = IQDatabaseMgr::errorText(connection.lastError());
+            error = IQDatabaseMgr::errorText(connection.database().lastError());
         } else {
-            QSqlQuery query(connection);
+            QSqlQuery query(connection.database());
             query.setForwardOnly(true);
             // Only facts whose photo still has its row: a leftover of a removed photo is no
             // reason to turn a source away.
@@ -60,9 +55,7 @@ bool IQKnownHashes::load(const QString& cataloguePath, int busyTimeoutMs, QStrin
                     loaded = true;
             }
         }
-        connection.close();
     }
-    QSqlDatabase::removeDatabase(name);
     if (!loaded) {
         entries.clear();
         entries.shrink_to_fit();
