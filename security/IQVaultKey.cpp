@@ -13,6 +13,7 @@ struct IQVaultKey::Secrets
     unsigned char vault[keyBytes];
     unsigned char files[keyBytes];
     unsigned char fields[keyBytes];
+    unsigned char hashes[keyBytes];
 };
 
 bool IQVaultKey::cryptoAvailable()
@@ -44,6 +45,7 @@ IQVaultKey::fromSecret(const std::function<bool(unsigned char*)>& produce)
     unsigned char check[checkBytes];
     crypto_kdf_derive_from_key(secrets->files, keyBytes, 1, "LCfiles_", secrets->vault);
     crypto_kdf_derive_from_key(secrets->fields, keyBytes, 1, "LCfields", secrets->vault);
+    crypto_kdf_derive_from_key(secrets->hashes, keyBytes, 1, "LChashes", secrets->vault);
     crypto_kdf_derive_from_key(check, checkBytes, 1, "LCkeychk", secrets->vault);
     key->check = QByteArray(reinterpret_cast<const char*>(check), checkBytes);
     // A stray write through a lent pointer faults instead of changing the key.
@@ -73,6 +75,9 @@ bool IQVaultKey::use(Purpose purpose, const std::function<void(const unsigned ch
         break;
     case Purpose::Fields:
         work(secrets->fields);
+        break;
+    case Purpose::Hashes:
+        work(secrets->hashes);
         break;
     }
     return true;

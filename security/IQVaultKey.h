@@ -28,6 +28,8 @@
 // is sealed for one use never opens under another:
 //   Purpose::Files   32 bytes, subkey 1, context "LCfiles_"  photo and thumbnail files
 //   Purpose::Fields  32 bytes, subkey 1, context "LCfields"  catalogue values
+//   Purpose::Hashes  32 bytes, subkey 1, context "LChashes"  keyed hashes the catalogue can
+//                                                            compare (duplicate detection)
 //   keyCheck()       16 bytes, subkey 1, context "LCkeychk"  public, stored in the key file
 // Purpose::Wrap lends the vault key itself, for wrapping it into the key file and nothing else.
 //
@@ -45,6 +47,7 @@ public:
         Wrap,
         Files,
         Fields,
+        Hashes,
     };
 
     // Whether libsodium started; every other function fails while it has not.

@@ -3,8 +3,10 @@
 #include "platform/Platform.h"
 #include "security/IQSecureRecord.h"
 #include "storage/IQEncryptedAlbum.h"
+#include "storage/IQCatalogueSeal.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQVaultJournal.h"
+#include "storage/IQVaultSession.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -227,13 +229,18 @@ QString IQDatabaseMgr::insertFileStatement()
 
 void IQDatabaseMgr::bindFile(QSqlQuery& query, const IQEncryptedFile& file)
 {
-    query.bindValue(0, file.fileDisplayName);
-    query.bindValue(1, storedSeconds(file.fileModificationDate));
+    // Sealed in a protected vault, under the photo's own name: paths and ratings stay plain (the
+    // names are random; favorites are found by SQL).
+    const QString row = IQCatalogueSeal::rowOf(file.filePath);
+    query.bindValue(0, IQCatalogueSeal::text(QStringLiteral("fileDisplayName"),
+                                             file.fileDisplayName, row));
+    query.bindValue(1, IQCatalogueSeal::integer(QStringLiteral("fileModificationDate"),
+                                                storedSeconds(file.fileModificationDate), row));
     query.bindValue(2, file.fileRating);
     query.bindValue(3, file.fileThumbnail);
-    query.bindValue(4, file.fileSize);
+    query.bindValue(4, IQCatalogueSeal::integer(QStringLiteral("fileSize"), file.fileSize, row));
     query.bindValue(5, file.filePath);
-    query.bindValue(6, file.fileUTI);
+    query.bindValue(6, IQCatalogueSeal::text(QStringLiteral("fileUTI"), file.fileUTI, row));
 }
 
 QString IQDatabaseMgr::upsertFactsStatement()
@@ -246,17 +253,25 @@ QString IQDatabaseMgr::upsertFactsStatement()
         "excluded.width, height = excluded.height, sha256 = excluded.sha256");
 }
 
-void IQDatabaseMgr::bindFacts(QSqlQuery& query, int photoId, const IQPhotoFacts& facts)
+void IQDatabaseMgr::bindFacts(QSqlQuery& query, int photoId, const QString& row,
+                             const IQPhotoFacts& facts)
 {
     query.bindValue(0, photoId);
     query.bindValue(1, facts.read ? IQPhotoFacts::currentVersion : 0);
+    // Unknown facts stay null in either vault kind: a protected catalogue shows which photos
+    // have a date or a camera, not what they are.
     query.bindValue(2, facts.dateTaken.isValid()
-                           ? QVariant(facts.dateTaken.toString(QLatin1String(dateTakenFormat)))
+                           ? IQCatalogueSeal::text(
+                                 QStringLiteral("dateTaken"),
+                                 facts.dateTaken.toString(QLatin1String(dateTakenFormat)), row)
                            : QVariant(QVariant::String));
-    query.bindValue(3, facts.camera.isEmpty() ? QVariant(QVariant::String) : facts.camera);
-    query.bindValue(4, facts.width);
-    query.bindValue(5, facts.height);
-    query.bindValue(6, facts.sha256.isEmpty() ? QVariant(QVariant::ByteArray) : facts.sha256);
+    query.bindValue(3, facts.camera.isEmpty()
+                           ? QVariant(QVariant::String)
+                           : IQCatalogueSeal::text(QStringLiteral("camera"), facts.camera, row));
+    query.bindValue(4, IQCatalogueSeal::integer(QStringLiteral("width"), facts.width, row));
+    query.bindValue(5, IQCatalogueSeal::integer(QStringLiteral("height"), facts.height, row));
+    const QByteArray hash = IQVaultSession::catalogueHash(facts.sha256);
+    query.bindValue(6, hash.isEmpty() ? QVariant(QVariant::ByteArray) : hash);
 }
 
 QString IQDatabaseMgr::insertAlbumStatement()
@@ -386,13 +401,19 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
     while (query.next()) {
         auto file = std::make_shared<IQEncryptedFile>();
         file->id = query.value(id).toInt();
-        file->fileDisplayName = query.value(displayName).toString();
-        file->fileModificationDate = dateFromStored(query.value(modificationDate));
         file->fileRating = query.value(rating).toInt();
-        file->fileSize = query.value(size).toLongLong();
         file->fileThumbnail = query.value(thumbnail).toString();
-        file->fileUTI = query.value(uti).toString();
         file->filePath = query.value(path).toString();
+        const QVariant storedName = query.value(displayName);
+        if (!IQCatalogueSeal::isSealed(storedName)) {
+            file->fileDisplayName = storedName.toString();
+            file->fileModificationDate = dateFromStored(query.value(modificationDate));
+            file->fileSize = query.value(size).toLongLong();
+            file->fileUTI = query.value(uti).toString();
+        } else {
+            openSealedRow(*file, storedName, query.value(modificationDate), query.value(size),
+                          query.value(uti));
+        }
         files.append(std::move(file));
     }
     // A step that failed half-way (a damaged page) ends the rows early: not a shorter list.
@@ -405,6 +426,29 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
     if (!attachFacts(files))
         files.clear();
     return files;
+}
+
+void IQDatabaseMgr::openSealedRow(IQEncryptedFile& file, const QVariant& name,
+                                  const QVariant& modified, const QVariant& size,
+                                  const QVariant& uti)
+{
+    const QString row = IQCatalogueSeal::rowOf(file.filePath);
+    bool nameOk = true;
+    bool sizeOk = true;
+    file.fileDisplayName =
+        IQCatalogueSeal::openText(QStringLiteral("fileDisplayName"), name, row, &nameOk);
+    const qint64 seconds =
+        IQCatalogueSeal::openInteger(QStringLiteral("fileModificationDate"), modified, row);
+    file.fileModificationDate =
+        QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, seconds, 0xFFFFFFFF), Qt::LocalTime);
+    file.fileSize = IQCatalogueSeal::openInteger(QStringLiteral("fileSize"), size, row, &sizeOk);
+    file.fileUTI = IQCatalogueSeal::openText(QStringLiteral("fileUTI"), uti, row);
+    // A value that does not open (changed, or sealed for another photo) leaves a photo whose
+    // file cannot match: it reads as damaged rather than as another photo's.
+    if (!sizeOk)
+        file.fileSize = -1;
+    if (!nameOk)
+        file.fileDisplayName = QStringLiteral("?");
 }
 
 bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
@@ -440,18 +484,28 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
             return;
         IQPhotoFacts& facts = file->facts;
         facts.read = row.value(1).toInt() > 0;
-        const QString dateTaken = row.value(2).toString();
+        const QString name = IQCatalogueSeal::isSealed(row.value(2)) ||
+                                     IQCatalogueSeal::isSealed(row.value(3)) ||
+                                     IQCatalogueSeal::isSealed(row.value(4))
+                                 ? IQCatalogueSeal::rowOf(file->filePath)
+                                 : QString();
+        const QString dateTaken =
+            IQCatalogueSeal::openText(QStringLiteral("dateTaken"), row.value(2), name);
         if (!dateTaken.isEmpty())
             facts.dateTaken = dateTakenFromStored(dateTaken);
-        const QString camera = row.value(3).toString();
+        const QString camera =
+            IQCatalogueSeal::openText(QStringLiteral("camera"), row.value(3), name);
         if (!camera.isEmpty()) {
             auto shared = cameras.find(camera);
             if (shared == cameras.end())
                 shared = cameras.insert(camera, camera);
             facts.camera = *shared;
         }
-        facts.width = qMax(0, row.value(4).toInt());
-        facts.height = qMax(0, row.value(5).toInt());
+        facts.width = int(qBound<qint64>(
+            0, IQCatalogueSeal::openInteger(QStringLiteral("width"), row.value(4), name), 1 << 20));
+        facts.height = int(qBound<qint64>(
+            0, IQCatalogueSeal::openInteger(QStringLiteral("height"), row.value(5), name),
+            1 << 20));
         if (!row.isNull(6))
             file->trashedAt = QDateTime::fromSecsSinceEpoch(row.value(6).toLongLong());
     };
@@ -845,7 +899,7 @@ bool IQDatabaseMgr::insertFiles(const IQEncryptedFileList& files, const QStringL
         // The library keeps showing these very objects, so they must carry their new ids.
         file->id = query.lastInsertId().toInt();
         if (file->facts.read) {
-            bindFacts(factsQuery, file->id, file->facts);
+            bindFacts(factsQuery, file->id, IQCatalogueSeal::rowOf(file->filePath), file->facts);
             if (!factsQuery.exec()) {
                 inserted = failBatch("insertFiles facts", factsQuery);
                 break;
@@ -902,7 +956,7 @@ bool IQDatabaseMgr::setFilesFacts(const IQEncryptedFileList& files)
         exists.finish();
         if (!photoExists)
             continue;
-        bindFacts(query, file->id, file->facts);
+        bindFacts(query, file->id, IQCatalogueSeal::rowOf(file->filePath), file->facts);
         if (!query.exec())
             return failBatch("setFilesFacts", query);
     }
@@ -934,7 +988,7 @@ QList<int> IQDatabaseMgr::photosWithHash(const QByteArray& sha256)
         return ids;
     QSqlQuery query(database);
     query.prepare(QStringLiteral("SELECT photoId FROM photo_facts WHERE sha256 = ?"));
-    query.addBindValue(sha256);
+    query.addBindValue(IQVaultSession::catalogueHash(sha256));
     if (!query.exec()) {
         fail("photosWithHash", query.lastError());
         return ids;

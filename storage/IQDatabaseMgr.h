@@ -123,7 +123,9 @@ public:
     static void bindFile(QSqlQuery& query, const IQEncryptedFile& file);
     // Stores a photo's facts, bound by bindFacts; keeps its Trash state.
     static QString upsertFactsStatement();
-    static void bindFacts(QSqlQuery& query, int photoId, const IQPhotoFacts& facts);
+    // row: the photo's vault name, which sealed values are bound to.
+    static void bindFacts(QSqlQuery& query, int photoId, const QString& row,
+                          const IQPhotoFacts& facts);
     static QString insertAlbumStatement();
     static QString albumByNameStatement();
     static QString fileName();
@@ -148,6 +150,9 @@ private:
                         const std::function<QVariantList(const IQEncryptedFile&)>& values);
     // Rows of the query with their facts; empty (and failed) when either read fails.
     IQEncryptedFileList filesFromQuery(QSqlQuery& query);
+    // The values of a row sealed in a protected vault, opened under the session's key.
+    static void openSealedRow(IQEncryptedFile& file, const QVariant& name, const QVariant& modified,
+                              const QVariant& size, const QVariant& uti);
     QList<std::shared_ptr<IQEncryptedAlbum>> albumsFromQuery(QSqlQuery& query);
     bool attachFacts(const IQEncryptedFileList& files);
     // Inside a batch: the id of the first album named name, made when there is none; known

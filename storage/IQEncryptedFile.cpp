@@ -5,7 +5,9 @@
 #include "security/IQSecureRecord.h"
 #include "storage/IQDecryptingFile.h"
 #include "storage/IQImageDecoding.h"
+#include "storage/IQProtectedFile.h"
 #include "storage/IQVaultJournal.h"
+#include "storage/IQVaultSession.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -100,9 +102,15 @@ QImage onNeutralGrey(const QImage& image)
     return opaque;
 }
 
-// Encrypts plain in place and writes it to path.
+// Encrypts plain in place and writes it to path, in the format of the session's vault.
 bool writeEncrypted(QByteArray plain, const QString& path)
 {
+    if (IQVaultSession::writesProtected()) {
+        const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
+        const auto identity = IQProtectedFile::Identity::ofVaultPath(path);
+        return key && !identity.name.isEmpty() &&
+               IQProtectedFile::write(path, plain, identity, *key) == IQProtectedFile::Result::Ok;
+    }
     const qint64 expected = aesPaddedLength(plain.size());
     const QByteArray cipher = aesEncrypt(std::move(plain), vaultKey, vaultKey);
     return cipher.size() == expected && writeWholeFile(path, cipher);
@@ -156,10 +164,10 @@ QImage IQEncryptedFile::viewImage(const QSize& box, QSize* fullSize, const std::
         *fullSize = QSize();
     if (!isVaultFile(filePath, QStringLiteral("TFO")))
         return QImage();
-    IQDecryptingFile plain(filePath, vaultKey, fileSize);
-    if (!plain.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QIODevice> plain = openContent(filePath, fileSize);
+    if (!plain)
         return QImage();
-    return readViewImage(&plain, fileUTI.toUtf8(), box, fullSize, stop);
+    return readViewImage(plain.get(), fileUTI.toUtf8(), box, fullSize, stop);
 }
 
 QString IQEncryptedFile::vaultPath()
@@ -300,6 +308,16 @@ QByteArray IQEncryptedFile::decryptFile(const QString& path, bool* ok, qint64 ma
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return QByteArray();
+    if (file.peek(8).startsWith("LCPROT")) {
+        QByteArray content;
+        if (!readProtected(path, maxBytes, content))
+            return QByteArray();
+        // Shaped as the unprotected format gives its bytes, so callers check and cut both alike.
+        content.append(int(aesPaddedLength(content.size()) - content.size()), '\0');
+        if (ok)
+            *ok = true;
+        return content;
+    }
     const qint64 size = file.size();
     // A vault file is whole cipher blocks; anything else was cut short or is not ours.
     if (size > (maxBytes >= 0 ? std::min(maxBytes, maxSourceBytes) : maxSourceBytes) ||
@@ -322,6 +340,18 @@ QByteArray IQEncryptedFile::decryptRange(const QString& path, qint64 offset, qin
     if (offset < 0 || length < 0 || offset % 16 != 0 || length % 16 != 0 ||
         !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return QByteArray();
+    if (file.peek(8).startsWith("LCPROT")) {
+        // No random access in the protected format: the range is cut from the whole content.
+        QByteArray content;
+        if (!readProtected(path, -1, content))
+            return QByteArray();
+        content.append(int(aesPaddedLength(content.size()) - content.size()), '\0');
+        if (offset > content.size())
+            return QByteArray();
+        if (ok)
+            *ok = true;
+        return content.mid(int(offset), int(std::min<qint64>(length, content.size() - offset)));
+    }
     const qint64 size = file.size();
     if (size % 16 != 0 || offset > size)
         return QByteArray();
@@ -413,8 +443,57 @@ QImage IQEncryptedFile::fileTypeIcon(const QString& name, const QByteArray& cont
 
 QImage IQEncryptedFile::decodeImage(const QString& path, const QString& format, qint64 expectedSize)
 {
-    IQDecryptingFile plain(path, vaultKey, expectedSize);
-    if (!plain.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QIODevice> plain = openContent(path, expectedSize);
+    if (!plain)
         return QImage();
-    return readUprightImage(&plain, format.toUtf8());
+    return readUprightImage(plain.get(), format.toUtf8());
+}
+
+bool IQEncryptedFile::isProtectedFile(const QString& path)
+{
+    return IQProtectedFile::formatOf(path) == IQProtectedFile::Format::Protected;
+}
+
+bool IQEncryptedFile::readProtected(const QString& path, qint64 maxBytes, QByteArray& content)
+{
+    content.clear();
+    const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
+    const auto identity = IQProtectedFile::Identity::ofVaultPath(path);
+    if (!key || identity.name.isEmpty())
+        return false;
+    const qint64 bound = maxBytes >= 0 ? std::min(maxBytes, maxSourceBytes) : maxSourceBytes;
+    if (IQProtectedFile::read(path, identity, *key, content, bound) == IQProtectedFile::Result::Ok)
+        return true;
+    content.clear();
+    return false;
+}
+
+bool IQEncryptedFile::storedSizeFits(const QString& path, qint64 storedBytes, qint64 sourceSize)
+{
+    if (sourceSize < 0)
+        return false;
+    if (!isProtectedFile(path))
+        return storedBytes == aesPaddedLength(sourceSize);
+    const auto identity = IQProtectedFile::Identity::ofVaultPath(path);
+    return storedBytes == IQProtectedFile::storedSize(sourceSize, identity.kind);
+}
+
+std::unique_ptr<QIODevice> IQEncryptedFile::openContent(const QString& path, qint64 sourceSize)
+{
+    if (isProtectedFile(path)) {
+        // Chunks open only in order: the content is decrypted whole (at most the row's size),
+        // and decoders seek in memory.
+        QByteArray content;
+        if (!readProtected(path, sourceSize >= 0 ? sourceSize : -1, content) ||
+            (sourceSize >= 0 && content.size() != sourceSize))
+            return nullptr;
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(content);
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
+    }
+    auto plain = std::make_unique<IQDecryptingFile>(path, vaultKey, sourceSize);
+    if (!plain->open(QIODevice::ReadOnly))
+        return nullptr;
+    return plain;
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
+#include <QIODevice>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -81,12 +82,15 @@ public:
     // grid and on light pictures alike, instead of the black or white the encoder would leave.
     static bool writeEncryptedImage(const QImage& image, const QByteArray& format,
                                     const QString& path);
-    // The decrypted bytes of a stored file, with the zero bytes that fill its last block.
-    // Empty when the file cannot be read or is larger than maxBytes (when given); ok, when given,
-    // tells that apart from an empty file.
+    // The decrypted bytes of a stored file, with the zero bytes that fill its last block, in
+    // either vault format (a protected file gives its content followed by zeros to a whole
+    // block, as the unprotected format would). Empty when the file cannot be read, is larger
+    // than maxBytes (when given), or is protected and damaged or the vault is locked; ok, when
+    // given, tells that apart from an empty file.
     static QByteArray decryptFile(const QString& path, bool* ok = nullptr, qint64 maxBytes = -1);
-    // The decrypted bytes [offset, offset + length) of a stored file, without reading the rest:
-    // each cipher block depends only on the one before it. offset and length are multiples of
+    // The decrypted bytes [offset, offset + length) of a stored file, without reading the rest
+    // in the unprotected format (each cipher block depends only on the one before it); a
+    // protected file is read and checked whole. offset and length are multiples of
     // 16; the range is cut at the end of the file. Empty (ok false) when it cannot be read.
     static QByteArray decryptRange(const QString& path, qint64 offset, qint64 length,
                                    bool* ok = nullptr);
@@ -113,6 +117,16 @@ public:
     // removed files are added there instead, for a batch to forget in one rewrite of the journal.
     static bool removeVaultFiles(const IQEncryptedFile& photo, QStringList* toForget = nullptr);
 
+    // Whether the vault file at path is in the protected format (by its first bytes).
+    static bool isProtectedFile(const QString& path);
+    // Whether a vault file at path of storedBytes can hold a source of sourceSize bytes, in the
+    // format the file is in.
+    static bool storedSizeFits(const QString& path, qint64 storedBytes, qint64 sourceSize);
+    // The source bytes of a stored file as a readable device in either format: decrypted as read
+    // for the unprotected one, checked whole first for the protected one. sourceSize >= 0 must
+    // match the file; null when it cannot be read, does not match or is damaged.
+    static std::unique_ptr<QIODevice> openContent(const QString& path, qint64 sourceSize);
+
     // Decodes a stored file as an image of format (empty: detected), upright, decrypting it as
     // the decoder reads it. expectedSize >= 0 rejects a stored file that does not match that
     // source size.
@@ -132,4 +146,9 @@ public:
     IQPhotoFacts facts;
     // When the photo went to the Trash; invalid while it is not there.
     QDateTime trashedAt;
+
+private:
+    // The content of a protected vault file under the session's key, checked whole; false when
+    // damaged, larger than maxBytes (>= 0), or no key is open.
+    static bool readProtected(const QString& path, qint64 maxBytes, QByteArray& content);
 };

@@ -4,6 +4,8 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQImageDecoding.h"
+#include "storage/IQProtectedFile.h"
+#include "storage/IQVaultSession.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -26,6 +28,34 @@ QSize uprightSizeOf(QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     return uprightPictureSize(&buffer);
 }
+
+// Hashes the content written to it and keeps its head: a protected file streamed through it is
+// hashed in flat memory, as the unprotected format is read piece by piece.
+class HashingSink : public QIODevice
+{
+public:
+    HashingSink(EVP_MD_CTX* hash, qint64 headBytes) : hash(hash), headBytes(headBytes) {}
+
+    QByteArray head;
+    qint64 total = 0;
+    bool failed = false;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (head.size() < headBytes)
+            head.append(data, int(std::min<qint64>(length, headBytes - head.size())));
+        if (!EVP_DigestUpdate(hash, data, size_t(length)))
+            failed = true;
+        total += length;
+        return length;
+    }
+
+private:
+    EVP_MD_CTX* hash;
+    qint64 headBytes;
+};
 
 } // namespace
 
@@ -126,12 +156,13 @@ IQPhotoFacts IQFactsFill::readFacts(const IQEncryptedFile& photo, const std::ato
     if (!IQEncryptedFile::isVaultFile(photo.filePath, QStringLiteral("TFO")))
         return unreadable;
     const qint64 stored = QFileInfo(photo.filePath).size();
-    if (!IQEncryptedFile::matchesSourceSize(stored, photo.fileSize))
+    if (!IQEncryptedFile::storedSizeFits(photo.filePath, stored, photo.fileSize))
         return unreadable;
+    const bool protectedFile = IQEncryptedFile::isProtectedFile(photo.filePath);
 
     if (photo.fileSize <= wholeReadLimit()) {
         bool ok = false;
-        QByteArray bytes = IQEncryptedFile::decryptFile(photo.filePath, &ok, stored);
+        QByteArray bytes = IQEncryptedFile::decryptFile(photo.filePath, &ok, photo.fileSize + 16);
         if (!ok || !IQEncryptedFile::matchesSourceSize(bytes.size(), photo.fileSize))
             return unreadable;
         bytes.truncate(int(photo.fileSize));
@@ -144,7 +175,21 @@ IQPhotoFacts IQFactsFill::readFacts(const IQEncryptedFile& photo, const std::ato
     if (!hash || !EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr))
         return unreadable;
     QByteArray head;
-    for (qint64 offset = 0; offset < photo.fileSize; offset += pieceBytes) {
+    if (protectedFile) {
+        const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
+        QFile file(photo.filePath);
+        if (!key || !file.open(QIODevice::ReadOnly))
+            return unreadable;
+        HashingSink sink(hash.get(), pieceBytes);
+        sink.open(QIODevice::WriteOnly);
+        if (IQProtectedFile::decrypt(file, sink,
+                                     IQProtectedFile::Identity::ofVaultPath(photo.filePath), *key,
+                                     photo.fileSize) != IQProtectedFile::Result::Ok ||
+            sink.failed || sink.total != photo.fileSize)
+            return unreadable;
+        head = sink.head;
+    }
+    for (qint64 offset = 0; !protectedFile && offset < photo.fileSize; offset += pieceBytes) {
         if (stop && stop->load())
             return IQPhotoFacts();
         bool ok = false;

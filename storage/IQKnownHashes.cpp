@@ -2,6 +2,7 @@
 
 #include "storage/IQCatalogueConnection.h"
 #include "storage/IQDatabaseMgr.h"
+#include "storage/IQVaultSession.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -73,8 +74,10 @@ bool IQKnownHashes::load(const QString& cataloguePath, int busyTimeoutMs, QStrin
     return true;
 }
 
-IQKnownHashes::Place IQKnownHashes::find(const QByteArray& sha256) const
+IQKnownHashes::Place IQKnownHashes::find(const QByteArray& source) const
 {
+    // The catalogue of a protected vault holds keyed hashes: the source's is keyed alike.
+    const QByteArray sha256 = IQVaultSession::catalogueHash(source);
     if (sha256.size() != 32)
         return Place::None;
     Entry key;

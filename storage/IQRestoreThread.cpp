@@ -726,7 +726,8 @@ IQRestoreThread::Result IQRestoreThread::mergePhotos(QSqlDatabase& db)
             if (!insert.exec())
                 return catalogueFailed(insert);
             const int id = insert.lastInsertId().toInt();
-            IQDatabaseMgr::bindFacts(facts, id, row->file.facts);
+            IQDatabaseMgr::bindFacts(facts, id, IQVaultJournal::nameOf(row->file.filePath),
+                                     row->file.facts);
             mapped.bindValue(0, id);
             mapped.bindValue(1, row->backupId);
             if (!facts.exec())

@@ -3,10 +3,13 @@
 #include "platform/Platform.h"
 #include "security/IQCipher.h"
 #include "security/IQSecureRecord.h"
+#include "storage/IQCatalogueSeal.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQImageDecoding.h"
+#include "storage/IQProtectedFile.h"
 #include "storage/IQVaultJournal.h"
+#include "storage/IQVaultSession.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -271,8 +274,18 @@ bool Check::readRows(QSqlDatabase& db)
         return false;
     }
     while (query.next()) {
-        noteRow(query.value(0).toInt(), query.value(1).toString(), query.value(2).toLongLong(),
-                query.value(3).toString(), query.value(4).toString());
+        const QString photo = query.value(3).toString();
+        const QString row = IQCatalogueSeal::rowOf(photo);
+        bool sizeOpened = true;
+        qint64 size = IQCatalogueSeal::openInteger(QStringLiteral("fileSize"), query.value(2), row,
+                                                   &sizeOpened);
+        // Before a protected vault is unlocked its sizes cannot be read: only the files' presence
+        // is checked then. Once unlocked, a size that does not open is damage.
+        if (!sizeOpened)
+            size = IQVaultSession::key() ? -2 : -1;
+        noteRow(query.value(0).toInt(),
+                IQCatalogueSeal::openText(QStringLiteral("fileDisplayName"), query.value(1), row),
+                size, photo, query.value(4).toString());
     }
     if (query.lastError().isValid()) {
         fail(IQDatabaseMgr::errorText(query.lastError()));
@@ -313,7 +326,19 @@ void Check::noteRow(int id, const QString& displayName, qint64 size, const QStri
         fault = Findings::OutsideVault;
     else if (stored < 0)
         fault = Findings::MissingFile;
-    else if (stored < aesPaddedLength(size))
+    else if (size == -2)
+        fault = Findings::WrongSize;
+    else if (size == -1) {
+        if (!thumbnails.contains(thumbnailName))
+            fault = Findings::MissingThumbnail;
+        else
+            return;
+    } else if (stored == IQProtectedFile::storedSize(size, IQProtectedFile::Kind::Photo)) {
+        // A protected file: its size is exact, and its chunks are checked when read.
+        if (thumbnails.contains(thumbnailName))
+            return;
+        fault = Findings::MissingThumbnail;
+    } else if (stored < aesPaddedLength(size))
         fault = Findings::CutFile;
     else if (!IQEncryptedFile::matchesSourceSize(stored, size))
         fault = Findings::WrongSize;
@@ -619,9 +644,15 @@ void Check::compareHashes(QSqlDatabase& db, const IQVaultCheck::Progress& progre
         while (query.next()) {
             Stored stored;
             stored.row.id = query.value(0).toInt();
-            stored.row.displayName = query.value(1).toString();
-            stored.size = query.value(2).toLongLong();
             stored.row.filePath = query.value(3).toString();
+            const QString row = IQCatalogueSeal::rowOf(stored.row.filePath);
+            stored.row.displayName =
+                IQCatalogueSeal::openText(QStringLiteral("fileDisplayName"), query.value(1), row);
+            bool sizeOpened = true;
+            stored.size = IQCatalogueSeal::openInteger(QStringLiteral("fileSize"), query.value(2),
+                                                       row, &sizeOpened);
+            if (!sizeOpened)
+                stored.size = -1;
             stored.row.thumbnailPath = query.value(4).toString();
             stored.row.fault = IQVaultCheck::Findings::ContentChanged;
             stored.sha256 = query.value(5).toByteArray();
@@ -643,8 +674,9 @@ void Check::compareHashes(QSqlDatabase& db, const IQVaultCheck::Progress& progre
                 QByteArray bytes = IQEncryptedFile::decryptFile(stored.row.filePath, &ok);
                 if (ok && IQEncryptedFile::matchesSourceSize(bytes.size(), stored.size))
                     bytes.truncate(int(stored.size));
-                if (!ok ||
-                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != stored.sha256)
+                if (!ok || stored.size < 0 ||
+                    IQVaultSession::catalogueHash(QCryptographicHash::hash(
+                        bytes, QCryptographicHash::Sha256)) != stored.sha256)
                     findings.rows.append(stored.row);
             }
             ++findings.hashesChecked;

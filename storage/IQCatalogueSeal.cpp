@@ -1,0 +1,78 @@
+#include "storage/IQCatalogueSeal.h"
+
+#include "security/IQFieldCipher.h"
+#include "storage/IQVaultJournal.h"
+#include "storage/IQVaultSession.h"
+
+namespace {
+
+bool sealing(std::shared_ptr<IQVaultKey>& key)
+{
+    if (!IQVaultSession::writesProtected())
+        return false;
+    key = IQVaultSession::key();
+    return bool(key);
+}
+
+} // namespace
+
+QVariant IQCatalogueSeal::text(const QString& column, const QString& value, const QString& row)
+{
+    std::shared_ptr<IQVaultKey> key;
+    if (!sealing(key))
+        return value.isNull() ? QVariant(QVariant::String) : QVariant(value);
+    return IQFieldCipher::sealText(*key, column, value, row);
+}
+
+QVariant IQCatalogueSeal::integer(const QString& column, qint64 value, const QString& row)
+{
+    std::shared_ptr<IQVaultKey> key;
+    if (!sealing(key))
+        return value;
+    return IQFieldCipher::sealInteger(*key, column, value, row);
+}
+
+QString IQCatalogueSeal::openText(const QString& column, const QVariant& stored, const QString& row,
+                                  bool* ok)
+{
+    if (ok)
+        *ok = true;
+    if (!isSealed(stored))
+        return stored.toString();
+    const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
+    QString value;
+    if (key && IQFieldCipher::openText(*key, column, stored.toString(), value, row) ==
+                   IQFieldCipher::Result::Ok)
+        return value;
+    if (ok)
+        *ok = false;
+    return QString();
+}
+
+qint64 IQCatalogueSeal::openInteger(const QString& column, const QVariant& stored,
+                                    const QString& row, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    if (!isSealed(stored))
+        return stored.toLongLong();
+    const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
+    qint64 value = 0;
+    if (key && IQFieldCipher::openInteger(*key, column, stored.toString(), value, row) ==
+                   IQFieldCipher::Result::Ok)
+        return value;
+    if (ok)
+        *ok = false;
+    return 0;
+}
+
+bool IQCatalogueSeal::isSealed(const QVariant& stored)
+{
+    // Integers and blobs are never sealed; only a text can be.
+    return stored.type() == QVariant::String && IQFieldCipher::isSealed(stored.toString());
+}
+
+QString IQCatalogueSeal::rowOf(const QString& filePath)
+{
+    return IQVaultJournal::nameOf(filePath);
+}

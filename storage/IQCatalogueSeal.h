@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Catalogue values of photos as the session's vault stores them: plain in an unprotected vault,
+// sealed one by one under the vault key (IQFieldCipher) in a protected one. Reading takes either
+// form, row by row, so a catalogue half way through a change of vault kind reads whole.
+//
+// The row a value belongs to is the photo's vault name ("{uuid}", from its file path): a sealed
+// value moved to another photo's row does not open. What does not open (damaged, another key, or
+// no key open) reads as ok = false and an empty value, never as the sealed text.
+class IQCatalogueSeal
+{
+public:
+    // The value to bind for column of the photo named row.
+    static QVariant text(const QString& column, const QString& value, const QString& row);
+    static QVariant integer(const QString& column, qint64 value, const QString& row);
+    // A value as stored; ok, when given, is false when a sealed value did not open.
+    static QString openText(const QString& column, const QVariant& stored, const QString& row,
+                            bool* ok = nullptr);
+    static qint64 openInteger(const QString& column, const QVariant& stored, const QString& row,
+                              bool* ok = nullptr);
+    // Whether a stored value is sealed.
+    static bool isSealed(const QVariant& stored);
+    // The row name of a photo by its stored photo path.
+    static QString rowOf(const QString& filePath);
+};
