@@ -4,10 +4,12 @@
 #include "app/IQAppSettings.h"
 #include "app/IQIdleTimer.h"
 #include "library/IQLibraryFrame.h"
+#include "library/IQThumbnailCache.h"
 #include "platform/IQSessionWatch.h"
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
+#include "storage/IQVaultSession.h"
 #include "security/IQPasswordPrompt.h"
 #include "security/IQSecurityManager.h"
 #include "security/IQSettingsDialog.h"
@@ -97,6 +99,8 @@ MainWindow::~MainWindow()
     delete library;
     delete fullView;
     delete ui;
+    // The jobs have ended with the frames: nothing holds the key any more.
+    IQVaultSession::close();
 }
 
 void MainWindow::loadStyleSheet()
@@ -497,6 +501,28 @@ void MainWindow::lockFrom(FrameState state)
     // with it), so that only what belongs to no frame is left to dismiss.
     switchTo(frameFor(state), Login);
     dismissOtherWindows();
+    if (IQVaultSession::key())
+        closeProtectedSession();
+}
+
+void MainWindow::closeProtectedSession()
+{
+    // A protected vault keeps nothing readable while locked: the frames go with every name,
+    // thumbnail and photo they hold (a running job is stopped by the library as it goes), the
+    // shared thumbnails are dropped, and the key is wiped. Unlocking builds the library anew.
+    returnState = Library;
+    if (fullView) {
+        fullView->hide();
+        fullView->deleteLater();
+        fullView = nullptr;
+    }
+    if (library) {
+        library->hide();
+        library->deleteLater();
+        library = nullptr;
+    }
+    IQThumbnailCache::instance().clear();
+    IQVaultSession::close();
 }
 
 void MainWindow::dismissOtherWindows()

@@ -110,6 +110,8 @@ private:
     void lockFrom(FrameState state);
     // Closes open menus and rejects (or hides) every other visible window, innermost first.
     void dismissOtherWindows();
+    // Locking a protected vault: drops the frames' photos, the thumbnails and the key.
+    void closeProtectedSession();
     // The idle timer runs while the vault is open (library or viewer) and only then.
     void updateIdleTimer();
     QFrame* frameFor(FrameState state);

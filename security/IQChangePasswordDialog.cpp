@@ -3,6 +3,11 @@
 
 #include "platform/Platform.h"
 #include "security/IQPasswordManager.h"
+#include "security/IQVaultKeyFile.h"
+#include "storage/IQVaultSession.h"
+
+#include <QApplication>
+#include <QFileInfo>
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -51,12 +56,32 @@ void IQChangePasswordDialog::on_okButn_clicked()
         warn(tr("IDS_PASSWORD_BLANK"));
     } else if (newPassword != confirmation) {
         warn(tr("IDS_PASSWORD_NOTMATCH"));
+    } else if (!rewrapVaultKey(newPassword)) {
+        // Nothing changed: the key file and the record keep the old password.
+        warn(tr("IDS_PASSWORD_SAVE_FAILED"));
     } else if (!gPasswordManager->setCredentials(userName, newPassword)) {
-        // Nothing changed: the old password stays in force, as it stays on disk.
+        // Nothing changed: the old password stays in force, as it stays on disk; a key file
+        // already re-sealed takes the old password back.
+        rewrapVaultKey(oldPassword);
         warn(tr("IDS_PASSWORD_SAVE_FAILED"));
     } else {
         accept();
     }
+}
+
+bool IQChangePasswordDialog::rewrapVaultKey(const QString& password)
+{
+    // A protected vault's key is sealed anew under the new password; no photo is touched.
+    const QString path = IQVaultKeyFile::defaultPath();
+    if (!QFileInfo::exists(path))
+        return true;
+    const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
+    if (!key)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const IQVaultKeyFile::Result result = IQVaultKeyFile::rewrap(path, *key, password);
+    QApplication::restoreOverrideCursor();
+    return result == IQVaultKeyFile::Result::Ok;
 }
 
 void IQChangePasswordDialog::on_cancelButn_clicked()

@@ -27,6 +27,8 @@ private slots:
 
 private:
     void warn(const QString& text);
+    // Re-seals a protected vault's key under password; true when there is none.
+    bool rewrapVaultKey(const QString& password);
 
     Ui::IQChangePasswordDialog* ui;
 };

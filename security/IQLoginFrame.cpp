@@ -3,9 +3,16 @@
 
 #include "platform/Platform.h"
 #include "security/IQPasswordManager.h"
+#include "security/IQVaultKeyFile.h"
+#include "storage/IQVaultSession.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 constexpr int minimumPasswordLength = 6;
@@ -70,7 +77,7 @@ void IQLoginFrame::updateWait()
 
 void IQLoginFrame::passwordChanged(const QString& text)
 {
-    const bool longEnough = text.length() >= minimumPasswordLength && !waiting();
+    const bool longEnough = text.length() >= minimumPasswordLength && !waiting() && !busy;
     ui->loginButn->setEnabled(longEnough);
     ui->loginButn->setDefault(longEnough);
 }
@@ -80,12 +87,16 @@ void IQLoginFrame::on_loginButn_clicked()
     // Taken exactly as typed: blanks are part of the password.
     const QString password = ui->passwordEdit->text();
     // The disabled button already refuses; this also covers any other way in.
-    if (waiting())
+    if (waiting() || busy)
         return;
     if (password.length() < minimumPasswordLength) {
         warn(tr("IDS_PASSWORD_LENGTH_ERROR"));
     } else if (gPasswordManager->verify(currentUserName(), password)) {
         throttle.recordSuccess();
+        if (QFileInfo::exists(IQVaultKeyFile::defaultPath())) {
+            openProtectedVault(password);
+            return;
+        }
         ui->passwordEdit->clear();
         emit loginFinished(this);
         return;
@@ -98,6 +109,50 @@ void IQLoginFrame::on_loginButn_clicked()
         ui->passwordEdit->selectAll();
     }
     ui->passwordEdit->setFocus();
+}
+
+void IQLoginFrame::setBusy(bool on)
+{
+    busy = on;
+    ui->passwordEdit->setEnabled(!on && !waiting());
+    ui->waitLabel->setText(tr("IDS_OPENING_VAULT"));
+    ui->waitLabel->setVisible(on);
+    passwordChanged(ui->passwordEdit->text());
+}
+
+void IQLoginFrame::openProtectedVault(const QString& password)
+{
+    setBusy(true);
+    auto unlocked = std::make_shared<IQVaultKeyFile::Unlocked>();
+    const QString path = IQVaultKeyFile::defaultPath();
+    QThread* worker = QThread::create(
+        [unlocked, path, password] { *unlocked = IQVaultKeyFile::unlock(path, password); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, unlocked] {
+        setBusy(false);
+        switch (unlocked->result) {
+        case IQVaultKeyFile::Result::Ok:
+            IQVaultSession::open(unlocked->vaultKey);
+            unlocked->vaultKey.reset();
+            ui->passwordEdit->clear();
+            emit loginFinished(this);
+            return;
+        case IQVaultKeyFile::Result::WrongPassword:
+            // The password record took it, the key file did not: they were changed apart.
+            warn(tr("IDS_VAULT_KEY_OTHER_PASSWORD"));
+            break;
+        case IQVaultKeyFile::Result::Damaged:
+        case IQVaultKeyFile::Result::Unsupported:
+            warn(tr("IDS_VAULT_KEY_DAMAGED").arg(IQVaultKeyFile::defaultPath()));
+            break;
+        default:
+            warn(tr("IDS_VAULT_KEY_UNREADABLE").arg(IQVaultKeyFile::defaultPath()));
+            break;
+        }
+        ui->passwordEdit->selectAll();
+        ui->passwordEdit->setFocus();
+    });
+    worker->start();
 }
 
 void IQLoginFrame::warn(const QString& text)

@@ -19,6 +19,10 @@ class IQLoginFrame;
 // disabled, an attempt is ignored, and a short text counts the seconds down. The count survives a
 // restart (IQUnlockThrottle), so a frame made after three or more failures starts with a wait;
 // the right password sets it back to 0.
+//
+// A protected vault (a key file beside the catalogue) is opened with the same password: once the
+// password is accepted, the vault key is unwrapped on a worker (about half a second of Argon2id)
+// and handed to IQVaultSession before loginFinished; meanwhile the frame takes no input.
 class IQLoginFrame : public QFrame
 {
     Q_OBJECT
@@ -42,8 +46,12 @@ private:
     // Shows the seconds left of the wait, or ends it; the timer calls again when they change.
     void updateWait();
     bool waiting() const;
+    // Unwraps the protected vault's key with password, then finishes the login.
+    void openProtectedVault(const QString& password);
+    void setBusy(bool busy);
 
     Ui::IQLoginFrame* ui;
     IQUnlockThrottle throttle;
     QTimer countdown;
+    bool busy = false;
 };
