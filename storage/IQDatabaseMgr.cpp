@@ -987,7 +987,9 @@ QList<int> IQDatabaseMgr::photosWithHash(const QByteArray& sha256)
     if (sha256.isEmpty())
         return ids;
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("SELECT photoId FROM photo_facts WHERE sha256 = ?"));
+    // Both forms: a protected vault keys its hashes, rows not sealed yet keep the plain one.
+    query.prepare(QStringLiteral("SELECT photoId FROM photo_facts WHERE sha256 IN (?, ?)"));
+    query.addBindValue(sha256);
     query.addBindValue(IQVaultSession::catalogueHash(sha256));
     if (!query.exec()) {
         fail("photosWithHash", query.lastError());

@@ -76,8 +76,17 @@ bool IQKnownHashes::load(const QString& cataloguePath, int busyTimeoutMs, QStrin
 
 IQKnownHashes::Place IQKnownHashes::find(const QByteArray& source) const
 {
-    // The catalogue of a protected vault holds keyed hashes: the source's is keyed alike.
-    const QByteArray sha256 = IQVaultSession::catalogueHash(source);
+    // The catalogue of a protected vault holds keyed hashes, and plain ones for rows not sealed
+    // yet: the source's hash is looked up in both forms.
+    const Place plain = findStored(source);
+    if (plain != Place::None)
+        return plain;
+    const QByteArray keyed = IQVaultSession::catalogueHash(source);
+    return keyed == source ? Place::None : findStored(keyed);
+}
+
+IQKnownHashes::Place IQKnownHashes::findStored(const QByteArray& sha256) const
+{
     if (sha256.size() != 32)
         return Place::None;
     Entry key;

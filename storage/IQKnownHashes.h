@@ -33,6 +33,9 @@ public:
     static void catalogueLocation(QString* path, int* busyTimeoutMs);
 
 private:
+    // A hash as the catalogue stores it.
+    Place findStored(const QByteArray& sha256) const;
+
     struct Entry
     {
         std::array<unsigned char, 32> hash;

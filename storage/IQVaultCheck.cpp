@@ -674,9 +674,12 @@ void Check::compareHashes(QSqlDatabase& db, const IQVaultCheck::Progress& progre
                 QByteArray bytes = IQEncryptedFile::decryptFile(stored.row.filePath, &ok);
                 if (ok && IQEncryptedFile::matchesSourceSize(bytes.size(), stored.size))
                     bytes.truncate(int(stored.size));
+                const QByteArray digest =
+                    ok ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) : QByteArray();
+                // A row not yet sealed (a vault half way to protected) holds the plain hash.
                 if (!ok || stored.size < 0 ||
-                    IQVaultSession::catalogueHash(QCryptographicHash::hash(
-                        bytes, QCryptographicHash::Sha256)) != stored.sha256)
+                    (digest != stored.sha256 &&
+                     IQVaultSession::catalogueHash(digest) != stored.sha256))
                     findings.rows.append(stored.row);
             }
             ++findings.hashesChecked;

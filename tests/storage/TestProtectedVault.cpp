@@ -1,0 +1,271 @@
+#include "support/TestMain.h"
+
+#include "VaultFixtures.h"
+#include "security/IQCipher.h"
+#include "security/IQVaultKey.h"
+#include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedFile.h"
+#include "storage/IQKnownHashes.h"
+#include "storage/IQProtectedFile.h"
+#include "storage/IQVaultCheck.h"
+#include "storage/IQVaultSession.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fixtures;
+
+namespace {
+
+QByteArray sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// The source bytes of a stored photo as every reader of the vault gets them.
+QByteArray contentOf(const IQEncryptedFile& photo, bool* ok)
+{
+    QByteArray bytes = IQEncryptedFile::decryptFile(photo.filePath, ok);
+    if (*ok && IQEncryptedFile::matchesSourceSize(bytes.size(), photo.fileSize))
+        bytes.truncate(int(photo.fileSize));
+    return bytes;
+}
+
+} // namespace
+
+// Photos stored while a protected vault is open: every file in the protected format, the
+// catalogue holding sealed values and keyed hashes, and every reader of the program getting the
+// photo back; the program's constant key reads nothing of them.
+class TestProtectedVault : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyKindRoundTrips_data();
+    void everyKindRoundTrips();
+    void damageIsRefused_data();
+    void damageIsRefused();
+    void lockedSessionReadsNothing();
+    void vaultOfBothFormatsReadsWhole();
+
+private:
+    std::shared_ptr<IQEncryptedFile> store(const QByteArray& bytes, const QString& name);
+
+    QTemporaryDir sources;
+    std::shared_ptr<IQVaultKey> key;
+};
+
+void TestProtectedVault::init()
+{
+    key = IQVaultKey::generate();
+    QVERIFY(key);
+    IQVaultSession::open(key);
+}
+
+void TestProtectedVault::cleanup()
+{
+    IQVaultSession::close();
+}
+
+std::shared_ptr<IQEncryptedFile> TestProtectedVault::store(const QByteArray& bytes,
+                                                          const QString& name)
+{
+    const QString path = sources.filePath(name);
+    if (!writeAll(path, bytes))
+        return nullptr;
+    auto photo = IQEncryptedFile::create(path);
+    if (photo && !IQDatabaseMgr::instance()->insertFiles({photo}, {}))
+        return nullptr;
+    return photo;
+}
+
+void TestProtectedVault::everyKindRoundTrips_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("picture");
+    // Sizes on both sides of the 64 KiB chunk, so whole and partial last chunks are read.
+    QTest::newRow("JPEG") << encode(twoToneImage(QSize(900, 600)), "jpeg", 95)
+                          << QStringLiteral("Harbour at dusk.jpg") << true;
+    QTest::newRow("PNG") << encode(twoToneImage(QSize(64, 48)), "png")
+                         << QStringLiteral("diagram.png") << true;
+    QTest::newRow("not a picture") << QByteArray(65536, 'x') << QStringLiteral("notes.txt")
+                                   << false;
+}
+
+void TestProtectedVault::everyKindRoundTrips()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(bool, picture);
+    auto photo = store(bytes, name);
+    QVERIFY(photo);
+
+    for (const QString& path : {photo->filePath, photo->fileThumbnail}) {
+        QVERIFY2(IQEncryptedFile::isProtectedFile(path), qPrintable(path));
+        // The program's constant key, which opens every unprotected vault, gives nothing back.
+        const QByteArray stored = readAll(path);
+        const QString constant = IQEncryptedFile::keyText();
+        const QByteArray guessed = aesDecrypt(stored.mid(32, stored.size() / 16 * 16 - 32 - 16),
+                                              constant, constant);
+        QVERIFY(!guessed.contains(bytes.left(16)));
+    }
+    QVERIFY(!readAll(photo->filePath).contains(bytes.mid(100, 32)));
+
+    bool ok = false;
+    QCOMPARE(contentOf(*photo, &ok), bytes);
+    QVERIFY(ok);
+    QCOMPARE(!photo->thumbnail(120, 120).isNull(), true);
+    if (picture) {
+        QCOMPARE(photo->image().size(), QImage::fromData(bytes).size());
+        QSize full;
+        QVERIFY(!photo->viewImage(QSize(300, 300), &full, nullptr).isNull());
+        QCOMPARE(full, QImage::fromData(bytes).size());
+    }
+
+    // The catalogue gives the photo back as it was stored, while its file shows no value.
+    const auto listed = IQDatabaseMgr::instance()->allFiles();
+    std::shared_ptr<IQEncryptedFile> back;
+    for (const auto& file : listed)
+        if (file->id == photo->id)
+            back = file;
+    QVERIFY(back);
+    QCOMPARE(back->fileDisplayName, name);
+    QCOMPARE(back->fileSize, qint64(bytes.size()));
+    QCOMPARE(back->fileModificationDate.toSecsSinceEpoch(),
+             photo->fileModificationDate.toSecsSinceEpoch());
+    QCOMPARE(back->fileUTI, photo->fileUTI);
+    QCOMPARE(back->facts.width, photo->facts.width);
+    QSqlQuery raw(QSqlDatabase::database());
+    QVERIFY(raw.exec(QStringLiteral("SELECT A.fileDisplayName, A.fileModificationDate, "
+                                    "A.fileSize, A.fileUTI, F.width, F.sha256 FROM "
+                                    "encrypted_file_entity A JOIN photo_facts F ON F.photoId = "
+                                    "A.id WHERE A.id = %1")
+                         .arg(photo->id)));
+    QVERIFY(raw.next());
+    for (int column = 0; column < 5; ++column)
+        QVERIFY2(raw.value(column).toString().startsWith(QLatin1String("lc1:")),
+                 qPrintable(raw.record().fieldName(column)));
+    // Duplicates are still found by equality, through a hash the catalogue cannot tell apart
+    // from noise.
+    QVERIFY(raw.value(5).toByteArray() != sha256(bytes));
+    QCOMPARE(IQDatabaseMgr::instance()->photosWithHash(sha256(bytes)), QList<int>{photo->id});
+    IQKnownHashes known;
+    QString path;
+    int busy = 0;
+    IQKnownHashes::catalogueLocation(&path, &busy);
+    QVERIFY(known.load(path, busy, nullptr));
+    QCOMPARE(known.find(sha256(bytes)), IQKnownHashes::Place::Library);
+}
+
+void TestProtectedVault::damageIsRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("a byte of the header") << QStringLiteral("header");
+    QTest::newRow("a byte of the content") << QStringLiteral("content");
+    QTest::newRow("cut short") << QStringLiteral("cut");
+    QTest::newRow("another photo's file") << QStringLiteral("swap");
+}
+
+void TestProtectedVault::damageIsRefused()
+{
+    QFETCH(QString, damage);
+    const QByteArray bytes = encode(twoToneImage(QSize(640, 480)), "jpeg", 95);
+    auto photo = store(bytes, QStringLiteral("a.jpg"));
+    auto other = store(bytes + "tail", QStringLiteral("b.jpg"));
+    QVERIFY(photo && other);
+    QByteArray stored = readAll(photo->filePath);
+    if (damage == QLatin1String("header"))
+        stored[10] = char(stored[10] ^ 1);
+    else if (damage == QLatin1String("content"))
+        stored[stored.size() / 2] = char(stored[stored.size() / 2] ^ 0x40);
+    else if (damage == QLatin1String("cut"))
+        stored.chop(17);
+    else
+        stored = readAll(other->filePath);
+    QVERIFY(writeAll(photo->filePath, stored));
+
+    bool ok = true;
+    QVERIFY(contentOf(*photo, &ok).isEmpty());
+    QVERIFY(!ok);
+    QVERIFY(photo->image().isNull());
+    QVERIFY(photo->viewImage(QSize(300, 300), nullptr, nullptr).isNull());
+    // The untouched photo beside it still reads.
+    QCOMPARE(contentOf(*other, &ok), bytes + "tail");
+}
+
+void TestProtectedVault::lockedSessionReadsNothing()
+{
+    const QByteArray bytes = encode(twoToneImage(QSize(320, 240)), "jpeg", 90);
+    auto photo = store(bytes, QStringLiteral("c.jpg"));
+    QVERIFY(photo);
+    IQVaultSession::close();
+    QVERIFY(key->isWiped());
+    bool ok = true;
+    QVERIFY(contentOf(*photo, &ok).isEmpty());
+    QVERIFY(!ok);
+    QVERIFY(photo->thumbnail(120, 120).isNull());
+    QVERIFY(photo->image().isNull());
+    // Sealed values stay shut: no name, and a size no file can match.
+    for (const auto& file : IQDatabaseMgr::instance()->allFiles()) {
+        if (file->id == photo->id) {
+            QVERIFY(file->fileDisplayName != QLatin1String("c.jpg"));
+            QCOMPARE(file->fileSize, qint64(-1));
+        }
+    }
+    // Nothing is written in the unprotected format by mistake while locked.
+    QVERIFY(!IQEncryptedFile::create(sources.filePath(QStringLiteral("c.jpg"))) ||
+            !IQVaultSession::writesProtected());
+}
+
+void TestProtectedVault::vaultOfBothFormatsReadsWhole()
+{
+    // Stored before protection (no key open), then read beside photos stored after.
+    IQVaultSession::close();
+    const QByteArray before = encode(twoToneImage(QSize(200, 100)), "png");
+    auto plain = store(before, QStringLiteral("before.png"));
+    QVERIFY(plain);
+    QVERIFY(!IQEncryptedFile::isProtectedFile(plain->filePath));
+    key = IQVaultKey::generate();
+    IQVaultSession::open(key);
+    const QByteArray after = encode(twoToneImage(QSize(100, 200)), "png");
+    auto sealed = store(after, QStringLiteral("after.png"));
+    QVERIFY(sealed);
+    bool ok = false;
+    QCOMPARE(contentOf(*plain, &ok), before);
+    QCOMPARE(contentOf(*sealed, &ok), after);
+    QCOMPARE(plain->image().size(), QSize(200, 100));
+    QCOMPARE(sealed->image().size(), QSize(100, 200));
+    QStringList names;
+    for (const auto& file : IQDatabaseMgr::instance()->allFiles())
+        names.append(file->fileDisplayName);
+    QVERIFY(names.contains(QStringLiteral("before.png")));
+    QVERIFY(names.contains(QStringLiteral("after.png")));
+    // The vault check sees both kinds of file as whole (earlier cases left damaged photos).
+    const IQVaultCheck::Findings findings = IQVaultCheck::examine();
+    QVERIFY(findings.rowsChecked >= 2);
+    for (const auto& row : findings.rows)
+        QVERIFY2(row.id != plain->id && row.id != sealed->id, qPrintable(row.displayName));
+}
+
+LUMENCACHE_TEST_MAIN(TestProtectedVault)
+#include "TestProtectedVault.moc"
