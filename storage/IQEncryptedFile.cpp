@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "security/IQCipher.h"
 #include "security/IQSecureRecord.h"
+#include "security/IQVaultKeyFile.h"
 #include "storage/IQDecryptingFile.h"
 #include "storage/IQImageDecoding.h"
 #include "storage/IQProtectedFile.h"
@@ -111,6 +112,10 @@ bool writeEncrypted(QByteArray plain, const QString& path)
         return key && !identity.name.isEmpty() &&
                IQProtectedFile::write(path, plain, identity, *key) == IQProtectedFile::Result::Ok;
     }
+    // A protected vault that is locked takes nothing: a write in the unprotected format would
+    // put a photo in it that its key does not guard.
+    if (!IQVaultSession::key() && QFileInfo::exists(IQVaultKeyFile::defaultPath()))
+        return false;
     const qint64 expected = aesPaddedLength(plain.size());
     const QByteArray cipher = aesEncrypt(std::move(plain), vaultKey, vaultKey);
     return cipher.size() == expected && writeWholeFile(path, cipher);

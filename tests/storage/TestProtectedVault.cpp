@@ -3,6 +3,7 @@
 #include "VaultFixtures.h"
 #include "security/IQCipher.h"
 #include "security/IQVaultKey.h"
+#include "security/IQVaultKeyFile.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQKnownHashes.h"
@@ -232,9 +233,14 @@ void TestProtectedVault::lockedSessionReadsNothing()
             QCOMPARE(file->fileSize, qint64(-1));
         }
     }
-    // Nothing is written in the unprotected format by mistake while locked.
-    QVERIFY(!IQEncryptedFile::create(sources.filePath(QStringLiteral("c.jpg"))) ||
-            !IQVaultSession::writesProtected());
+    // A protected vault (its key file is there) takes nothing while locked: not in the
+    // unprotected format either.
+    const QString keyFile = IQVaultKeyFile::defaultPath();
+    QVERIFY(writeAll(keyFile, QByteArray(256, 'k')));
+    IQEncryptedFile::StoreResult result = IQEncryptedFile::StoreResult::Stored;
+    QVERIFY(!IQEncryptedFile::create(sources.filePath(QStringLiteral("c.jpg")), &result));
+    QCOMPARE(result, IQEncryptedFile::StoreResult::VaultUnwritable);
+    QVERIFY(QFile::remove(keyFile));
 }
 
 void TestProtectedVault::vaultOfBothFormatsReadsWhole()
