@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
+#include "security/IQVaultProtection.h"
 #include "storage/IQVaultSession.h"
 #include "security/IQPasswordPrompt.h"
 #include "security/IQSecurityManager.h"
@@ -472,6 +473,9 @@ void MainWindow::zoomChanged()
 
 void MainWindow::wizardFinished(QFrame* frame)
 {
+    // A change of the vault's protection that an earlier run left half done goes on first.
+    if (frame == login)
+        IQVaultProtection::resumePending(this);
     switchTo(frame, returnState == FullView ? FullView : Library);
     factsFill->start();
 }

@@ -8,8 +8,8 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QThread>
 
 #include <memory>
@@ -122,32 +122,72 @@ void IQLoginFrame::setBusy(bool on)
 
 void IQLoginFrame::openProtectedVault(const QString& password)
 {
+    const QString path = IQVaultKeyFile::defaultPath();
+    unlockAside([path, password] { return IQVaultKeyFile::unlock(path, password); },
+                [this, password](IQVaultKeyFile::Result result) {
+                    if (result != IQVaultKeyFile::Result::WrongPassword)
+                        return false;
+                    // The password record took it, the key file did not: they were changed
+                    // apart (a kill between the two writes of a password change).
+                    openWithRecoveryKey(password);
+                    return true;
+                });
+}
+
+void IQLoginFrame::openWithRecoveryKey(const QString& password)
+{
+    warn(tr("IDS_VAULT_KEY_OTHER_PASSWORD"));
+    bool ok = false;
+    const QString code =
+        QInputDialog::getText(this, QGuiApplication::applicationDisplayName(),
+                              tr("IDS_RECOVERY_KEY_PROMPT"), QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return;
+    const QString path = IQVaultKeyFile::defaultPath();
+    unlockAside(
+        [path, code, password] {
+            IQVaultKeyFile::Unlocked unlocked = IQVaultKeyFile::unlockWithRecoveryKey(path, code);
+            // The key is sealed under the password the record holds, so both agree again.
+            if (unlocked.result == IQVaultKeyFile::Result::Ok &&
+                IQVaultKeyFile::rewrap(path, *unlocked.vaultKey, password) !=
+                    IQVaultKeyFile::Result::Ok)
+                unlocked = {IQVaultKeyFile::Result::Unwritable, nullptr};
+            return unlocked;
+        },
+        [this](IQVaultKeyFile::Result result) {
+            if (result == IQVaultKeyFile::Result::WrongRecoveryKey)
+                warn(tr("IDS_RECOVERY_KEY_WRONG"));
+            else if (result == IQVaultKeyFile::Result::MistypedRecoveryKey)
+                warn(tr("IDS_RECOVERY_KEY_MISTYPED"));
+            else
+                return false;
+            return true;
+        });
+}
+
+void IQLoginFrame::unlockAside(const std::function<IQVaultKeyFile::Unlocked()>& unlock,
+                               const std::function<bool(IQVaultKeyFile::Result)>& refused)
+{
     setBusy(true);
     auto unlocked = std::make_shared<IQVaultKeyFile::Unlocked>();
-    const QString path = IQVaultKeyFile::defaultPath();
-    QThread* worker = QThread::create(
-        [unlocked, path, password] { *unlocked = IQVaultKeyFile::unlock(path, password); });
+    QThread* worker = QThread::create([unlocked, unlock] { *unlocked = unlock(); });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &QThread::finished, this, [this, unlocked] {
+    connect(worker, &QThread::finished, this, [this, unlocked, refused] {
         setBusy(false);
-        switch (unlocked->result) {
-        case IQVaultKeyFile::Result::Ok:
+        const IQVaultKeyFile::Result result = unlocked->result;
+        if (result == IQVaultKeyFile::Result::Ok) {
             IQVaultSession::open(unlocked->vaultKey);
             unlocked->vaultKey.reset();
             ui->passwordEdit->clear();
             emit loginFinished(this);
             return;
-        case IQVaultKeyFile::Result::WrongPassword:
-            // The password record took it, the key file did not: they were changed apart.
-            warn(tr("IDS_VAULT_KEY_OTHER_PASSWORD"));
-            break;
-        case IQVaultKeyFile::Result::Damaged:
-        case IQVaultKeyFile::Result::Unsupported:
-            warn(tr("IDS_VAULT_KEY_DAMAGED").arg(IQVaultKeyFile::defaultPath()));
-            break;
-        default:
-            warn(tr("IDS_VAULT_KEY_UNREADABLE").arg(IQVaultKeyFile::defaultPath()));
-            break;
+        }
+        if (!refused(result)) {
+            if (result == IQVaultKeyFile::Result::Damaged ||
+                result == IQVaultKeyFile::Result::Unsupported)
+                warn(tr("IDS_VAULT_KEY_DAMAGED").arg(IQVaultKeyFile::defaultPath()));
+            else
+                warn(tr("IDS_VAULT_KEY_UNREADABLE").arg(IQVaultKeyFile::defaultPath()));
         }
         ui->passwordEdit->selectAll();
         ui->passwordEdit->setFocus();

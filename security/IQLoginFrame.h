@@ -1,9 +1,12 @@
 #pragma once
 
 #include "security/IQUnlockThrottle.h"
+#include "security/IQVaultKeyFile.h"
 
 #include <QFrame>
 #include <QTimer>
+
+#include <functional>
 
 namespace Ui {
 class IQLoginFrame;
@@ -48,6 +51,13 @@ private:
     bool waiting() const;
     // Unwraps the protected vault's key with password, then finishes the login.
     void openProtectedVault(const QString& password);
+    // The key file refused a password the record took: the recovery key opens it and it is
+    // sealed anew under password.
+    void openWithRecoveryKey(const QString& password);
+    // Runs unlock on a worker while the frame takes no input; Ok opens the session and finishes
+    // the login; refused tells the user about other results (false: the generic sentence).
+    void unlockAside(const std::function<IQVaultKeyFile::Unlocked()>& unlock,
+                     const std::function<bool(IQVaultKeyFile::Result)>& refused);
     void setBusy(bool busy);
 
     Ui::IQLoginFrame* ui;
