@@ -16,6 +16,9 @@
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQFactsFill.h"
+#include "storage/IQVaultSession.h"
+#include "library/IQThumbnailCache.h"
+#include "security/IQVaultKeyFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,6 +84,7 @@ private slots:
     void settingsPrompt_data();
     void settingsPrompt();
     void factsOfOldPhotosAreReadWhileUnlocked();
+    void protectedVaultKeepsNothingWhileLocked();
 
 private:
     // The state of the window's menu entries: import, settings, lock, then the four zoom entries.
@@ -482,6 +486,57 @@ void TestUnlockFlow::factsOfOldPhotosAreReadWhileUnlocked()
         dynamic_cast<IQEncryptedFile*>(static_cast<IQListWidgetItem*>(grid->item(0))->object.get());
     QVERIFY(shown && shown->facts.read);
     QCOMPARE(QSize(shown->facts.width, shown->facts.height), QSize(64, 48));
+}
+
+void TestUnlockFlow::protectedVaultKeepsNothingWhileLocked()
+{
+    QVERIFY(gPasswordManager->setCredentials(currentUserName(), password));
+    const QString keyFile = IQVaultKeyFile::defaultPath();
+    auto created =
+        IQVaultKeyFile::create(keyFile, password, IQVaultKeyFile::KdfParameters::minimum());
+    QCOMPARE(created.result, IQVaultKeyFile::Result::Ok);
+    // A photo stored protected, as an unlocked protected vault stores it.
+    IQVaultSession::open(created.vaultKey);
+    QTemporaryDir sources;
+    const QString path = sources.filePath(QStringLiteral("secret.png"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QVERIFY(picture.save(path));
+    auto photo = IQEncryptedFile::create(path);
+    QVERIFY(photo);
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(catalogue->insertFiles({photo}));
+    IQVaultSession::close();
+    QVERIFY(created.vaultKey->isWiped());
+    const auto cleanUp = qScopeGuard([&] {
+        IQVaultSession::open(IQVaultKeyFile::unlock(keyFile, password).vaultKey);
+        catalogue->deleteFiles({photo});
+        IQVaultSession::close();
+        QFile::remove(keyFile);
+    });
+
+    MainWindow window;
+    window.show();
+    for (int round = 0; round < 2; ++round) {
+        unlock(window, password);
+        // The key is unwrapped on a worker: the frame waits for it, then the library shows.
+        QTRY_COMPARE_WITH_TIMEOUT(window.frameState, MainWindow::Library, 20000);
+        QVERIFY(IQVaultSession::key());
+        auto* grid = window.library->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        QTRY_COMPARE(grid->count(), 1);
+        QCOMPARE(grid->item(0)->text(), QStringLiteral("secret.png"));
+        QTRY_VERIFY(IQThumbnailCache::instance().count() > 0);
+
+        const std::shared_ptr<IQVaultKey> held = IQVaultSession::key();
+        window.lockAction->trigger();
+        QCOMPARE(window.frameState, MainWindow::Login);
+        // Nothing that showed the vault is left: no key, no thumbnail, no library or viewer.
+        QVERIFY(!IQVaultSession::key());
+        QVERIFY(held->isWiped());
+        QCOMPARE(IQThumbnailCache::instance().count(), 0);
+        QVERIFY(!window.library);
+        QVERIFY(!window.fullView);
+    }
 }
 
 LUMENCACHE_TEST_MAIN(TestUnlockFlow)
