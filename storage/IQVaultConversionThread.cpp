@@ -227,9 +227,11 @@ bool writeAll(QFile& file, const char* data, qint64 length)
 Write writeChecked(const QString& temporary, Format format, const Identity& identity,
                    const IQVaultKey* key, const QByteArray& content, QString& reason)
 {
+    // What a step killed before left under this name (a link included) goes first.
     if (QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink()) {
-        if (!QFile::remove(temporary)) {
-            reason = QFile(temporary).errorString();
+        QFile leftover(temporary);
+        if (!leftover.remove()) {
+            reason = leftover.errorString();
             return Write::Failed;
         }
     }
@@ -237,7 +239,7 @@ Write writeChecked(const QString& temporary, Format format, const Identity& iden
     {
         QFile file;
         if (createNewFile(temporary, file) != NewFileResult::Created) {
-            reason = file.errorString();
+            reason = qt_error_string();
             return Write::Failed;
         }
         bool written = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -280,7 +282,8 @@ Write writeChecked(const QString& temporary, Format format, const Identity& iden
             same = read == IQProtectedFile::Result::Ok && back == content;
         } else {
             bool ok = false;
-            const QByteArray back = IQEncryptedFile::decryptFile(temporary, &ok, maxSourceBytes);
+            const QByteArray back =
+                IQEncryptedFile::decryptFile(temporary, &ok, aesPaddedLength(content.size()));
             same = ok && back.size() == aesPaddedLength(content.size()) && back.startsWith(content);
             for (int i = content.size(); same && i < back.size(); ++i)
                 same = back.at(i) == '\0';
@@ -290,6 +293,7 @@ Write writeChecked(const QString& temporary, Format format, const Identity& iden
             reason = IQVaultConversionThread::tr("IDS_CONVERSION_READ_BACK_DIFFERS");
         }
     }
+    // Should this fail too, the next run or the next start removes it.
     if (result != Write::Ok)
         QFile::remove(temporary);
     return result;
@@ -389,7 +393,7 @@ bool IQVaultConversionThread::writeMarker(QString& failure)
         return false;
     }
     if (!syncDirectoryToDisk(QFileInfo(path).absolutePath())) {
-        failure = tr("IDS_CONVERSION_MARKER_FAILED").arg(path, QString());
+        failure = tr("IDS_CONVERSION_MARKER_FAILED").arg(path, qt_error_string());
         return false;
     }
     return true;
