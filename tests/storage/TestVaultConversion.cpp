@@ -524,6 +524,16 @@ void TestVaultConversion::cancelledRunResumesAndTheCheckAgrees()
     QVERIFY(!QFileInfo::exists(unfinished));
     QCOMPARE(filesInFormat(IQProtectedFile::Format::Protected), 2 * libraryNames.size());
     QCOMPARE(readableAsSources(), libraryNames.size());
+
+    // A photo imported while the vault is protected goes back with the others.
+    const auto late = IQEncryptedFile::create(sources.filePath(QStringLiteral("plan.png")));
+    QVERIFY(late);
+    QVERIFY(IQDatabaseMgr::instance()->insertFiles({late}));
+    QCOMPARE(IQProtectedFile::formatOf(late->filePath), IQProtectedFile::Format::Protected);
+    QVERIFY2(convert(Direction::Unprotect, &failure), qPrintable(failure));
+    IQVaultSession::close();
+    QCOMPARE(filesInFormat(IQProtectedFile::Format::ConstantKey), 2 * libraryNames.size() + 2);
+    QCOMPARE(readableAsSources(), libraryNames.size() + 1);
 }
 
 void TestVaultConversion::killedAtRandomMomentsResumesWithNothingLost()
