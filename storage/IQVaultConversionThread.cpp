@@ -504,15 +504,19 @@ bool IQVaultConversionThread::walk(QSqlDatabase& db, QString& failure)
             emit converting(done, std::max(total, done + 1), name);
             Photo photo = listed;
             Step step = convertPhoto(db, photo, failure);
-            for (int retry = 0; step == Step::Changed && retry < maxRowRetries; ++retry) {
-                // Read again by id: gone means deleted meanwhile, nothing left to convert.
+            for (int retry = 0;
+                 (step == Step::Changed || step == Step::Damaged) && retry < maxRowRetries;
+                 ++retry) {
+                // Read again by id: a photo deleted meanwhile is neither damaged nor converted.
                 QVector<Photo> again;
                 if (!readPage(db, QStringLiteral("WHERE A.id = ?"), photo.id, again, failure))
                     return false;
                 if (again.isEmpty()) {
-                    step = Step::Done;
+                    step = forgetDeleted(photo, failure);
                     break;
                 }
+                if (step == Step::Damaged)
+                    break;
                 photo = again.first();
                 step = convertPhoto(db, photo, failure);
             }
@@ -537,6 +541,22 @@ bool IQVaultConversionThread::walk(QSqlDatabase& db, QString& failure)
     }
     emit converting(done, std::max(total, done), QString());
     return true;
+}
+
+IQVaultConversionThread::Step IQVaultConversionThread::forgetDeleted(const Photo& photo,
+                                                                     QString& failure)
+{
+    // Its files may have been put back under their names after the deletion removed them; they
+    // must not come back as recovered photos at the next start.
+    IQEncryptedFile files;
+    files.filePath = photo.photoPath;
+    files.fileThumbnail = photo.thumbnailPath;
+    if (!IQEncryptedFile::isVaultFile(files.filePath, QStringLiteral("TFO")) ||
+        !IQEncryptedFile::isVaultFile(files.fileThumbnail, QStringLiteral("TFT")) ||
+        IQEncryptedFile::removeVaultFiles(files))
+        return Step::Done;
+    failure = tr("IDS_CONVERSION_REMOVE_FAILED").arg(files.filePath, qt_error_string());
+    return Step::Failed;
 }
 
 IQVaultConversionThread::Step

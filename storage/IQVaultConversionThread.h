@@ -116,6 +116,8 @@ private:
     // The photo's name for the user: its display name, else its vault name.
     QString nameOf(const Photo& photo) const;
     Step convertPhoto(QSqlDatabase& db, const Photo& photo, QString& failure);
+    // After the photo's row went (deleted while it was converted): its files go too.
+    Step forgetDeleted(const Photo& photo, QString& failure);
     // values and facts: the row's values opened; sha256: of the photo's content.
     Step storeRow(QSqlDatabase& db, const Photo& photo, const QVariant* values,
                   const QVariant* facts, const QByteArray& sha256, QString& failure);

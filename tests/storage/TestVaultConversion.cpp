@@ -199,6 +199,7 @@ private slots:
     void damagedPhotoIsReportedNotConverted();
     void fullDiskLeavesEveryPhotoReadableAndALaterRunCompletes();
     void cancelledRunResumesAndTheCheckAgrees();
+    void photoDeletedMeanwhileIsNeitherDamagedNorBack();
     void killedAtRandomMomentsResumesWithNothingLost();
 
 private:
@@ -534,6 +535,47 @@ void TestVaultConversion::cancelledRunResumesAndTheCheckAgrees()
     IQVaultSession::close();
     QCOMPARE(filesInFormat(IQProtectedFile::Format::ConstantKey), 2 * libraryNames.size() + 2);
     QCOMPARE(readableAsSources(), libraryNames.size() + 1);
+}
+
+void TestVaultConversion::photoDeletedMeanwhileIsNeitherDamagedNorBack()
+{
+    makeLibrary(libraryNames);
+    QVERIFY(createKey());
+    std::shared_ptr<IQEncryptedFile> doomed;
+    for (const auto& photo : IQDatabaseMgr::instance()->allFiles()) {
+        if (photo->fileDisplayName == QLatin1String("plan.png"))
+            doomed = photo;
+    }
+    QVERIFY(doomed);
+    // Deleted as the library deletes, on a connection of its own, once the run has listed it.
+    IQVaultConversionThread::beforePhoto = [&doomed](IQVaultConversionThread*, int index) {
+        if (index != 1)
+            return;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("deleting"));
+            db.setDatabaseName(dataDirectory() + QLatin1Char('/') + IQDatabaseMgr::fileName());
+            QSqlQuery query(db);
+            if (!db.open() ||
+                !query.exec(QStringLiteral("DELETE FROM encrypted_file_entity WHERE id = %1")
+                                .arg(doomed->id)))
+                qWarning("not deleted: %s", qPrintable(query.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("deleting"));
+        IQEncryptedFile::removeVaultFiles(*doomed);
+    };
+    QString failure;
+    QStringList damaged;
+    QVERIFY2(convert(Direction::Protect, &failure, &damaged), qPrintable(failure));
+    QVERIFY(damaged.isEmpty());
+    QVERIFY(!QFileInfo::exists(doomed->filePath));
+    QVERIFY(!QFileInfo::exists(doomed->fileThumbnail));
+    QCOMPARE(IQDatabaseMgr::instance()->allFiles().size(), libraryNames.size() - 1);
+    QCOMPARE(readableAsSources(), libraryNames.size() - 1);
+    IQVaultSession::close();
+    const IQVaultCheck::Report report = IQVaultCheck::run();
+    QCOMPARE(report.recovered, 0);
 }
 
 void TestVaultConversion::killedAtRandomMomentsResumesWithNothingLost()
