@@ -160,8 +160,8 @@ public:
                "The vault was locked during the conversion. Unlock it with your password and start "
                "again: it goes on where it stopped, and nothing was lost."},
               {"IQVaultConversionThread", "IDS_CONVERSION_CATALOGUE_FAILED",
-               "The catalogue could not be changed: %1 Nothing was lost; start again later and the "
-               "conversion goes on where it stopped."},
+               "The conversion stopped. %1 Nothing was lost; start again later and it goes on "
+               "where it stopped."},
               {"IQVaultConversionThread", "IDS_CONVERSION_WRITE_FAILED",
                "%1 could not be rewritten (%2). It is kept as it was. Free some disk space and "
                "start again: the conversion goes on where it stopped."},
