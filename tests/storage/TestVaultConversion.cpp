@@ -200,6 +200,7 @@ private slots:
     void fullDiskLeavesEveryPhotoReadableAndALaterRunCompletes();
     void cancelledRunResumesAndTheCheckAgrees();
     void photoDeletedMeanwhileIsNeitherDamagedNorBack();
+    void lockedMeanwhileStopsAndALaterRunCompletes();
     void killedAtRandomMomentsResumesWithNothingLost();
 
 private:
@@ -576,6 +577,46 @@ void TestVaultConversion::photoDeletedMeanwhileIsNeitherDamagedNorBack()
     IQVaultSession::close();
     const IQVaultCheck::Report report = IQVaultCheck::run();
     QCOMPARE(report.recovered, 0);
+}
+
+void TestVaultConversion::lockedMeanwhileStopsAndALaterRunCompletes()
+{
+    makeLibrary(libraryNames);
+    QVERIFY(createKey());
+    // The window locks half way: the key is wiped under the run.
+    IQVaultConversionThread::beforePhoto = [](IQVaultConversionThread*, int index) {
+        if (index == 2)
+            IQVaultSession::close();
+    };
+    QString failure;
+    QVERIFY(!convert(Direction::Protect, &failure));
+    QCOMPARE(failure, IQVaultConversionThread::tr("IDS_CONVERSION_LOCKED"));
+    IQVaultConversionThread::beforePhoto = nullptr;
+    QCOMPARE(IQVaultConversionThread::pending(), Pending::Protect);
+    QCOMPARE(filesInFormat(IQProtectedFile::Format::Protected), 4);
+    // Without a key, neither direction runs on protected files.
+    QVERIFY(!convert(Direction::Protect, &failure));
+    QVERIFY(!convert(Direction::Unprotect, &failure));
+    QCOMPARE(failure, IQVaultConversionThread::tr("IDS_CONVERSION_LOCKED"));
+    QCOMPARE(filesInFormat(IQProtectedFile::Format::Protected), 4);
+
+    QVERIFY(unlock());
+    QCOMPARE(readableAsSources(), libraryNames.size());
+    QVERIFY2(convert(Direction::Protect, &failure), qPrintable(failure));
+    QCOMPARE(filesInFormat(IQProtectedFile::Format::Protected), 2 * libraryNames.size());
+
+    // Killed after the key file went and before the marker did: nothing is protected any more,
+    // and the run without a key only ends the conversion.
+    QVERIFY2(convert(Direction::Unprotect, &failure), qPrintable(failure));
+    IQVaultSession::close();
+    QVERIFY(writeFile(IQVaultConversionThread::markerPath(), "unprotect\n"));
+    QCOMPARE(IQVaultConversionThread::pending(), Pending::Unprotect);
+    QVERIFY2(convert(Direction::Unprotect, &failure), qPrintable(failure));
+    QCOMPARE(IQVaultConversionThread::pending(), Pending::None);
+    // A protect marker without its key file: protection never began.
+    QVERIFY(writeFile(IQVaultConversionThread::markerPath(), "protect\n"));
+    QCOMPARE(IQVaultConversionThread::pending(), Pending::None);
+    QCOMPARE(readableAsSources(), libraryNames.size());
 }
 
 void TestVaultConversion::killedAtRandomMomentsResumesWithNothingLost()
