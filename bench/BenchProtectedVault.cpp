@@ -1,7 +1,9 @@
 // The protected vault's costs, each beside what the constant-key vault pays for the same work in
 // the same run: unlocking (Argon2id at the tuned cost, against today's PBKDF2 password check), a
 // password change, a 24 MB photo encrypted and decrypted in memory (against aesEncrypt and
-// aesDecrypt) and through files on disk, 1,000 thumbnail files read back, and catalogue names.
+// aesDecrypt) and through files on disk, 1,000 thumbnail files read back, catalogue names, and
+// a 200 MB vault turned protected and back (against a plain copy of the same files, each read,
+// written anew, synced and renamed over itself, as the conversion does with them).
 //
 // Ours and the reference run in turns, best of several rounds, so that other load on the machine
 // falls on both alike. Each figure comes with the thread's processor time too, which such load
@@ -13,13 +15,21 @@
 #include "security/IQFieldCipher.h"
 #include "security/IQPasswordHash.h"
 #include "security/IQVaultKeyFile.h"
+#include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQPhotoFacts.h"
 #include "storage/IQProtectedFile.h"
+#include "storage/IQVaultConversionThread.h"
+#include "storage/IQVaultSession.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +43,9 @@ constexpr int rounds = 9;
 constexpr int thumbnailCount = 1000;
 constexpr int thumbnailBytes = 6 * 1024;
 constexpr int fieldCount = 10000;
+constexpr int migrationPhotos = 40;
+constexpr int migrationPhotoBytes = 5 * 1000 * 1000;
+constexpr int migrationRounds = 3;
 const QString constantKey = QStringLiteral("5D0E7A31C94BF268");
 const QString photoName = QStringLiteral("{0b9e4a1c-5f7d-4e2a-9c3b-7d1e2f3a4b5c}");
 
@@ -310,9 +323,122 @@ bool fieldFigures(const IQVaultKey& key)
     return ok;
 }
 
+// Runs a conversion on this thread, so that its processor time is this thread's.
+bool convertVault(IQVaultConversionThread::Direction direction)
+{
+    IQVaultConversionThread job(direction);
+    bool completed = false;
+    QObject::connect(&job, &IQVaultConversionThread::conversionFinished,
+                     [&completed](bool done, const QString& failure) {
+                         completed = done;
+                         if (!done)
+                             std::fprintf(stderr, "conversion: %s\n", qPrintable(failure));
+                     });
+    job.run();
+    return completed;
+}
+
+// Every vault file read, written anew beside itself, synced and renamed over itself.
+bool copyVault()
+{
+    bool ok = true;
+    for (const char* kind : {"TFO", "TFT"}) {
+        const QDir folder(IQEncryptedFile::vaultSubdirectory(QLatin1String(kind)));
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            const QString path = folder.filePath(name);
+            const QString copy = path + QStringLiteral(".copy");
+            QFile source(path);
+            QFile target;
+            ok &= source.open(QIODevice::ReadOnly);
+            const QByteArray bytes = source.readAll();
+            ok &= createNewFile(copy, target) == NewFileResult::Created &&
+                  target.write(bytes) == bytes.size() && syncToDisk(target);
+            target.close();
+            ok &= replaceFile(copy, path);
+        }
+    }
+    return ok;
+}
+
+bool migrationFigures(const std::shared_ptr<IQVaultKey>& key)
+{
+    // Photos of random bytes in the constant-key format, with their rows and hashes as an import
+    // leaves them.
+    IQEncryptedFileList photos;
+    QByteArray content = photoContent().left(migrationPhotoBytes);
+    const QByteArray thumbnail(thumbnailBytes, '\x5a');
+    bool ok = true;
+    for (int i = 0; i < migrationPhotos; ++i) {
+        content[0] = char(i);
+        const QString name = QUuid::createUuid().toString();
+        auto photo = std::make_shared<IQEncryptedFile>();
+        photo->filePath = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFO")) +
+                          QLatin1Char('/') + name + QStringLiteral(".TFO");
+        photo->fileThumbnail = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFT")) +
+                               QLatin1Char('/') + name + QStringLiteral(".TFT");
+        photo->fileDisplayName = QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+        photo->fileSize = content.size();
+        photo->fileUTI = QStringLiteral("jpeg");
+        photo->fileModificationDate = QDateTime::currentDateTime();
+        photo->facts.read = true;
+        photo->facts.sha256 = IQPhotoFacts::sha256Of(content);
+        photo->facts.width = 4000;
+        photo->facts.height = 3000;
+        const std::pair<QString, const QByteArray*> files[] = {{photo->filePath, &content},
+                                                               {photo->fileThumbnail, &thumbnail}};
+        for (const auto& file : files) {
+            QFile out(file.first);
+            const QByteArray cipher = aesEncrypt(*file.second, constantKey, constantKey);
+            ok &= out.open(QIODevice::WriteOnly) && out.write(cipher) == cipher.size();
+        }
+        photos.append(photo);
+    }
+    ok &= IQDatabaseMgr::instance()->insertFiles(photos);
+    if (!ok)
+        return false;
+    const qint64 bytes = qint64(migrationPhotos) * migrationPhotoBytes;
+    syncFileSystem(IQEncryptedFile::vaultPath());
+
+    // In turns: a copy of the constant-key vault, protecting it, a copy of the protected vault,
+    // turning it back.
+    Time best[4];
+    for (int round = 0; round < migrationRounds; ++round) {
+        const std::function<bool()> steps[] = {
+            [] { return copyVault(); },
+            [&key] {
+                IQVaultSession::open(key);
+                return convertVault(IQVaultConversionThread::Direction::Protect);
+            },
+            [] { return copyVault(); },
+            [] { return convertVault(IQVaultConversionThread::Direction::Unprotect); },
+        };
+        for (int step = 0; step < 4; ++step) {
+            bool done = false;
+            const Time time = timeOf([&] { done = steps[step](); });
+            ok &= done;
+            best[step].wall = std::min(best[step].wall, time.wall);
+            best[step].cpu = std::min(best[step].cpu, time.cpu);
+        }
+    }
+    std::printf("A vault of %d photos of %d MB (%lld MB) converted, best of %d in turns\n",
+                migrationPhotos, migrationPhotoBytes / 1000000,
+                static_cast<long long>(bytes / 1000000), migrationRounds);
+    const char* const names[] = {"protect", "unprotect"};
+    for (int direction = 0; direction < 2; ++direction) {
+        const Time& ours = best[1 + 2 * direction];
+        const Time& copy = best[2 * direction];
+        std::printf("  %-24s %6.0f MB/s (CPU %5.0f)   %-17s %6.0f MB/s (CPU %5.0f)   ratio %.2f "
+                    "(CPU %.2f)\n",
+                    names[direction], rate(bytes, ours.wall), rate(bytes, ours.cpu), "plain copy",
+                    rate(bytes, copy.wall), rate(bytes, copy.cpu), copy.wall / ours.wall,
+                    copy.cpu / ours.cpu);
+    }
+    return ok;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     QTemporaryDir directory;
     const auto key = IQVaultKey::generate();
@@ -320,8 +446,12 @@ int main()
         std::fprintf(stderr, "no temporary directory or no vault key\n");
         return 1;
     }
+    // The vault of the migration figures lives in the temporary directory.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(directory.filePath(QStringLiteral("data"))));
+    QCoreApplication app(argc, argv);
     const bool ok = unlockFigures(directory.path()) && photoFigures(directory.path(), *key) &&
-                    thumbnailFigures(directory.path(), *key) && fieldFigures(*key);
+                    thumbnailFigures(directory.path(), *key) && fieldFigures(*key) &&
+                    migrationFigures(key);
     if (!ok)
         std::fprintf(stderr, "a round failed\n");
     return ok ? 0 : 1;

@@ -674,12 +674,14 @@ void Check::compareHashes(QSqlDatabase& db, const IQVaultCheck::Progress& progre
                 QByteArray bytes = IQEncryptedFile::decryptFile(stored.row.filePath, &ok);
                 if (ok && IQEncryptedFile::matchesSourceSize(bytes.size(), stored.size))
                     bytes.truncate(int(stored.size));
-                const QByteArray digest =
-                    ok ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) : QByteArray();
-                // A row not yet sealed (a vault half way to protected) holds the plain hash.
-                if (!ok || stored.size < 0 ||
-                    (digest != stored.sha256 &&
-                     IQVaultSession::catalogueHash(digest) != stored.sha256))
+                const QByteArray sha256 =
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+                // While the vault changes kind, rows converted so far hold the keyed hash and the
+                // others the plain one (IQVaultConversionThread): either is the photo's.
+                const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
+                const bool same = stored.sha256 == sha256 ||
+                                  (key && stored.sha256 == IQVaultSession::keyedHash(sha256, *key));
+                if (!ok || stored.size < 0 || !same)
                     findings.rows.append(stored.row);
             }
             ++findings.hashesChecked;
