@@ -350,7 +350,7 @@ bool IQVaultConversionThread::convert(QString& failure)
     }
     // Whatever is written meanwhile (an import) takes the target kind.
     IQVaultSession::setTurningBack(!protect);
-    if (!writeMarker(failure) || !removeTemporaries(failure))
+    if (!markPending(direction, &failure) || !removeTemporaries(failure))
         return false;
     IQCatalogueConnection connection(IQCatalogueConnection::cataloguePath(),
                                      QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
@@ -373,8 +373,10 @@ bool IQVaultConversionThread::convert(QString& failure)
     return finish(failure);
 }
 
-bool IQVaultConversionThread::writeMarker(QString& failure)
+bool IQVaultConversionThread::markPending(Direction direction, QString* reason)
 {
+    QString ignored;
+    QString& failure = reason ? *reason : ignored;
     const QString path = markerPath();
     const QByteArray word = direction == Direction::Protect ? protectWord : unprotectWord;
     QFile current(path);

@@ -79,6 +79,11 @@ public:
     static Pending pending();
     // DATA/lumencache.conversion: "protect" or "unprotect", owner-only.
     static QString markerPath();
+    // Records direction in the marker (synced with its folder) before anything of the vault
+    // changes: the interface does so before the key file takes its name, so that no moment leaves
+    // a key file whose conversion would not be resumed. A run records it again; false (failure
+    // saying why) when it could not be written.
+    static bool markPending(Direction direction, QString* failure = nullptr);
     // The suffix of the new file of a step in flight: DATA/vault/TFO/{uuid}.TFO.converting. The
     // start-up check removes such files as unfinished writes; a run removes them first.
     static QString temporarySuffix();
@@ -107,7 +112,6 @@ private:
 
     // The whole run; failure is set unless it completed or was cancelled.
     bool convert(QString& failure);
-    bool writeMarker(QString& failure);
     bool removeTemporaries(QString& failure);
     bool walk(QSqlDatabase& db, QString& failure);
     // The photos of the catalogue matching condition (bound to bound), with their facts.

@@ -524,7 +524,8 @@ void TestUnlockFlow::protectedVaultKeepsNothingWhileLocked()
         QVERIFY(IQVaultSession::key());
         auto* grid = window.library->findChild<QListWidget*>(QStringLiteral("listWidget"));
         QTRY_COMPARE(grid->count(), 1);
-        QCOMPARE(grid->item(0)->text(), QStringLiteral("secret.png"));
+        QCOMPARE(static_cast<IQListWidgetItem*>(grid->item(0))->object->displayName(),
+                 QStringLiteral("secret.png"));
         QTRY_VERIFY(IQThumbnailCache::instance().count() > 0);
 
         const std::shared_ptr<IQVaultKey> held = IQVaultSession::key();
