@@ -3,7 +3,6 @@
 
 #include "app/IQAppSettings.h"
 #include "security/IQSecurityManager.h"
-#include "security/IQVaultProtection.h"
 
 #include <QButtonGroup>
 
@@ -42,23 +41,6 @@ IQSecurityFrame::IQSecurityFrame(QWidget* parent)
     ui->lockMinChck->setChecked(gSecurityManager->lockOnMinimize != 0);
     ui->autoLockCombo->setCurrentIndex(
         ui->autoLockCombo->findData(gAppSettings->autoLockMinutes()));
-
-    ui->protectionGroupBox->setTitle(tr("IDS_PROTECTION_TITLE"));
-    connect(ui->protectionButn, &QPushButton::clicked, this, [this] {
-        if (IQVaultProtection::isProtected())
-            IQVaultProtection::unprotect(window());
-        else
-            IQVaultProtection::protect(window());
-        showProtection();
-    });
-    showProtection();
-}
-
-void IQSecurityFrame::showProtection()
-{
-    const bool on = IQVaultProtection::isProtected();
-    ui->protectionLabel->setText(on ? tr("IDS_PROTECTION_ON_INTRO") : tr("IDS_PROTECTION_OFF_INTRO"));
-    ui->protectionButn->setText(on ? tr("IDS_PROTECTION_TURN_OFF") : tr("IDS_PROTECTION_TURN_ON"));
 }
 
 IQSecurityFrame::~IQSecurityFrame()

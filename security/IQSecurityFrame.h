@@ -10,8 +10,7 @@ class IQSecurityFrame;
 
 // The Security tab of the settings dialog. It shows the level held by gSecurityManager (Standard
 // or High, with a description of the chosen one), the lock-on-minimise switch and the auto-lock's
-// idle time from the preferences (Off, 1, 5, 15 or 30 minutes), and whether the vault is
-// protected by the password, with the button that turns it on or off. Changes stay in the tab until
+// idle time from the preferences (Off, 1, 5, 15 or 30 minutes). Changes stay in the tab until
 // apply() saves them; nothing is saved otherwise.
 class IQSecurityFrame : public QFrame
 {
@@ -32,10 +31,6 @@ private slots:
     void on_group_toggled(int id, bool status);
 
 private:
-    // Whether the vault is protected by the password, and the button that changes it (at once,
-    // not at apply(): the change converts the vault behind its own progress).
-    void showProtection();
-
     Ui::IQSecurityFrame* ui;
     QButtonGroup* group;
 };

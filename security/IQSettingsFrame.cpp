@@ -2,6 +2,7 @@
 #include "ui_IQSettingsFrame.h"
 
 #include "security/IQChangePasswordDialog.h"
+#include "security/IQVaultProtection.h"
 #include "storage/IQEncryptedFile.h"
 
 #include <QDir>
@@ -23,6 +24,26 @@ IQSettingsFrame::IQSettingsFrame(QWidget* parent) : QFrame(parent), ui(new Ui::I
     ui->pathEdit->setText(path);
     ui->pathEdit->setToolTip(path);
     ui->pathEdit->setCursorPosition(0);
+
+    // Changed at once, not at Close: the change converts the vault behind its own progress.
+    connect(ui->protectionButn, &QPushButton::clicked, this, [this] {
+        if (IQVaultProtection::isProtected())
+            IQVaultProtection::unprotect(window());
+        else
+            IQVaultProtection::protect(window());
+        showProtection();
+    });
+    showProtection();
+}
+
+void IQSettingsFrame::showProtection()
+{
+    const bool on = IQVaultProtection::isProtected();
+    ui->protectionLabel->setText(on ? tr("IDS_PROTECTION_ON") : tr("IDS_PROTECTION_OFF"));
+    // The whole story is told by the question the button asks; here it is a tip.
+    ui->protectionLabel->setToolTip(on ? tr("IDS_PROTECTION_ON_INTRO")
+                                       : tr("IDS_PROTECTION_OFF_INTRO"));
+    ui->protectionButn->setText(on ? tr("IDS_PROTECTION_TURN_OFF") : tr("IDS_PROTECTION_TURN_ON"));
 }
 
 IQSettingsFrame::~IQSettingsFrame()

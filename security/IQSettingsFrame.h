@@ -8,7 +8,9 @@ class IQSettingsFrame;
 
 // The Account tab of the settings dialog. It starts the change of the vault password (through
 // IQChangePasswordDialog, which saves the new password itself) and confirms a change that
-// succeeded; it also shows the vault directory, read-only, because that path cannot be changed.
+// succeeded; it tells whether the vault is protected by the password and turns that on or off
+// (IQVaultProtection); it also shows the vault directory, read-only, because that path cannot be
+// changed.
 class IQSettingsFrame : public QFrame
 {
     Q_OBJECT
@@ -21,5 +23,8 @@ private slots:
     void on_changePasswordButn_clicked();
 
 private:
+    // Whether the vault is protected by the password, and the button that changes it.
+    void showProtection();
+
     Ui::IQSettingsFrame* ui;
 };
