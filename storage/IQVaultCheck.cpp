@@ -444,9 +444,23 @@ bool Check::recoverOne(QSqlQuery& insert, QSqlQuery& link, int albumId, int numb
     const qint64 stored = info.size();
     bool headRead = false;
     bool tailRead = false;
-    const QByteArray head = IQEncryptedFile::decryptRange(photoPath, 0, headBytes, &headRead);
-    const QByteArray tail =
-        IQEncryptedFile::decryptRange(photoPath, std::max<qint64>(0, stored - 16), 16, &tailRead);
+    QByteArray head;
+    QByteArray tail;
+    qint64 size = -1;
+    if (IQEncryptedFile::isProtectedFile(photoPath)) {
+        // Its exact length is known once it checks out, which needs the vault's key: locked, it
+        // is left where it is for a later check.
+        const std::unique_ptr<QIODevice> content = IQEncryptedFile::openContent(photoPath, -1);
+        headRead = tailRead = bool(content);
+        if (content) {
+            size = content->size();
+            head = content->read(headBytes);
+        }
+    } else {
+        head = IQEncryptedFile::decryptRange(photoPath, 0, headBytes, &headRead);
+        tail = IQEncryptedFile::decryptRange(photoPath, std::max<qint64>(0, stored - 16), 16,
+                                             &tailRead);
+    }
     if (!headRead || !tailRead) {
         report.problems.append(IQVaultCheck::tr("IDS_CHECK_UNREADABLE").arg(photoPath));
         return false;
@@ -469,7 +483,8 @@ bool Check::recoverOne(QSqlQuery& insert, QSqlQuery& link, int albumId, int numb
         const QByteArray bytes = IQEncryptedFile::decryptFile(thumbnailPath, &ok);
         thumbnailUsable = ok && !readJpegImage(bytes).isNull();
     }
-    const qint64 size = IQVaultCheck::sourceLength(head, tail, stored);
+    if (size < 0)
+        size = IQVaultCheck::sourceLength(head, tail, stored);
     if (!thumbnailUsable) {
         bool ok = false;
         QByteArray bytes = IQEncryptedFile::decryptFile(photoPath, &ok);

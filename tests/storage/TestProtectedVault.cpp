@@ -9,6 +9,7 @@
 #include "storage/IQKnownHashes.h"
 #include "storage/IQProtectedFile.h"
 #include "storage/IQVaultCheck.h"
+#include "storage/IQVaultJournal.h"
 #include "storage/IQVaultSession.h"
 
 #include <QCryptographicHash>
@@ -67,6 +68,7 @@ private slots:
     void damageIsRefused();
     void lockedSessionReadsNothing();
     void vaultOfBothFormatsReadsWhole();
+    void orphanIsRecoveredWhole();
 
 private:
     std::shared_ptr<IQEncryptedFile> store(const QByteArray& bytes, const QString& name);
@@ -271,6 +273,37 @@ void TestProtectedVault::vaultOfBothFormatsReadsWhole()
     QVERIFY(findings.rowsChecked >= 2);
     for (const auto& row : findings.rows)
         QVERIFY2(row.id != plain->id && row.id != sealed->id, qPrintable(row.displayName));
+}
+
+void TestProtectedVault::orphanIsRecoveredWhole()
+{
+    // A protected photo whose row is gone (not listed in the journal): the check finds it and
+    // catalogues it again with its exact size, while the vault is unlocked.
+    const QByteArray bytes = encode(twoToneImage(QSize(500, 300)), "jpeg", 90) + "odd tail";
+    const QString path = sources.filePath(QStringLiteral("orphan.jpg"));
+    QVERIFY(writeAll(path, bytes));
+    QString photoPath;
+    QString thumbnailPath;
+    QCOMPARE(IQEncryptedFile::storeInVault(path, photoPath, thumbnailPath),
+             IQEncryptedFile::StoreResult::Stored);
+    IQVaultJournal::forget({IQVaultJournal::nameOf(photoPath)});
+    const IQVaultCheck::Report report =
+        IQVaultCheck::recoverOrphans({IQVaultJournal::nameOf(photoPath)});
+    QCOMPARE(report.recovered, 1);
+    std::shared_ptr<IQEncryptedFile> recovered;
+    for (const auto& file : IQDatabaseMgr::instance()->allFiles())
+        if (file->filePath == photoPath)
+            recovered = file;
+    QVERIFY(recovered);
+    QCOMPARE(recovered->fileSize, qint64(bytes.size()));
+    bool ok = false;
+    QCOMPARE(contentOf(*recovered, &ok), bytes);
+    // Its name is sealed like every other row of a protected vault.
+    QSqlQuery raw(QSqlDatabase::database());
+    QVERIFY(raw.exec(QStringLiteral("SELECT fileDisplayName FROM encrypted_file_entity WHERE id = %1")
+                         .arg(recovered->id)));
+    QVERIFY(raw.next());
+    QVERIFY(raw.value(0).toString().startsWith(QLatin1String("lc1:")));
 }
 
 LUMENCACHE_TEST_MAIN(TestProtectedVault)
