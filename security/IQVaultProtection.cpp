@@ -180,8 +180,9 @@ bool IQVaultProtection::convert(QWidget* parent, bool protecting)
                          failure = reason;
                      });
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&progress, &QProgressDialog::canceled, worker,
-                     [worker] { worker->cancel(); }, Qt::DirectConnection);
+    QObject::connect(
+        &progress, &QProgressDialog::canceled, worker, [worker] { worker->cancel(); },
+        Qt::DirectConnection);
     progress.show();
     worker->start();
     loop.exec();

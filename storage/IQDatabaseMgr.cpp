@@ -2,8 +2,8 @@
 
 #include "platform/Platform.h"
 #include "security/IQSecureRecord.h"
-#include "storage/IQEncryptedAlbum.h"
 #include "storage/IQCatalogueSeal.h"
+#include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQVaultJournal.h"
 #include "storage/IQVaultSession.h"
@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -135,8 +136,17 @@ std::shared_ptr<IQEncryptedAlbum> albumFromRow(const QSqlQuery& query)
 {
     auto album = std::make_shared<IQEncryptedAlbum>();
     album->id = query.value(QStringLiteral("id")).toInt();
-    album->albumName = query.value(QStringLiteral("albumName")).toString();
-    album->albumCreationDate = dateFromStored(query.value(QStringLiteral("albumCreationDate")));
+    album->albumName = IQDatabaseMgr::albumNameOf(query.value(QStringLiteral("albumName")));
+    const QVariant created = query.value(QStringLiteral("albumCreationDate"));
+    album->albumCreationDate =
+        IQCatalogueSeal::isSealed(created)
+            ? QDateTime::fromSecsSinceEpoch(
+                  qBound<qint64>(0,
+                                 IQCatalogueSeal::openInteger(QStringLiteral("albumCreationDate"),
+                                                              created, QString()),
+                                 0xFFFFFFFF),
+                  Qt::LocalTime)
+            : dateFromStored(created);
     album->albumPassword = query.value(QStringLiteral("albumPassword")).toString();
     return album;
 }
@@ -232,8 +242,8 @@ void IQDatabaseMgr::bindFile(QSqlQuery& query, const IQEncryptedFile& file)
     // Sealed in a protected vault, under the photo's own name: paths and ratings stay plain (the
     // names are random; favorites are found by SQL).
     const QString row = IQCatalogueSeal::rowOf(file.filePath);
-    query.bindValue(0, IQCatalogueSeal::text(QStringLiteral("fileDisplayName"),
-                                             file.fileDisplayName, row));
+    query.bindValue(
+        0, IQCatalogueSeal::text(QStringLiteral("fileDisplayName"), file.fileDisplayName, row));
     query.bindValue(1, IQCatalogueSeal::integer(QStringLiteral("fileModificationDate"),
                                                 storedSeconds(file.fileModificationDate), row));
     query.bindValue(2, file.fileRating);
@@ -254,7 +264,7 @@ QString IQDatabaseMgr::upsertFactsStatement()
 }
 
 void IQDatabaseMgr::bindFacts(QSqlQuery& query, int photoId, const QString& row,
-                             const IQPhotoFacts& facts)
+                              const IQPhotoFacts& facts)
 {
     query.bindValue(0, photoId);
     query.bindValue(1, facts.read ? IQPhotoFacts::currentVersion : 0);
@@ -283,6 +293,45 @@ QString IQDatabaseMgr::insertAlbumStatement()
 QString IQDatabaseMgr::albumByNameStatement()
 {
     return QStringLiteral("SELECT * FROM encrypted_album_entity WHERE albumName = ?");
+}
+
+void IQDatabaseMgr::bindAlbum(QSqlQuery& insert, const QString& name, const QDateTime& created)
+{
+    // Sealed in a protected vault like the photos' names; an album belongs to no photo, so no
+    // row name binds it.
+    insert.bindValue(0, IQCatalogueSeal::text(QStringLiteral("albumName"), name, QString()));
+    insert.bindValue(1, IQCatalogueSeal::integer(QStringLiteral("albumCreationDate"),
+                                                 storedSeconds(created), QString()));
+    insert.bindValue(2, QStringLiteral(""));
+}
+
+QString IQDatabaseMgr::albumNameOf(const QVariant& stored)
+{
+    return IQCatalogueSeal::openText(QStringLiteral("albumName"), stored, QString());
+}
+
+int IQDatabaseMgr::findAlbum(QSqlDatabase& db, const QString& name, QSqlError* error)
+{
+    // A sealed name differs at every seal, so no SQL can find it: the albums, which are few, are
+    // opened and compared here, the oldest first.
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(
+            QStringLiteral("SELECT id, albumName FROM encrypted_album_entity ORDER BY id"))) {
+        if (error)
+            *error = query.lastError();
+        return -1;
+    }
+    while (query.next()) {
+        if (albumNameOf(query.value(1)) == name)
+            return query.value(0).toInt();
+    }
+    if (query.lastError().isValid()) {
+        if (error)
+            *error = query.lastError();
+        return -1;
+    }
+    return 0;
 }
 
 bool IQDatabaseMgr::isDamage(const QSqlError& error)
@@ -544,9 +593,7 @@ bool IQDatabaseMgr::insertAlbum(const QString& albumName)
     begin();
     QSqlQuery query(database);
     query.prepare(insertAlbumStatement());
-    query.addBindValue(albumName);
-    query.addBindValue(storedSeconds(QDateTime::currentDateTime()));
-    query.addBindValue(QStringLiteral(""));
+    bindAlbum(query, albumName, QDateTime::currentDateTime());
     if (query.exec())
         return true;
     fail("insertAlbum", query.lastError());
@@ -556,11 +603,19 @@ bool IQDatabaseMgr::insertAlbum(const QString& albumName)
 bool IQDatabaseMgr::renameAlbum(const QString& oldName, const QString& newName)
 {
     begin();
+    QSqlError error;
+    const int id = findAlbum(database, oldName, &error);
+    if (id < 0) {
+        fail("renameAlbum", error);
+        return false;
+    }
+    // An album that is not there any more: nothing to rename, as the UPDATE by name did.
+    if (id == 0)
+        return true;
     QSqlQuery query(database);
-    query.prepare(
-        QStringLiteral("UPDATE encrypted_album_entity SET albumName = ? WHERE albumName = ?"));
-    query.addBindValue(newName);
-    query.addBindValue(oldName);
+    query.prepare(QStringLiteral("UPDATE encrypted_album_entity SET albumName = ? WHERE id = ?"));
+    query.addBindValue(IQCatalogueSeal::text(QStringLiteral("albumName"), newName, QString()));
+    query.addBindValue(id);
     if (query.exec())
         return true;
     fail("renameAlbum", query.lastError());
@@ -570,9 +625,15 @@ bool IQDatabaseMgr::renameAlbum(const QString& oldName, const QString& newName)
 std::shared_ptr<IQEncryptedAlbum> IQDatabaseMgr::albumByName(const QString& albumName)
 {
     begin();
+    QSqlError error;
+    const int id = findAlbum(database, albumName, &error);
+    if (id < 0)
+        fail("albumByName", error);
+    if (id <= 0)
+        return nullptr;
     QSqlQuery query(database);
-    query.prepare(albumByNameStatement());
-    query.addBindValue(albumName);
+    query.prepare(QStringLiteral("SELECT * FROM encrypted_album_entity WHERE id = ?"));
+    query.addBindValue(id);
     if (!query.exec()) {
         fail("albumByName", query.lastError());
         return nullptr;
@@ -598,6 +659,12 @@ QList<std::shared_ptr<IQEncryptedAlbum>> IQDatabaseMgr::albumsFromQuery(QSqlQuer
         fail("albums", query.lastError());
         albums.clear();
     }
+    // In the order they were made: a sealed date does not sort in SQL.
+    std::stable_sort(albums.begin(), albums.end(), [](const auto& a, const auto& b) {
+        return a->albumCreationDate != b->albumCreationDate
+                   ? a->albumCreationDate < b->albumCreationDate
+                   : a->id < b->id;
+    });
     return albums;
 }
 
@@ -848,22 +915,17 @@ int IQDatabaseMgr::albumInBatch(const QString& name, QHash<QString, int>& known)
     const auto found = known.constFind(name);
     if (found != known.cend())
         return *found;
-    QSqlQuery query(database);
-    query.prepare(albumByNameStatement());
-    query.addBindValue(name);
-    int id = 0;
-    if (query.exec() && query.next()) {
-        id = query.value(QStringLiteral("id")).toInt();
-    } else if (query.lastError().isValid()) {
-        failBatch("album lookup", query);
+    QSqlError error;
+    int id = findAlbum(database, name, &error);
+    if (id < 0) {
+        fail("album lookup", error);
+        database.rollback();
         return 0;
-    } else {
-        query.finish();
+    }
+    if (id == 0) {
         QSqlQuery insert(database);
         insert.prepare(insertAlbumStatement());
-        insert.addBindValue(name);
-        insert.addBindValue(storedSeconds(QDateTime::currentDateTime()));
-        insert.addBindValue(QStringLiteral(""));
+        bindAlbum(insert, name, QDateTime::currentDateTime());
         if (!insert.exec()) {
             failBatch("album insert", insert);
             return 0;

@@ -128,6 +128,13 @@ public:
                           const IQPhotoFacts& facts);
     static QString insertAlbumStatement();
     static QString albumByNameStatement();
+    // Binds an album's values to insertAlbumStatement(), sealed in a protected vault.
+    static void bindAlbum(QSqlQuery& insert, const QString& name, const QDateTime& created);
+    // An album name as stored, opened when sealed.
+    static QString albumNameOf(const QVariant& stored);
+    // The id of the first album named name on db; 0 when there is none, -1 when the catalogue
+    // could not be read (error, when given, says why).
+    static int findAlbum(QSqlDatabase& db, const QString& name, QSqlError* error = nullptr);
     static QString fileName();
     // Whether a failure of SQLite means the file is not a healthy database (rather than busy,
     // read-only or out of space).

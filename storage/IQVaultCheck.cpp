@@ -423,15 +423,12 @@ QStringList Check::orphans()
 int Check::recoveredAlbum(QSqlDatabase& db)
 {
     const QString albumName = IQVaultCheck::recoveredAlbumName();
+    const int found = IQDatabaseMgr::findAlbum(db, albumName);
+    if (found != 0)
+        return std::max(found, 0);
     QSqlQuery query(db);
-    query.prepare(IQDatabaseMgr::albumByNameStatement());
-    query.addBindValue(albumName);
-    if (query.exec() && query.next())
-        return query.value(QStringLiteral("id")).toInt();
     query.prepare(IQDatabaseMgr::insertAlbumStatement());
-    query.addBindValue(albumName);
-    query.addBindValue(QDateTime::currentSecsSinceEpoch());
-    query.addBindValue(QStringLiteral(""));
+    IQDatabaseMgr::bindAlbum(query, albumName, QDateTime::currentDateTime());
     return query.exec() ? query.lastInsertId().toInt() : 0;
 }
 

@@ -370,7 +370,85 @@ bool IQVaultConversionThread::convert(QString& failure)
             tr("IDS_CONVERSION_DAMAGED").arg(damaged.size()).arg(shown.join(QStringLiteral(", ")));
         return false;
     }
+    if (!convertAlbums(db, failure))
+        return false;
     return finish(failure);
+}
+
+bool IQVaultConversionThread::convertAlbums(QSqlDatabase& db, QString& failure)
+{
+    // Albums are few: their names and dates change kind in one transaction, after the photos.
+    const bool protect = direction == Direction::Protect;
+    const Column name{"albumName", true};
+    const Column created{"albumCreationDate", false};
+    const auto catalogueFailed = [&](const QSqlError& error) {
+        failure = tr("IDS_CONVERSION_CATALOGUE_FAILED").arg(IQDatabaseMgr::errorText(error));
+        db.rollback();
+        return false;
+    };
+    if (!db.transaction())
+        return catalogueFailed(db.lastError());
+    QSqlQuery rows(db);
+    if (!rows.exec(QStringLiteral(
+            "SELECT id, albumName, albumCreationDate FROM encrypted_album_entity ORDER BY id")))
+        return catalogueFailed(rows.lastError());
+    struct Album
+    {
+        int id;
+        QVariant name;
+        QVariant created;
+    };
+    QList<Album> albums;
+    while (rows.next()) {
+        const Album album{rows.value(0).toInt(), rows.value(1), rows.value(2)};
+        if (!inTargetForm(album.name, protect) || !inTargetForm(album.created, protect))
+            albums.append(album);
+    }
+    if (rows.lastError().isValid())
+        return catalogueFailed(rows.lastError());
+    rows.finish();
+    QSqlQuery update(db);
+    if (!update.prepare(QStringLiteral("UPDATE encrypted_album_entity SET albumName = ?, "
+                                       "albumCreationDate = ? WHERE id = ?")))
+        return catalogueFailed(update.lastError());
+    for (const Album& album : qAsConst(albums)) {
+        QVariant plainName;
+        QVariant plainCreated;
+        const Opened opened[] = {
+            openValue(name, album.name, QString(), key.get(), plainName),
+            openValue(created, album.created, QString(), key.get(), plainCreated)};
+        if (opened[0] != Opened::Ok || opened[1] != Opened::Ok) {
+            db.rollback();
+            failure = opened[0] == Opened::Locked || opened[1] == Opened::Locked
+                          ? tr("IDS_CONVERSION_LOCKED")
+                          : tr("IDS_CONVERSION_ALBUM_DAMAGED").arg(album.id);
+            return false;
+        }
+        QVariant storedName = plainName;
+        QVariant storedCreated = plainCreated;
+        if (protect) {
+            if (!plainName.isNull())
+                storedName =
+                    IQFieldCipher::sealText(*key, QLatin1String(name.name), plainName.toString());
+            if (!plainCreated.isNull())
+                storedCreated = IQFieldCipher::sealInteger(*key, QLatin1String(created.name),
+                                                           plainCreated.toLongLong());
+            if ((!plainName.isNull() && storedName.toString().isEmpty()) ||
+                (!plainCreated.isNull() && storedCreated.toString().isEmpty())) {
+                db.rollback();
+                failure = tr("IDS_CONVERSION_LOCKED");
+                return false;
+            }
+        }
+        update.bindValue(0, storedName);
+        update.bindValue(1, storedCreated);
+        update.bindValue(2, album.id);
+        if (!update.exec())
+            return catalogueFailed(update.lastError());
+    }
+    if (!db.commit())
+        return catalogueFailed(db.lastError());
+    return true;
 }
 
 bool IQVaultConversionThread::markPending(Direction direction, QString* reason)

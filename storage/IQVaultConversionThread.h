@@ -125,6 +125,8 @@ private:
     // values and facts: the row's values opened; sha256: of the photo's content.
     Step storeRow(QSqlDatabase& db, const Photo& photo, const QVariant* values,
                   const QVariant* facts, const QByteArray& sha256, QString& failure);
+    // The albums' names and dates, in one transaction once every photo is converted.
+    bool convertAlbums(QSqlDatabase& db, QString& failure);
     bool finish(QString& failure);
 
     const Direction direction;

@@ -5,6 +5,7 @@
 #include "security/IQVaultKey.h"
 #include "security/IQVaultKeyFile.h"
 #include "storage/IQDatabaseMgr.h"
+#include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQKnownHashes.h"
 #include "storage/IQProtectedFile.h"
@@ -69,6 +70,7 @@ private slots:
     void lockedSessionReadsNothing();
     void vaultOfBothFormatsReadsWhole();
     void orphanIsRecoveredWhole();
+    void albumsKeepTheirNamesSealed();
 
 private:
     std::shared_ptr<IQEncryptedFile> store(const QByteArray& bytes, const QString& name);
@@ -90,7 +92,7 @@ void TestProtectedVault::cleanup()
 }
 
 std::shared_ptr<IQEncryptedFile> TestProtectedVault::store(const QByteArray& bytes,
-                                                          const QString& name)
+                                                           const QString& name)
 {
     const QString path = sources.filePath(name);
     if (!writeAll(path, bytes))
@@ -111,8 +113,8 @@ void TestProtectedVault::everyKindRoundTrips_data()
                           << QStringLiteral("Harbour at dusk.jpg") << true;
     QTest::newRow("PNG") << encode(twoToneImage(QSize(64, 48)), "png")
                          << QStringLiteral("diagram.png") << true;
-    QTest::newRow("not a picture") << QByteArray(65536, 'x') << QStringLiteral("notes.txt")
-                                   << false;
+    QTest::newRow("not a picture")
+        << QByteArray(65536, 'x') << QStringLiteral("notes.txt") << false;
 }
 
 void TestProtectedVault::everyKindRoundTrips()
@@ -128,8 +130,8 @@ void TestProtectedVault::everyKindRoundTrips()
         // The program's constant key, which opens every unprotected vault, gives nothing back.
         const QByteArray stored = readAll(path);
         const QString constant = IQEncryptedFile::keyText();
-        const QByteArray guessed = aesDecrypt(stored.mid(32, stored.size() / 16 * 16 - 32 - 16),
-                                              constant, constant);
+        const QByteArray guessed =
+            aesDecrypt(stored.mid(32, stored.size() / 16 * 16 - 32 - 16), constant, constant);
         QVERIFY(!guessed.contains(bytes.left(16)));
     }
     QVERIFY(!readAll(photo->filePath).contains(bytes.mid(100, 32)));
@@ -300,10 +302,45 @@ void TestProtectedVault::orphanIsRecoveredWhole()
     QCOMPARE(contentOf(*recovered, &ok), bytes);
     // Its name is sealed like every other row of a protected vault.
     QSqlQuery raw(QSqlDatabase::database());
-    QVERIFY(raw.exec(QStringLiteral("SELECT fileDisplayName FROM encrypted_file_entity WHERE id = %1")
-                         .arg(recovered->id)));
+    QVERIFY(
+        raw.exec(QStringLiteral("SELECT fileDisplayName FROM encrypted_file_entity WHERE id = %1")
+                     .arg(recovered->id)));
     QVERIFY(raw.next());
     QVERIFY(raw.value(0).toString().startsWith(QLatin1String("lc1:")));
+}
+
+void TestProtectedVault::albumsKeepTheirNamesSealed()
+{
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    QVERIFY(catalogue->insertAlbum(QStringLiteral("Summer in Porto")));
+    QVERIFY(catalogue->insertAlbum(QStringLiteral("Aunt Rosa")));
+    // Photos filed by album name (a folder import) join the album already there.
+    auto photo = store(encode(twoToneImage(QSize(80, 60)), "png"), QStringLiteral("p.png"));
+    QVERIFY(photo);
+    auto filed = store(encode(twoToneImage(QSize(60, 80)), "png"), QStringLiteral("q.png"));
+    QVERIFY(filed);
+    QVERIFY(catalogue->deleteFiles({filed}));
+    filed = IQEncryptedFile::create(sources.filePath(QStringLiteral("q.png")));
+    QVERIFY(filed);
+    QVERIFY(catalogue->insertFiles({filed}, {QStringLiteral("Aunt Rosa")}));
+    QVERIFY(
+        catalogue->renameAlbum(QStringLiteral("Summer in Porto"), QStringLiteral("Porto, 2019")));
+
+    QStringList names;
+    for (const auto& album : catalogue->albums())
+        names << album->albumName;
+    QCOMPARE(names.mid(names.size() - 2),
+             QStringList({QStringLiteral("Porto, 2019"), QStringLiteral("Aunt Rosa")}));
+    const auto rosa = catalogue->albumByName(QStringLiteral("Aunt Rosa"));
+    QVERIFY(rosa);
+    QCOMPARE(catalogue->albumFiles(rosa->id).size(), 1);
+    QSqlQuery raw(QSqlDatabase::database());
+    QVERIFY(raw.exec(QStringLiteral("SELECT albumName, albumCreationDate FROM "
+                                    "encrypted_album_entity")));
+    while (raw.next()) {
+        QVERIFY(raw.value(0).toString().startsWith(QLatin1String("lc1:")));
+        QVERIFY(raw.value(1).toString().startsWith(QLatin1String("lc1:")));
+    }
 }
 
 LUMENCACHE_TEST_MAIN(TestProtectedVault)

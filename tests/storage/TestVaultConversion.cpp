@@ -139,6 +139,8 @@ void countSealing(int& sealed, int& plain)
     };
     count("encrypted_file_entity", sealedFileColumns, 4);
     count("photo_facts", sealedFactColumns, 4);
+    const char* const albumColumns[] = {"albumName", "albumCreationDate"};
+    count("encrypted_album_entity", albumColumns, 2);
 }
 
 int filesInFormat(IQProtectedFile::Format format)
