@@ -28,6 +28,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -46,6 +48,8 @@ constexpr int fieldCount = 10000;
 constexpr int migrationPhotos = 40;
 constexpr int migrationPhotoBytes = 5 * 1000 * 1000;
 constexpr int migrationRounds = 3;
+constexpr int libraryPhotos = 2000;
+constexpr int screenThumbnails = 200;
 const QString constantKey = QStringLiteral("5D0E7A31C94BF268");
 const QString photoName = QStringLiteral("{0b9e4a1c-5f7d-4e2a-9c3b-7d1e2f3a4b5c}");
 
@@ -436,6 +440,122 @@ bool migrationFigures(const std::shared_ptr<IQVaultKey>& key)
     return ok;
 }
 
+// What the library and the viewer do with a vault, timed on the same photos before and after
+// they are protected: the Photos view's read of the catalogue, a screen of thumbnails decoded
+// as the grid's workers decode them, and a 12 MP photo opened for a 1400 x 900 view.
+struct LibraryTimes
+{
+    Time rows;
+    Time thumbnails;
+    Time viewer;
+};
+
+bool timeLibrary(const std::shared_ptr<IQEncryptedFile>& large, LibraryTimes& times)
+{
+    bool ok = true;
+    for (int round = 0; round < 3; ++round) {
+        const auto best = [](Time& into, const Time& time) {
+            into.wall = std::min(into.wall, time.wall);
+            into.cpu = std::min(into.cpu, time.cpu);
+        };
+        IQEncryptedFileList photos;
+        best(times.rows, timeOf([&] { photos = IQDatabaseMgr::instance()->allFiles(); }));
+        ok &= photos.size() > libraryPhotos;
+        // The library's small photos (the others have no picture for a thumbnail).
+        IQEncryptedFileList screen;
+        for (const auto& photo : photos)
+            if (screen.size() < screenThumbnails && photo->fileDisplayName.startsWith("DSC_"))
+                screen.append(photo);
+        ok &= screen.size() == screenThumbnails;
+        best(times.thumbnails, timeOf([&] {
+                 for (const auto& photo : screen)
+                     ok &= !photo->thumbnail(120, 120).isNull();
+             }));
+        best(times.viewer, timeOf([&] {
+                 QSize full;
+                 ok &= !large->viewImage(QSize(1400, 900), &full, nullptr).isNull();
+             }));
+    }
+    return ok;
+}
+
+bool libraryFigures(const std::shared_ptr<IQVaultKey>& key)
+{
+    // Small photos (what the rows and thumbnails cost does not depend on the photo's size) with
+    // real JPEG thumbnails and facts, and one camera-sized photo for the viewer.
+    QImage small(120, 90, QImage::Format_RGB32);
+    QPainter(&small).fillRect(small.rect(), QColor(70, 110, 160));
+    QByteArray thumbnail;
+    {
+        QBuffer buffer(&thumbnail);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "JPEG", 90);
+    }
+    const QByteArray content(2048, '\x33');
+    IQEncryptedFileList photos;
+    bool ok = true;
+    for (int i = 0; i < libraryPhotos; ++i) {
+        const QString name = QUuid::createUuid().toString();
+        auto photo = std::make_shared<IQEncryptedFile>();
+        photo->filePath = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFO")) +
+                          QLatin1Char('/') + name + QStringLiteral(".TFO");
+        photo->fileThumbnail = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFT")) +
+                               QLatin1Char('/') + name + QStringLiteral(".TFT");
+        photo->fileDisplayName = QStringLiteral("DSC_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
+        photo->fileSize = content.size();
+        photo->fileUTI = QStringLiteral("jpeg");
+        photo->fileModificationDate = QDateTime::currentDateTime();
+        photo->facts.read = true;
+        photo->facts.camera = QStringLiteral("Fujifilm X-T30");
+        photo->facts.dateTaken = QDateTime(QDate(2021, 5, 1), QTime(9, 30));
+        photo->facts.width = 6240;
+        photo->facts.height = 4160;
+        const std::pair<QString, const QByteArray*> files[] = {{photo->filePath, &content},
+                                                               {photo->fileThumbnail, &thumbnail}};
+        for (const auto& file : files) {
+            QFile out(file.first);
+            const QByteArray cipher = aesEncrypt(*file.second, constantKey, constantKey);
+            ok &= out.open(QIODevice::WriteOnly) && out.write(cipher) == cipher.size();
+        }
+        photos.append(photo);
+    }
+    ok &= IQDatabaseMgr::instance()->insertFiles(photos);
+
+    QTemporaryDir sources;
+    QImage camera(4000, 3000, QImage::Format_RGB32);
+    {
+        QPainter painter(&camera);
+        QLinearGradient gradient(0, 0, 4000, 3000);
+        gradient.setColorAt(0, QColor(20, 40, 90));
+        gradient.setColorAt(1, QColor(230, 180, 60));
+        painter.fillRect(camera.rect(), gradient);
+        for (int i = 0; i < 400; ++i)
+            painter.fillRect((i * 97) % 3900, (i * 61) % 2900, 90, 60,
+                             QColor::fromHsv(i % 360, 200, 220));
+    }
+    const QString largePath = sources.filePath(QStringLiteral("large.jpg"));
+    ok &= camera.save(largePath, "JPEG", 92);
+    auto large = IQEncryptedFile::create(largePath);
+    ok &= large && IQDatabaseMgr::instance()->insertFiles({large});
+    if (!ok)
+        return false;
+
+    LibraryTimes plain;
+    LibraryTimes sealed;
+    ok &= timeLibrary(large, plain);
+    IQVaultSession::open(key);
+    ok &= convertVault(IQVaultConversionThread::Direction::Protect);
+    ok &= timeLibrary(large, sealed);
+    ok &= convertVault(IQVaultConversionThread::Direction::Unprotect);
+    std::printf("The library of %d photos on a protected vault, beside the same vault unprotected "
+                "(best of 3)\n",
+                libraryPhotos + migrationPhotos + 1);
+    printTimes("Photos view's rows", {sealed.rows, plain.rows}, "unprotected");
+    printTimes("200 thumbnails decoded", {sealed.thumbnails, plain.thumbnails}, "unprotected");
+    printTimes("12 MP photo for a view", {sealed.viewer, plain.viewer}, "unprotected");
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -451,7 +571,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool ok = unlockFigures(directory.path()) && photoFigures(directory.path(), *key) &&
                     thumbnailFigures(directory.path(), *key) && fieldFigures(*key) &&
-                    migrationFigures(key);
+                    migrationFigures(key) && libraryFigures(key);
     if (!ok)
         std::fprintf(stderr, "a round failed\n");
     return ok ? 0 : 1;
