@@ -18,6 +18,7 @@
 class IQEncryptedAlbum;
 class IQEncryptedFile;
 class IQPhotoFacts;
+class IQVaultKey;
 class QSqlQuery;
 
 // The vault catalogue: one SQLite file in the application data directory that lists the photos
@@ -121,11 +122,16 @@ public:
     // that works on a connection of its own (the start-up check).
     static QString insertFileStatement();
     static void bindFile(QSqlQuery& query, const IQEncryptedFile& file);
+    // The same sealed under sealKey (null: plain) instead of the session's key, for a job that
+    // must keep the vault kind it began with (a restore).
+    static void bindFile(QSqlQuery& query, const IQEncryptedFile& file, const IQVaultKey* sealKey);
     // Stores a photo's facts, bound by bindFacts; keeps its Trash state.
     static QString upsertFactsStatement();
     // row: the photo's vault name, which sealed values are bound to.
     static void bindFacts(QSqlQuery& query, int photoId, const QString& row,
                           const IQPhotoFacts& facts);
+    static void bindFacts(QSqlQuery& query, int photoId, const QString& row,
+                          const IQPhotoFacts& facts, const IQVaultKey* sealKey);
     static QString insertAlbumStatement();
     static QString albumByNameStatement();
     static QString fileName();
