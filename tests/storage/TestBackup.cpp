@@ -140,6 +140,7 @@ struct Restored
     QStringList albums;
     QString camera;
     QString dateTaken;
+    bool thumbnailShown = false;
 };
 
 QMap<QString, Restored> exportLibrary(const QString& folder)
@@ -180,6 +181,7 @@ QMap<QString, Restored> exportLibrary(const QString& folder)
         photo.albums.sort();
         photo.camera = text("camera", 9);
         photo.dateTaken = text("dateTaken", 10);
+        photo.thumbnailShown = !file->thumbnail(0, 0).isNull();
     }
     IQExportThread exporter(files, folder);
     exporter.run();
@@ -683,6 +685,7 @@ void TestBackup::everyVaultKindRoundTrips()
     for (auto it = originals.cbegin(); it != originals.cend(); ++it) {
         const Restored& photo = photos.value(it.key());
         QVERIFY2(photo.bytes == it.value(), qPrintable(it.key()));
+        QVERIFY2(photo.thumbnailShown, qPrintable(it.key()));
         QCOMPARE(photo.modified, originalDates.value(it.key()));
         QCOMPARE(photo.rating,
                  int(it.key() == QLatin1String("red.jpg") || it.key().startsWith("é")));
@@ -697,6 +700,10 @@ void TestBackup::everyVaultKindRoundTrips()
     QVERIFY(IQVaultJournal::names().isEmpty());
     // Hashes keyed in a protected vault: its catalogue holds no plain SHA-256 of a photo.
     QCOMPARE(storedHashes(), catalogueHashesOf(originals));
+    // The start-up check finds every row with its files, of the sizes they should have.
+    const IQVaultCheck::Report report = IQVaultCheck::run();
+    QCOMPARE(report.problems, QStringList());
+    QCOMPARE(report.damagedRows + report.removed + report.recovered, 0);
 
     // Again: nothing new, nothing changed.
     const QStringList before = libraryState();
