@@ -15,6 +15,7 @@
 #include "storage/IQPipelineStage.h"
 #include "storage/IQProtectedFile.h"
 #include "storage/IQSourceHash.h"
+#include "storage/IQStagingVfs.h"
 #include "storage/IQVaultJournal.h"
 #include "storage/IQVaultSession.h"
 
@@ -446,7 +447,9 @@ IQRestoreThread::Result IQRestoreThread::restore(QFile& file)
     if (result != Result::Done)
         return result;
 
-    IQCatalogueConnection live(IQCatalogueConnection::cataloguePath());
+    // URIs: the backup's catalogue is attached through the staging VFS.
+    IQCatalogueConnection live(IQCatalogueConnection::cataloguePath(),
+                               QStringLiteral("QSQLITE_OPEN_URI"));
     QSqlDatabase& db = live.database();
     // A fresh data folder (another machine, another account) gets its tables here.
     if (!live.open() || !IQDatabaseMgr::createTables(db))
@@ -545,9 +548,14 @@ IQRestoreThread::Result IQRestoreThread::stageCatalogue()
     workFile = IQBackupStaging::newPath(QStringLiteral("restore-work"));
     if (stagedCatalogue.isEmpty() || workFile.isEmpty())
         return failed(tr("IDS_RESTORE_NO_STAGING"));
+    // Encrypted on its way to the disk, under a key of this process alone: a backup of an
+    // unprotected vault holds names and facts in plain, which must not land in a protected vault's
+    // folder, and a copy is worth keeping from the disk either way.
+    if (!IQStagingVfs::install())
+        return failed(tr("IDS_RESTORE_NO_STAGING"));
     PendingFile file(stagedCatalogue);
     EntryDevice entry(*this, size);
-    const Result result = copyStored(entry, file, nullptr);
+    const Result result = copyStored(entry, file, nullptr, true);
     if (result == Result::Done && !file.commit())
         return failed(tr("IDS_RESTORE_NO_STAGING"));
     return result;
@@ -561,7 +569,7 @@ IQRestoreThread::Result IQRestoreThread::attach(QSqlDatabase& db)
     if (!query.exec(QStringLiteral("PRAGMA trusted_schema = OFF")))
         return catalogueFailed(query);
     query.prepare(QStringLiteral("ATTACH DATABASE ? AS saved"));
-    query.addBindValue(stagedCatalogue);
+    query.addBindValue(IQStagingVfs::uriOf(stagedCatalogue));
     if (!query.exec())
         return damaged();
     query.prepare(QStringLiteral("ATTACH DATABASE ? AS work"));
@@ -997,15 +1005,24 @@ IQRestoreThread::Result IQRestoreThread::copyEntry(EntryDevice& entry, PendingFi
 }
 
 IQRestoreThread::Result IQRestoreThread::copyStored(EntryDevice& entry, PendingFile& file,
-                                                    IQSourceHash* hash)
+                                                    IQSourceHash* hash, bool staged)
 {
     if (!file.open())
         return failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(file.errorString()));
+    QByteArray sealed;
+    qint64 offset = 0;
     const char* data = nullptr;
     qint64 length = 0;
     do {
         if (!entry.nextPiece(&data, &length))
             return entry.stop == EntryDevice::Stop::Cancelled ? Result::Cancelled : readerFailed();
+        if (staged) {
+            sealed.resize(int(length));
+            std::memcpy(sealed.data(), data, size_t(length));
+            IQStagingVfs::apply(sealed.data(), length, offset);
+            data = sealed.constData();
+            offset += length;
+        }
         // The block is hashed on the stage while it is written here; it stays valid until the
         // next read, which waits for both.
         if (hash)

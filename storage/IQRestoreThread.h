@@ -31,6 +31,9 @@ class QSqlQuery;
 // none of that name exists) with their photos, those already in the library included; the
 // backup's favorites made favorites. Nothing of the library is overwritten or removed.
 //
+// The backup's catalogue is staged through IQStagingVfs: encrypted on the disk under a key of this
+// process alone, whatever the kinds of backup and vault.
+//
 // Either kind of backup goes into either kind of vault. A backup of a protected vault carries its
 // vault key: its catalogue values are opened under that key in memory, row by row, and each of
 // its protected files is decrypted as it streams past (checked chunk by chunk, bound to its name
@@ -116,8 +119,9 @@ private:
     Result copyEntry(EntryDevice& entry, PendingFile& file, int kind, const QString& backupName,
                      const QString& newName, qint64 sourceSize, QByteArray* sha256);
     // The entry as it is, hashed on the stage beside its writing (constant-key into an
-    // unprotected vault).
-    Result copyStored(EntryDevice& entry, PendingFile& file, IQSourceHash* hash);
+    // unprotected vault); staged: encrypted for the staging VFS (IQStagingVfs).
+    Result copyStored(EntryDevice& entry, PendingFile& file, IQSourceHash* hash,
+                      bool staged = false);
     // A hash in the form this vault's catalogue stores it (keyed when protected); empty when the
     // key was wiped.
     QByteArray storedHash(const QByteArray& sha256) const;

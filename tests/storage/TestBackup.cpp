@@ -667,9 +667,17 @@ void TestBackup::everyVaultKindRoundTrips()
     QCOMPARE(catalogueRows().filter(QStringLiteral("encrypted_")), photosBefore);
     QCOMPARE(storedHashes(), catalogueHashesOf(originals));
 
-    // Restored into a fresh account, with a vault key of its own when protected.
+    // Restored into a fresh account, with a vault key of its own when protected. The backup's
+    // catalogue is staged encrypted: even a backup of an unprotected vault shows no name there.
     QVERIFY(account.enter(targetData.path(), protectedTarget));
+    foundInStaging = QStringList{QStringLiteral("(not looked)")};
+    IQRestoreThread::beforePhoto = [&foundInStaging, &plainNames](IQRestoreThread*, int index) {
+        if (index == 2)
+            foundInStaging = plainInStaging(plainNames);
+    };
     outcome = restore(backup);
+    IQRestoreThread::beforePhoto = nullptr;
+    QCOMPARE(foundInStaging, QStringList());
     QCOMPARE(outcome.failures, QStringList());
     QCOMPARE(outcome.count, 4);
     QCOMPARE(outcome.second, 0);
