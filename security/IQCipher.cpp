@@ -93,3 +93,17 @@ bool aesDecryptBlocks(char* data, qint64 length, const QString& keyText, const Q
     return length == 0 ||
            cbcInPlace(reinterpret_cast<unsigned char*>(data), length, keyText, iv, false);
 }
+
+bool aesEncryptBlocks(char* data, qint64 length, const QString& keyText, const QString& ivText,
+                      const char* previous)
+{
+    if (length < 0 || length % 16 != 0)
+        return false;
+    Block iv;
+    if (previous)
+        std::copy_n(previous, iv.size(), iv.begin());
+    else
+        iv = blockFromText(ivText);
+    return length == 0 ||
+           cbcInPlace(reinterpret_cast<unsigned char*>(data), length, keyText, iv, true);
+}

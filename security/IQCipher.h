@@ -23,6 +23,11 @@ QByteArray aesDecrypt(QByteArray cipher, const QString& keyText, const QString& 
 bool aesDecryptBlocks(char* data, qint64 length, const QString& keyText, const QString& ivText,
                       const char* previous);
 
+// The counterpart of aesDecryptBlocks: encrypts length bytes (whole blocks) in place, chained to
+// previous, the 16-byte cipher block written before them (null: the start, ivText is the IV).
+bool aesEncryptBlocks(char* data, qint64 length, const QString& keyText, const QString& ivText,
+                      const char* previous);
+
 // Length of data after the zero padding: the next multiple of the 16-byte block.
 constexpr qint64 aesPaddedLength(qint64 length)
 {

@@ -69,10 +69,16 @@ public:
 
     // Default costs, a random salt and nonce prefix; keyCheck is filled by deriveKey.
     static IQBackupHeader fresh();
-    // What the archive holds, in this order: a small JSON manifest, the catalogue (an SQLite
-    // file), then for each photo in the catalogue's id order its photo file and its thumbnail
-    // file, as stored in the vault, under their vault names.
+    // What the archive holds, in this order: a small JSON manifest, the vault key (backups of a
+    // protected vault only), the catalogue (an SQLite file), then for each photo in the
+    // catalogue's id order its photo file and its thumbnail file, as stored in the vault, under
+    // their vault names.
     static QString manifestEntry() { return QStringLiteral("manifest.json"); }
+    // The manifest's "format": 1 for a backup of an unprotected vault, 2 for one of a protected
+    // vault, which carries the vault key (32 bytes) in this entry right after the manifest.
+    static constexpr int plainManifestFormat = 1;
+    static constexpr int protectedManifestFormat = 2;
+    static QString vaultKeyEntry() { return QStringLiteral("vaultkey"); }
     static QString catalogueEntry() { return QStringLiteral("catalogue.sqlite"); }
     // kind is "TFO" or "TFT"; name a vault name ("{uuid}").
     static QString vaultEntry(const QString& kind, const QString& name)

@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <QDebug>
@@ -17,6 +18,9 @@ IQBackupReader::~IQBackupReader()
     if (archive)
         archive_read_free(archive);
     EVP_CIPHER_CTX_free(context);
+    // The plaintext chunks held the backup's content, and a protected vault's key.
+    for (QByteArray& chunk : chunks)
+        OPENSSL_cleanse(chunk.data(), size_t(chunk.size()));
 }
 
 bool IQBackupReader::readHeader(QFile* source)

@@ -2,15 +2,20 @@
 
 #include "platform/Platform.h"
 #include "security/IQCipher.h"
+#include "security/IQVaultKey.h"
+#include "security/IQVaultKeyFile.h"
 #include "storage/FileNames.h"
 #include "storage/IQBackupHeader.h"
 #include "storage/IQBackupReader.h"
 #include "storage/IQBackupStaging.h"
 #include "storage/IQBackupWriter.h"
 #include "storage/IQCatalogueConnection.h"
+#include "storage/IQCatalogueSeal.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQProtectedFile.h"
 #include "storage/IQVaultJournal.h"
+#include "storage/IQVaultSession.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -41,10 +46,13 @@ struct PhotoRow
     QString photoPath;
     QString thumbnailPath;
     qint64 size = 0;
+    // Whether its name and size opened (always, unless sealed under another key or damaged).
+    bool opened = true;
 };
 
-// Up to pageRows photos of the snapshot with ids above after, in id order.
-bool readPage(QSqlDatabase& db, int after, std::vector<PhotoRow>& rows)
+// Up to pageRows photos of the snapshot with ids above after, in id order, their sealed values
+// opened under key (null: an unprotected vault, whose values are plain).
+bool readPage(QSqlDatabase& db, int after, std::vector<PhotoRow>& rows, const IQVaultKey* key)
 {
     rows.clear();
     QSqlQuery query(db);
@@ -58,10 +66,16 @@ bool readPage(QSqlDatabase& db, int after, std::vector<PhotoRow>& rows)
     while (query.next()) {
         PhotoRow row;
         row.id = query.value(0).toInt();
-        row.name = query.value(1).toString();
         row.photoPath = query.value(2).toString();
         row.thumbnailPath = query.value(3).toString();
-        row.size = query.value(4).toLongLong();
+        const QString sealedAs = IQCatalogueSeal::rowOf(row.photoPath);
+        bool nameOpened = false;
+        bool sizeOpened = false;
+        row.name = IQCatalogueSeal::openTextWith(key, QStringLiteral("fileDisplayName"),
+                                                 query.value(1), sealedAs, &nameOpened);
+        row.size = IQCatalogueSeal::openIntegerWith(key, QStringLiteral("fileSize"), query.value(4),
+                                                    sealedAs, &sizeOpened);
+        row.opened = nameOpened && sizeOpened;
         rows.push_back(std::move(row));
     }
     return !query.lastError().isValid();
@@ -121,7 +135,14 @@ IQBackupThread::Result IQBackupThread::writeBackup()
 {
     // Whatever a killed backup or restore left there goes first.
     IQBackupStaging::clear();
+    // Taken once: should the window lock meanwhile, the key is wiped and the backup fails
+    // rather than going on as if the vault were unprotected.
+    vaultKey = IQVaultSession::key();
+    if (!vaultKey && QFileInfo::exists(IQVaultKeyFile::defaultPath()))
+        return failed(tr("IDS_BACKUP_VAULT_LOCKED"));
     Result result = takeSnapshot();
+    if (result == Result::Done && vaultKey && vaultKey->isWiped())
+        result = failed(tr("IDS_BACKUP_VAULT_LOCKED"));
     if (result != Result::Done)
         return result;
     emit backupBegin(photoCount);
@@ -209,7 +230,7 @@ IQBackupThread::Result IQBackupThread::takeSnapshot()
     QList<int> strays;
     std::vector<PhotoRow> rows;
     for (int after = 0;;) {
-        if (!readPage(db, after, rows))
+        if (!readPage(db, after, rows, vaultKey.get()))
             return failed(
                 tr("IDS_BACKUP_CATALOGUE_FAILED").arg(IQDatabaseMgr::errorText(db.lastError())));
         if (rows.empty())
@@ -217,7 +238,7 @@ IQBackupThread::Result IQBackupThread::takeSnapshot()
         for (const PhotoRow& row : rows) {
             if (!IQEncryptedFile::isVaultFile(row.photoPath, QStringLiteral("TFO")) ||
                 !IQEncryptedFile::isVaultFile(row.thumbnailPath, QStringLiteral("TFT")) ||
-                row.size < 0)
+                !row.opened || row.size < 0)
                 strays.append(row.id);
         }
         after = rows.back().id;
@@ -249,29 +270,56 @@ IQBackupThread::Result IQBackupThread::takeSnapshot()
     return Result::Done;
 }
 
-IQBackupThread::Result IQBackupThread::writeEntries(IQBackupWriter& writer, QSqlDatabase& snapshot)
+IQBackupThread::Result IQBackupThread::writeHead(IQBackupWriter& writer)
 {
-    buffer.resize(copyBytes);
     QJsonObject manifest;
-    manifest.insert(QStringLiteral("format"), 1);
+    manifest.insert(QStringLiteral("format"), vaultKey ? IQBackupHeader::protectedManifestFormat
+                                                       : IQBackupHeader::plainManifestFormat);
     manifest.insert(QStringLiteral("application"), QStringLiteral("LumenCache"));
     manifest.insert(QStringLiteral("created"),
                     QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     manifest.insert(QStringLiteral("photos"), photoCount);
     manifest.insert(QStringLiteral("albums"), albumCount);
+    if (vaultKey) {
+        // Public (it is in the vault's key file too): tells the key entry from a damaged one.
+        manifest.insert(QStringLiteral("keyCheck"),
+                        QString::fromLatin1(vaultKey->keyCheck().toBase64()));
+    }
     const QByteArray manifestBytes = QJsonDocument(manifest).toJson(QJsonDocument::Compact);
     if (!writer.addEntry(IQBackupHeader::manifestEntry(), manifestBytes.size()) ||
         !writer.addData(manifestBytes.constData(), manifestBytes.size()))
         return writeFailed(writer);
-    Result result = copyFile(writer, snapshotPath, IQBackupHeader::catalogueEntry(),
-                             QFileInfo(snapshotPath).size());
+    if (!vaultKey)
+        return Result::Done;
+    // The key goes straight from its guarded memory into the stream the backup's password
+    // encrypts, as the content of an unprotected vault does.
+    if (!writer.addEntry(IQBackupHeader::vaultKeyEntry(), qint64(IQVaultKey::keyBytes)))
+        return writeFailed(writer);
+    bool added = false;
+    if (!vaultKey->use(IQVaultKey::Purpose::Wrap, [&](const unsigned char* key) {
+            added = writer.addData(reinterpret_cast<const char*>(key), IQVaultKey::keyBytes);
+        }))
+        return failed(tr("IDS_BACKUP_VAULT_LOCKED"));
+    return added ? Result::Done : writeFailed(writer);
+}
+
+IQBackupThread::Result IQBackupThread::writeEntries(IQBackupWriter& writer, QSqlDatabase& snapshot)
+{
+    buffer.resize(copyBytes);
+    Result result = writeHead(writer);
+    if (result != Result::Done)
+        return result;
+    result = copyFile(writer, snapshotPath, IQBackupHeader::catalogueEntry(),
+                      QFileInfo(snapshotPath).size());
     if (result != Result::Done)
         return result;
 
+    using Kind = IQProtectedFile::Kind;
+    using Format = IQProtectedFile::Format;
     std::vector<PhotoRow> rows;
     int index = 0;
     for (int after = 0;;) {
-        if (!readPage(snapshot, after, rows))
+        if (!readPage(snapshot, after, rows, vaultKey.get()))
             return failed(tr("IDS_BACKUP_CATALOGUE_FAILED")
                               .arg(IQDatabaseMgr::errorText(snapshot.lastError())));
         if (rows.empty())
@@ -279,26 +327,42 @@ IQBackupThread::Result IQBackupThread::writeEntries(IQBackupWriter& writer, QSql
         for (const PhotoRow& row : rows) {
             if (isCancelled())
                 return Result::Cancelled;
+            if (!row.opened)
+                return failed(vaultKey && vaultKey->isWiped() ? tr("IDS_BACKUP_VAULT_LOCKED")
+                                                              : tr("IDS_BACKUP_ERROR"));
             if (beforePhoto)
                 beforePhoto(this, index);
             currentPhoto = row.name;
             emit backingUp(index, row.name);
-            // A photo file holds its source in whole blocks; anything else was cut or is not it.
+            // Each file in the format it is in (a vault being converted holds both): the size
+            // the photo's source takes in it, exactly. A protected file without the key that
+            // opens it could never be restored.
+            const Format photoFormat = IQProtectedFile::formatOf(row.photoPath);
+            const Format thumbnailFormat = IQProtectedFile::formatOf(row.thumbnailPath);
+            const qint64 thumbnailSize = QFileInfo(row.thumbnailPath).size();
+            const bool thumbnailFits =
+                thumbnailFormat == Format::Protected
+                    ? thumbnailSize <=
+                          IQProtectedFile::storedSize(maxThumbnailBytes, Kind::Thumbnail)
+                    : thumbnailSize <= maxThumbnailBytes && thumbnailSize % 16 == 0;
+            if (photoFormat == Format::Unreadable || thumbnailFormat == Format::Unreadable ||
+                (!vaultKey &&
+                 (photoFormat == Format::Protected || thumbnailFormat == Format::Protected)) ||
+                !thumbnailFits)
+                return failed(tr("IDS_BACKUP_PHOTO_UNREADABLE").arg(row.name));
+            const qint64 photoSize = photoFormat == Format::Protected
+                                         ? IQProtectedFile::storedSize(row.size, Kind::Photo)
+                                         : aesPaddedLength(row.size);
             result = copyFile(writer, row.photoPath,
                               IQBackupHeader::vaultEntry(QStringLiteral("TFO"),
                                                          IQVaultJournal::nameOf(row.photoPath)),
-                              aesPaddedLength(row.size));
-            if (result == Result::Done) {
-                // Thumbnails are small, and whole blocks like every vault file.
-                const qint64 thumbnailSize = QFileInfo(row.thumbnailPath).size();
-                result = thumbnailSize <= maxThumbnailBytes && thumbnailSize % 16 == 0
-                             ? copyFile(writer, row.thumbnailPath,
-                                        IQBackupHeader::vaultEntry(
-                                            QStringLiteral("TFT"),
-                                            IQVaultJournal::nameOf(row.thumbnailPath)),
-                                        thumbnailSize)
-                             : failed(tr("IDS_BACKUP_PHOTO_UNREADABLE").arg(row.name));
-            }
+                              photoSize);
+            if (result == Result::Done)
+                result =
+                    copyFile(writer, row.thumbnailPath,
+                             IQBackupHeader::vaultEntry(QStringLiteral("TFT"),
+                                                        IQVaultJournal::nameOf(row.thumbnailPath)),
+                             thumbnailSize);
             if (result != Result::Done)
                 return result;
             ++index;

@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class IQBackupWriter;
+class IQVaultKey;
 class QFile;
 class QSqlDatabase;
 
@@ -17,11 +19,16 @@ class QSqlDatabase;
 // The backup holds a snapshot of the catalogue (every table, the additive ones included), taken
 // in one read transaction on a connection of its own, and every vault file that the snapshot's
 // photos name (see IQBackupHeader for the layout). Rows that name anything but a file of the
-// vault are left out of the snapshot and counted. The file is written under a hidden name beside
-// the target, synced, read back completely with the same key (every chunk's tag, every entry
-// and its size) and only then renamed to the target, replacing a file the user chose to
-// replace. A failure (a full disk, a vault file that cannot be read, a read-back that differs)
-// or a cancel removes the hidden file and leaves the target as it was.
+// vault, or whose sealed values do not open, are left out of the snapshot and counted.
+//
+// A protected vault is backed up as it is stored: the snapshot keeps its sealed values and keyed
+// hashes, the files their protected format, and the vault key travels inside the backup's
+// encrypted stream (an entry of its own), so that a restore on any account can open them. No
+// plain copy of anything protected is made on the way, in the staging folder or elsewhere. The file
+// is written under a hidden name beside the target, synced, read back completely with the same key
+// (every chunk's tag, every entry and its size) and only then renamed to the target, replacing a
+// file the user chose to replace. A failure (a full disk, a vault file that cannot be read, a
+// read-back that differs) or a cancel removes the hidden file and leaves the target as it was.
 //
 // Signals: backupBegin once the photos are counted, backingUp per photo, then either
 // backupFailed (with the reason, for the user) or backupCancelled, and backupFinished last in
@@ -59,6 +66,8 @@ private:
         Cancelled,
     };
     Result writeBackup();
+    // The manifest, and the vault key of a protected vault.
+    Result writeHead(IQBackupWriter& writer);
     Result takeSnapshot();
     Result writeEntries(IQBackupWriter& writer, QSqlDatabase& snapshot);
     // Streams the file at path into the backup as entry, which must hold exactly size bytes.
@@ -74,6 +83,9 @@ private:
     int photoCount = 0;
     int albumCount = 0;
     int leftOut = 0;
+    // The session's vault key when the vault is protected (the snapshot's values open under it,
+    // and it goes into the backup); null for an unprotected vault.
+    std::shared_ptr<IQVaultKey> vaultKey;
     // The photo whose files are being copied, for the reason of a failed read.
     QString currentPhoto;
     QByteArray buffer;

@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <QDateTime>
@@ -18,6 +19,9 @@ IQBackupWriter::~IQBackupWriter()
     if (archive)
         archive_write_free(archive);
     EVP_CIPHER_CTX_free(context);
+    // The plaintext chunks held the backup's content, and a protected vault's key.
+    for (QByteArray& chunk : chunks)
+        OPENSSL_cleanse(chunk.data(), size_t(chunk.size()));
 }
 
 bool IQBackupWriter::open(QFile* target, const QString& password)

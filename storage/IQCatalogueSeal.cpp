@@ -19,27 +19,54 @@ bool sealing(std::shared_ptr<IQVaultKey>& key)
 QVariant IQCatalogueSeal::text(const QString& column, const QString& value, const QString& row)
 {
     std::shared_ptr<IQVaultKey> key;
-    if (!sealing(key))
-        return value.isNull() ? QVariant(QVariant::String) : QVariant(value);
-    return IQFieldCipher::sealText(*key, column, value, row);
+    sealing(key);
+    return textWith(key.get(), column, value, row);
 }
 
 QVariant IQCatalogueSeal::integer(const QString& column, qint64 value, const QString& row)
 {
     std::shared_ptr<IQVaultKey> key;
-    if (!sealing(key))
-        return value;
-    return IQFieldCipher::sealInteger(*key, column, value, row);
+    sealing(key);
+    return integerWith(key.get(), column, value, row);
 }
 
 QString IQCatalogueSeal::openText(const QString& column, const QVariant& stored, const QString& row,
                                   bool* ok)
 {
+    const std::shared_ptr<IQVaultKey> key = isSealed(stored) ? IQVaultSession::key() : nullptr;
+    return openTextWith(key.get(), column, stored, row, ok);
+}
+
+qint64 IQCatalogueSeal::openInteger(const QString& column, const QVariant& stored,
+                                    const QString& row, bool* ok)
+{
+    const std::shared_ptr<IQVaultKey> key = isSealed(stored) ? IQVaultSession::key() : nullptr;
+    return openIntegerWith(key.get(), column, stored, row, ok);
+}
+
+QVariant IQCatalogueSeal::textWith(const IQVaultKey* key, const QString& column,
+                                   const QString& value, const QString& row)
+{
+    if (!key)
+        return value.isNull() ? QVariant(QVariant::String) : QVariant(value);
+    return IQFieldCipher::sealText(*key, column, value, row);
+}
+
+QVariant IQCatalogueSeal::integerWith(const IQVaultKey* key, const QString& column, qint64 value,
+                                      const QString& row)
+{
+    if (!key)
+        return value;
+    return IQFieldCipher::sealInteger(*key, column, value, row);
+}
+
+QString IQCatalogueSeal::openTextWith(const IQVaultKey* key, const QString& column,
+                                      const QVariant& stored, const QString& row, bool* ok)
+{
     if (ok)
         *ok = true;
     if (!isSealed(stored))
         return stored.toString();
-    const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
     QString value;
     if (key && IQFieldCipher::openText(*key, column, stored.toString(), value, row) ==
                    IQFieldCipher::Result::Ok)
@@ -49,14 +76,13 @@ QString IQCatalogueSeal::openText(const QString& column, const QVariant& stored,
     return QString();
 }
 
-qint64 IQCatalogueSeal::openInteger(const QString& column, const QVariant& stored,
-                                    const QString& row, bool* ok)
+qint64 IQCatalogueSeal::openIntegerWith(const IQVaultKey* key, const QString& column,
+                                        const QVariant& stored, const QString& row, bool* ok)
 {
     if (ok)
         *ok = true;
     if (!isSealed(stored))
         return stored.toLongLong();
-    const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
     qint64 value = 0;
     if (key && IQFieldCipher::openInteger(*key, column, stored.toString(), value, row) ==
                    IQFieldCipher::Result::Ok)

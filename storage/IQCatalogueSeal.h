@@ -1,5 +1,7 @@
 #pragma once
 
+#include "security/IQVaultKey.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -21,6 +23,17 @@ public:
                             bool* ok = nullptr);
     static qint64 openInteger(const QString& column, const QVariant& stored, const QString& row,
                               bool* ok = nullptr);
+    // The same under an explicit key (null: plain), for work that must not follow the session: a
+    // backup's catalogue sealed under its own vault's key, or a restore that began with the
+    // vault protected and must not write plain values should the window lock meanwhile.
+    static QVariant textWith(const IQVaultKey* key, const QString& column, const QString& value,
+                             const QString& row);
+    static QVariant integerWith(const IQVaultKey* key, const QString& column, qint64 value,
+                                const QString& row);
+    static QString openTextWith(const IQVaultKey* key, const QString& column,
+                                const QVariant& stored, const QString& row, bool* ok = nullptr);
+    static qint64 openIntegerWith(const IQVaultKey* key, const QString& column,
+                                  const QVariant& stored, const QString& row, bool* ok = nullptr);
     // Whether a stored value is sealed.
     static bool isSealed(const QVariant& stored);
     // The row name of a photo by its stored photo path.

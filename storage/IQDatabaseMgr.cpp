@@ -239,18 +239,28 @@ QString IQDatabaseMgr::insertFileStatement()
 
 void IQDatabaseMgr::bindFile(QSqlQuery& query, const IQEncryptedFile& file)
 {
+    const std::shared_ptr<IQVaultKey> key =
+        IQVaultSession::writesProtected() ? IQVaultSession::key() : nullptr;
+    bindFile(query, file, key.get());
+}
+
+void IQDatabaseMgr::bindFile(QSqlQuery& query, const IQEncryptedFile& file,
+                             const IQVaultKey* sealKey)
+{
     // Sealed in a protected vault, under the photo's own name: paths and ratings stay plain (the
     // names are random; favorites are found by SQL).
     const QString row = IQCatalogueSeal::rowOf(file.filePath);
-    query.bindValue(
-        0, IQCatalogueSeal::text(QStringLiteral("fileDisplayName"), file.fileDisplayName, row));
-    query.bindValue(1, IQCatalogueSeal::integer(QStringLiteral("fileModificationDate"),
-                                                storedSeconds(file.fileModificationDate), row));
+    query.bindValue(0, IQCatalogueSeal::textWith(sealKey, QStringLiteral("fileDisplayName"),
+                                                 file.fileDisplayName, row));
+    query.bindValue(1, IQCatalogueSeal::integerWith(sealKey, QStringLiteral("fileModificationDate"),
+                                                    storedSeconds(file.fileModificationDate), row));
     query.bindValue(2, file.fileRating);
     query.bindValue(3, file.fileThumbnail);
-    query.bindValue(4, IQCatalogueSeal::integer(QStringLiteral("fileSize"), file.fileSize, row));
+    query.bindValue(
+        4, IQCatalogueSeal::integerWith(sealKey, QStringLiteral("fileSize"), file.fileSize, row));
     query.bindValue(5, file.filePath);
-    query.bindValue(6, IQCatalogueSeal::text(QStringLiteral("fileUTI"), file.fileUTI, row));
+    query.bindValue(
+        6, IQCatalogueSeal::textWith(sealKey, QStringLiteral("fileUTI"), file.fileUTI, row));
 }
 
 QString IQDatabaseMgr::upsertFactsStatement()
@@ -266,21 +276,33 @@ QString IQDatabaseMgr::upsertFactsStatement()
 void IQDatabaseMgr::bindFacts(QSqlQuery& query, int photoId, const QString& row,
                               const IQPhotoFacts& facts)
 {
+    const std::shared_ptr<IQVaultKey> key =
+        IQVaultSession::writesProtected() ? IQVaultSession::key() : nullptr;
+    bindFacts(query, photoId, row, facts, key.get());
+}
+
+void IQDatabaseMgr::bindFacts(QSqlQuery& query, int photoId, const QString& row,
+                              const IQPhotoFacts& facts, const IQVaultKey* sealKey)
+{
     query.bindValue(0, photoId);
     query.bindValue(1, facts.read ? IQPhotoFacts::currentVersion : 0);
     // Unknown facts stay null in either vault kind: a protected catalogue shows which photos
     // have a date or a camera, not what they are.
     query.bindValue(2, facts.dateTaken.isValid()
-                           ? IQCatalogueSeal::text(
-                                 QStringLiteral("dateTaken"),
+                           ? IQCatalogueSeal::textWith(
+                                 sealKey, QStringLiteral("dateTaken"),
                                  facts.dateTaken.toString(QLatin1String(dateTakenFormat)), row)
                            : QVariant(QVariant::String));
-    query.bindValue(3, facts.camera.isEmpty()
-                           ? QVariant(QVariant::String)
-                           : IQCatalogueSeal::text(QStringLiteral("camera"), facts.camera, row));
-    query.bindValue(4, IQCatalogueSeal::integer(QStringLiteral("width"), facts.width, row));
-    query.bindValue(5, IQCatalogueSeal::integer(QStringLiteral("height"), facts.height, row));
-    const QByteArray hash = IQVaultSession::catalogueHash(facts.sha256);
+    query.bindValue(
+        3, facts.camera.isEmpty()
+               ? QVariant(QVariant::String)
+               : IQCatalogueSeal::textWith(sealKey, QStringLiteral("camera"), facts.camera, row));
+    query.bindValue(
+        4, IQCatalogueSeal::integerWith(sealKey, QStringLiteral("width"), facts.width, row));
+    query.bindValue(
+        5, IQCatalogueSeal::integerWith(sealKey, QStringLiteral("height"), facts.height, row));
+    const QByteArray hash =
+        sealKey ? IQVaultSession::keyedHash(facts.sha256, *sealKey) : facts.sha256;
     query.bindValue(6, hash.isEmpty() ? QVariant(QVariant::ByteArray) : hash);
 }
 
@@ -297,11 +319,20 @@ QString IQDatabaseMgr::albumByNameStatement()
 
 void IQDatabaseMgr::bindAlbum(QSqlQuery& insert, const QString& name, const QDateTime& created)
 {
+    const std::shared_ptr<IQVaultKey> key =
+        IQVaultSession::writesProtected() ? IQVaultSession::key() : nullptr;
+    bindAlbum(insert, name, created, key.get());
+}
+
+void IQDatabaseMgr::bindAlbum(QSqlQuery& insert, const QString& name, const QDateTime& created,
+                              const IQVaultKey* sealKey)
+{
     // Sealed in a protected vault like the photos' names; an album belongs to no photo, so no
     // row name binds it.
-    insert.bindValue(0, IQCatalogueSeal::text(QStringLiteral("albumName"), name, QString()));
-    insert.bindValue(1, IQCatalogueSeal::integer(QStringLiteral("albumCreationDate"),
-                                                 storedSeconds(created), QString()));
+    insert.bindValue(0,
+                     IQCatalogueSeal::textWith(sealKey, QStringLiteral("albumName"), name, QString()));
+    insert.bindValue(1, IQCatalogueSeal::integerWith(sealKey, QStringLiteral("albumCreationDate"),
+                                                     storedSeconds(created), QString()));
     insert.bindValue(2, QStringLiteral(""));
 }
 
@@ -311,6 +342,12 @@ QString IQDatabaseMgr::albumNameOf(const QVariant& stored)
 }
 
 int IQDatabaseMgr::findAlbum(QSqlDatabase& db, const QString& name, QSqlError* error)
+{
+    return findAlbum(db, name, error, IQVaultSession::key().get());
+}
+
+int IQDatabaseMgr::findAlbum(QSqlDatabase& db, const QString& name, QSqlError* error,
+                             const IQVaultKey* key)
 {
     // A sealed name differs at every seal, so no SQL can find it: the albums, which are few, are
     // opened and compared here, the oldest first.
@@ -323,7 +360,8 @@ int IQDatabaseMgr::findAlbum(QSqlDatabase& db, const QString& name, QSqlError* e
         return -1;
     }
     while (query.next()) {
-        if (albumNameOf(query.value(1)) == name)
+        if (IQCatalogueSeal::openTextWith(key, QStringLiteral("albumName"), query.value(1),
+                                          QString()) == name)
             return query.value(0).toInt();
     }
     if (query.lastError().isValid()) {

@@ -18,6 +18,7 @@
 class IQEncryptedAlbum;
 class IQEncryptedFile;
 class IQPhotoFacts;
+class IQVaultKey;
 class QSqlQuery;
 
 // The vault catalogue: one SQLite file in the application data directory that lists the photos
@@ -121,20 +122,31 @@ public:
     // that works on a connection of its own (the start-up check).
     static QString insertFileStatement();
     static void bindFile(QSqlQuery& query, const IQEncryptedFile& file);
+    // The same sealed under sealKey (null: plain) instead of the session's key, for a job that
+    // must keep the vault kind it began with (a restore).
+    static void bindFile(QSqlQuery& query, const IQEncryptedFile& file, const IQVaultKey* sealKey);
     // Stores a photo's facts, bound by bindFacts; keeps its Trash state.
     static QString upsertFactsStatement();
     // row: the photo's vault name, which sealed values are bound to.
     static void bindFacts(QSqlQuery& query, int photoId, const QString& row,
                           const IQPhotoFacts& facts);
+    static void bindFacts(QSqlQuery& query, int photoId, const QString& row,
+                          const IQPhotoFacts& facts, const IQVaultKey* sealKey);
     static QString insertAlbumStatement();
     static QString albumByNameStatement();
     // Binds an album's values to insertAlbumStatement(), sealed in a protected vault.
     static void bindAlbum(QSqlQuery& insert, const QString& name, const QDateTime& created);
+    // The same sealed under sealKey (null: plain), for a job that fixed the vault's kind.
+    static void bindAlbum(QSqlQuery& insert, const QString& name, const QDateTime& created,
+                          const IQVaultKey* sealKey);
     // An album name as stored, opened when sealed.
     static QString albumNameOf(const QVariant& stored);
     // The id of the first album named name on db; 0 when there is none, -1 when the catalogue
     // could not be read (error, when given, says why).
     static int findAlbum(QSqlDatabase& db, const QString& name, QSqlError* error = nullptr);
+    // The same with names opened under key (null: only plain names match).
+    static int findAlbum(QSqlDatabase& db, const QString& name, QSqlError* error,
+                         const IQVaultKey* key);
     static QString fileName();
     // Whether a failure of SQLite means the file is not a healthy database (rather than busy,
     // read-only or out of space).

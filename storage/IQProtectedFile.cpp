@@ -113,41 +113,6 @@ bool contentBounds(qint64 bodyBytes, Kind kind, qint64& least, qint64& most)
     return true;
 }
 
-Result pushChunks(crypto_secretstream_xchacha20poly1305_state& state, const QByteArray& header,
-                  QIODevice& source, QIODevice& target, const Identity& identity,
-                  qint64* contentBytes)
-{
-    if (target.write(header) != header.size())
-        return Result::Unwritable;
-    const QByteArray associated = associatedData(identity);
-    QByteArray plain(int(chunkBytes), Qt::Uninitialized);
-    QByteArray sealed(int(sealedChunkBytes), Qt::Uninitialized);
-    qint64 total = 0;
-    for (bool first = true;; first = false) {
-        const qint64 got = readFully(source, plain.data(), chunkBytes);
-        if (got < 0)
-            return Result::Unreadable;
-        total += got;
-        // A short read is the end; the padding always fits in the chunk it ends.
-        const bool last = got < chunkBytes;
-        const qint64 length = last ? pad(plain.data(), got, paddingBlock(identity.kind)) : got;
-        unsigned long long sealedLength = 0;
-        crypto_secretstream_xchacha20poly1305_push(
-            &state, bytesOf(sealed), &sealedLength, bytesOf(plain), quint64(length),
-            first ? reinterpret_cast<const unsigned char*>(associated.constData()) : nullptr,
-            first ? quint64(associated.size()) : 0,
-            last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
-                 : crypto_secretstream_xchacha20poly1305_TAG_MESSAGE);
-        if (target.write(sealed.constData(), qint64(sealedLength)) != qint64(sealedLength))
-            return Result::Unwritable;
-        if (last)
-            break;
-    }
-    if (contentBytes)
-        *contentBytes = total;
-    return Result::Ok;
-}
-
 // Reads the 32-byte header into header and checks it against identity.
 Result checkHeader(QIODevice& source, const Identity& identity, QByteArray& header)
 {
@@ -365,16 +330,22 @@ IQProtectedFile::Result IQProtectedFile::encrypt(QIODevice& source, QIODevice& t
                                                  const Identity& identity,
                                                  const IQVaultKey& vaultKey, qint64* contentBytes)
 {
-    QByteArray header = prefixOf(identity.kind);
-    header.resize(headerBytes);
-    crypto_secretstream_xchacha20poly1305_state state;
-    if (!vaultKey.use(IQVaultKey::Purpose::Files, [&](const unsigned char* key) {
-            crypto_secretstream_xchacha20poly1305_init_push(&state, bytesOf(header) + prefixBytes,
-                                                            key);
-        }))
-        return Result::Locked;
-    const Result result = pushChunks(state, header, source, target, identity, contentBytes);
-    sodium_memzero(&state, sizeof state);
+    Writer writer(target, identity);
+    Result result = writer.start(vaultKey);
+    QByteArray buffer(int(chunkBytes), Qt::Uninitialized);
+    while (result == Result::Ok) {
+        const qint64 got = source.read(buffer.data(), buffer.size());
+        if (got < 0)
+            result = Result::Unreadable;
+        else if (got == 0)
+            break;
+        else
+            result = writer.add(buffer.constData(), got);
+    }
+    if (result == Result::Ok)
+        result = writer.finish();
+    if (result == Result::Ok && contentBytes)
+        *contentBytes = writer.contentBytes();
     return result;
 }
 
@@ -387,6 +358,90 @@ IQProtectedFile::Result IQProtectedFile::decrypt(QIODevice& source, QIODevice& t
         return target.write(data, length) == length;
     };
     return pull(source, identity, vaultKey, maxBytes, -1, output);
+}
+
+IQProtectedFile::Result
+IQProtectedFile::decrypt(QIODevice& source, const std::function<bool(const char*, qint64)>& sink,
+                         const Identity& identity, const IQVaultKey& vaultKey, qint64 maxBytes)
+{
+    Output output;
+    output.sink = sink;
+    return pull(source, identity, vaultKey, maxBytes, -1, output);
+}
+
+struct IQProtectedFile::Writer::State
+{
+    crypto_secretstream_xchacha20poly1305_state stream;
+};
+
+IQProtectedFile::Writer::Writer(QIODevice& target, const Identity& identity)
+    : target(target), identity(identity), state(std::make_unique<State>())
+{
+}
+
+IQProtectedFile::Writer::~Writer()
+{
+    sodium_memzero(&state->stream, sizeof state->stream);
+    // The plaintext of the last chunk was the content's.
+    sodium_memzero(plain.data(), size_t(plain.size()));
+}
+
+IQProtectedFile::Result IQProtectedFile::Writer::start(const IQVaultKey& vaultKey)
+{
+    QByteArray header = prefixOf(identity.kind);
+    header.resize(headerBytes);
+    if (!vaultKey.use(IQVaultKey::Purpose::Files, [&](const unsigned char* key) {
+            crypto_secretstream_xchacha20poly1305_init_push(&state->stream,
+                                                            bytesOf(header) + prefixBytes, key);
+        }))
+        return status = Result::Locked;
+    plain.resize(int(chunkBytes));
+    sealed.resize(int(sealedChunkBytes));
+    status = target.write(header) == header.size() ? Result::Ok : Result::Unwritable;
+    return status;
+}
+
+IQProtectedFile::Result IQProtectedFile::Writer::add(const char* data, qint64 length)
+{
+    while (status == Result::Ok && length > 0) {
+        // A full chunk is sealed only once more content comes: the last one must hold the
+        // padding, so content ending on a chunk's end is followed by a chunk of padding alone.
+        if (filled == chunkBytes && seal(filled, false) != Result::Ok)
+            break;
+        const qint64 take = std::min(length, chunkBytes - filled);
+        std::memcpy(plain.data() + filled, data, size_t(take));
+        filled += take;
+        total += take;
+        data += take;
+        length -= take;
+    }
+    return status;
+}
+
+IQProtectedFile::Result IQProtectedFile::Writer::finish()
+{
+    if (status == Result::Ok && filled == chunkBytes)
+        seal(filled, false);
+    if (status == Result::Ok)
+        seal(pad(plain.data(), filled, paddingBlock(identity.kind)), true);
+    return status;
+}
+
+IQProtectedFile::Result IQProtectedFile::Writer::seal(qint64 length, bool last)
+{
+    const QByteArray associated = first ? associatedData(identity) : QByteArray();
+    unsigned long long sealedLength = 0;
+    crypto_secretstream_xchacha20poly1305_push(
+        &state->stream, bytesOf(sealed), &sealedLength, bytesOf(plain), quint64(length),
+        first ? reinterpret_cast<const unsigned char*>(associated.constData()) : nullptr,
+        first ? quint64(associated.size()) : 0,
+        last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
+             : crypto_secretstream_xchacha20poly1305_TAG_MESSAGE);
+    first = false;
+    filled = 0;
+    if (target.write(sealed.constData(), qint64(sealedLength)) != qint64(sealedLength))
+        status = Result::Unwritable;
+    return status;
 }
 
 IQProtectedFile::Format IQProtectedFile::formatOf(const QString& path)

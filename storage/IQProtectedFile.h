@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QIODevice;
 
 // The photo (.TFO) and thumbnail (.TFT) files of a protected vault: authenticated encryption in
@@ -106,6 +109,43 @@ public:
                           const IQVaultKey& vaultKey, qint64* contentBytes = nullptr);
     static Result decrypt(QIODevice& source, QIODevice& target, const Identity& identity,
                           const IQVaultKey& vaultKey, qint64 maxBytes = -1);
+    // The same handing each checked piece of content to sink (false: Unwritable).
+    static Result decrypt(QIODevice& source, const std::function<bool(const char*, qint64)>& sink,
+                          const Identity& identity, const IQVaultKey& vaultKey,
+                          qint64 maxBytes = -1);
+
+    // The format written to a target as content is handed in, in pieces of any length, for
+    // content that comes pushed rather than read from a device (a restore turning a backup's
+    // files into this vault's). encrypt() is this over a device. Memory: one chunk.
+    class Writer
+    {
+    public:
+        Writer(QIODevice& target, const Identity& identity);
+        ~Writer();
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+
+        // Writes the header; Locked once the vault key is wiped. Called once, first.
+        Result start(const IQVaultKey& vaultKey);
+        Result add(const char* data, qint64 length);
+        // Pads and seals the last chunk. The target is neither flushed nor closed.
+        Result finish();
+        qint64 contentBytes() const { return total; }
+
+    private:
+        struct State;
+        Result seal(qint64 length, bool last);
+
+        QIODevice& target;
+        Identity identity;
+        std::unique_ptr<State> state;
+        QByteArray plain;
+        QByteArray sealed;
+        qint64 filled = 0;
+        qint64 total = 0;
+        bool first = true;
+        Result status = Result::Locked; // until started
+    };
 
     // Which format the vault file at path is in, by its first bytes alone (nothing is decrypted).
     static Format formatOf(const QString& path);

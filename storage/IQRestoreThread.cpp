@@ -2,16 +2,22 @@
 
 #include "platform/Platform.h"
 #include "security/IQCipher.h"
+#include "security/IQVaultKey.h"
+#include "security/IQVaultKeyFile.h"
 #include "storage/IQBackupHeader.h"
 #include "storage/IQBackupReader.h"
 #include "storage/IQBackupStaging.h"
 #include "storage/IQCatalogueConnection.h"
+#include "storage/IQCatalogueSeal.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQPhotoFacts.h"
 #include "storage/IQPipelineStage.h"
+#include "storage/IQProtectedFile.h"
 #include "storage/IQSourceHash.h"
+#include "storage/IQStagingVfs.h"
 #include "storage/IQVaultJournal.h"
+#include "storage/IQVaultSession.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +27,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <openssl/crypto.h>
+
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -34,11 +44,24 @@ constexpr qint64 maxThumbnailBytes = 4 * 1024 * 1024;
 constexpr qint64 maxSourceBytes = (std::numeric_limits<int>::max() - 64) / 16 * 16;
 const char* const dateTakenFormat = "yyyy-MM-ddTHH:mm:ss";
 
+// Content is re-encrypted for this vault in pieces of this many bytes.
+constexpr int pieceBytes = 1 << 20;
+
 // Seconds as the catalogue stores them: unsigned 32 bits.
-qint64 storedSeconds(const QVariant& value)
+qint64 storedSeconds(qint64 seconds)
 {
-    const qint64 seconds = value.toLongLong();
     return seconds >= 0 && seconds <= 0xFFFFFFFF ? seconds : 0xFFFFFFFF;
+}
+
+// An SQL condition: column is longer than bound characters, allowing for the longer form of a
+// value sealed under a vault key ("lc1:" and base64 of nonce, padded UTF-8 and tag).
+QString tooLong(const char* column, int bound)
+{
+    return QStringLiteral("(length(%1) > %2 AND NOT (substr(%1, 1, 4) = 'lc1:' AND length(%1) <= "
+                          "%3))")
+        .arg(QLatin1String(column))
+        .arg(bound)
+        .arg(bound * 6 + 128);
 }
 
 // The first column of the first row of statement, bound to values; invalid when there is none.
@@ -114,11 +137,201 @@ public:
         return committed;
     }
     QString errorString() const { return file.errorString(); }
+    QIODevice& device() { return file; }
 
 private:
     QString path;
     QFile file;
     bool committed = false;
+};
+
+// The current entry of the backup, read once: as pieces handed out in place, or as a sequential
+// device for IQProtectedFile::decrypt. Its first bytes can be looked at first (the file's format)
+// and are handed out again. What stopped a read (a cancel, the backup itself) is kept for the
+// caller to report.
+class IQRestoreThread::EntryDevice : public QIODevice
+{
+public:
+    enum class Stop
+    {
+        None,
+        Cancelled,
+        BackupFailed,
+    };
+
+    EntryDevice(IQRestoreThread& job, qint64 entryBytes) : entryBytes(entryBytes), job(job)
+    {
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+    // The entry's format by its first bytes; Unreadable when they could not be read.
+    IQProtectedFile::Format format()
+    {
+        constexpr int leading = 8;
+        while (held.size() < leading && !ended) {
+            if (!fetch())
+                return IQProtectedFile::Format::Unreadable;
+            const qint64 take = std::min<qint64>(leading - held.size(), pieceLeft);
+            held.append(piece, int(take));
+            piece += take;
+            pieceLeft -= take;
+        }
+        return IQProtectedFile::formatOf(held);
+    }
+    // The next piece, valid until the next call; length 0 at the entry's end.
+    bool nextPiece(const char** data, qint64* length)
+    {
+        if (heldAt < held.size()) {
+            *data = held.constData() + heldAt;
+            *length = held.size() - heldAt;
+            heldAt = held.size();
+            return true;
+        }
+        if (!fetch())
+            return false;
+        *data = piece;
+        *length = pieceLeft;
+        piece += pieceLeft;
+        pieceLeft = 0;
+        return true;
+    }
+    // The entry's size, as the archive gives it.
+    const qint64 entryBytes;
+    Stop stop = Stop::None;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const char* from = nullptr;
+        qint64 length = 0;
+        if (heldAt < held.size()) {
+            from = held.constData() + heldAt;
+            length = std::min<qint64>(maxSize, held.size() - heldAt);
+            heldAt += int(length);
+        } else {
+            if (!fetch())
+                return -1;
+            from = piece;
+            length = std::min(maxSize, pieceLeft);
+            piece += length;
+            pieceLeft -= length;
+        }
+        std::memcpy(data, from, size_t(length));
+        return length;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    // Makes the current piece hold bytes, unless the entry has ended.
+    bool fetch()
+    {
+        if (pieceLeft > 0 || ended)
+            return true;
+        if (job.isCancelled()) {
+            stop = Stop::Cancelled;
+            return false;
+        }
+        if (!job.reader->readData(&piece, &pieceLeft)) {
+            stop = Stop::BackupFailed;
+            return false;
+        }
+        ended = pieceLeft == 0;
+        return true;
+    }
+
+    IQRestoreThread& job;
+    QByteArray held;
+    int heldAt = 0;
+    const char* piece = nullptr;
+    qint64 pieceLeft = 0;
+    bool ended = false;
+};
+
+// A vault file's content, handed in as pieces, written to a pending file in this vault's format:
+// protected under key with the file's identity, or the constant-key format (zero padded) when
+// key is null.
+class IQRestoreThread::ContentWriter
+{
+public:
+    ContentWriter(PendingFile& file, const IQVaultKey* key,
+                  const IQProtectedFile::Identity& identity)
+        : file(file), key(key), identity(identity)
+    {
+    }
+    ~ContentWriter() { OPENSSL_cleanse(blocks.data(), size_t(blocks.size())); }
+    ContentWriter(const ContentWriter&) = delete;
+    ContentWriter& operator=(const ContentWriter&) = delete;
+
+    bool start()
+    {
+        if (!file.open())
+            return false;
+        if (!key) {
+            blocks.resize(pieceBytes);
+            return true;
+        }
+        writer = std::make_unique<IQProtectedFile::Writer>(file.device(), identity);
+        status = writer->start(*key);
+        return status == IQProtectedFile::Result::Ok;
+    }
+    bool add(const char* data, qint64 length)
+    {
+        if (writer) {
+            status = writer->add(data, length);
+            return status == IQProtectedFile::Result::Ok;
+        }
+        while (length > 0) {
+            const qint64 take = std::min<qint64>(length, blocks.size() - carried);
+            std::memcpy(blocks.data() + carried, data, size_t(take));
+            carried += take;
+            data += take;
+            length -= take;
+            if (carried == blocks.size() && !encryptCarried())
+                return false;
+        }
+        return true;
+    }
+    bool finish()
+    {
+        if (writer) {
+            status = writer->finish();
+            return status == IQProtectedFile::Result::Ok;
+        }
+        // The constant-key format's zero padding, as IQEncryptedFile writes it.
+        const qint64 padded = aesPaddedLength(carried);
+        std::memset(blocks.data() + carried, 0, size_t(padded - carried));
+        carried = padded;
+        return encryptCarried();
+    }
+    // Whether the vault key was wiped (the window locked) while writing.
+    bool locked() const { return status == IQProtectedFile::Result::Locked; }
+
+private:
+    bool encryptCarried()
+    {
+        if (carried == 0)
+            return true;
+        const QString keyText = IQEncryptedFile::keyText();
+        if (!aesEncryptBlocks(blocks.data(), carried, keyText, keyText,
+                              chained ? previous : nullptr) ||
+            !file.write(blocks.constData(), carried))
+            return false;
+        std::memcpy(previous, blocks.constData() + carried - 16, sizeof previous);
+        chained = true;
+        carried = 0;
+        return true;
+    }
+
+    PendingFile& file;
+    const IQVaultKey* key;
+    IQProtectedFile::Identity identity;
+    std::unique_ptr<IQProtectedFile::Writer> writer;
+    IQProtectedFile::Result status = IQProtectedFile::Result::Ok;
+    QByteArray blocks;
+    qint64 carried = 0;
+    char previous[16] = {};
+    bool chained = false;
 };
 
 std::function<void(IQRestoreThread*, int)> IQRestoreThread::beforePhoto;
@@ -146,6 +359,12 @@ void IQRestoreThread::run()
         reader = nullptr;
         hashing = nullptr;
     }
+    // The backup's key was this job's alone; the session's stays the session's.
+    if (backupKey)
+        backupKey->wipe();
+    backupKey.reset();
+    libraryKey.reset();
+    targetKey.reset();
     if (result != Result::Done) {
         removeCreated();
         restored = 0;
@@ -191,6 +410,11 @@ IQRestoreThread::Result IQRestoreThread::readerFailed()
     return damaged();
 }
 
+IQRestoreThread::Result IQRestoreThread::vaultLocked()
+{
+    return failed(tr("IDS_RESTORE_VAULT_LOCKED"));
+}
+
 IQRestoreThread::Result IQRestoreThread::catalogueFailed(const QSqlDatabase& db)
 {
     return failed(tr("IDS_RESTORE_CATALOGUE_FAILED").arg(IQDatabaseMgr::errorText(db.lastError())));
@@ -207,6 +431,12 @@ IQRestoreThread::Result IQRestoreThread::restore(QFile& file)
     // Whatever a killed backup or restore left there goes first.
     IQBackupStaging::clear();
     emit restoreStage(Opening, 0);
+    // The vault's kind is taken once: a lock meanwhile wipes the key, and the restore then fails
+    // instead of writing the rest as if the vault were unprotected.
+    libraryKey = IQVaultSession::key();
+    targetKey = IQVaultSession::writesProtected() ? libraryKey : nullptr;
+    if (!libraryKey && QFileInfo::exists(IQVaultKeyFile::defaultPath()))
+        return vaultLocked();
     if (!reader->open(&file, password))
         return readerFailed();
     if (isCancelled())
@@ -217,7 +447,9 @@ IQRestoreThread::Result IQRestoreThread::restore(QFile& file)
     if (result != Result::Done)
         return result;
 
-    IQCatalogueConnection live(IQCatalogueConnection::cataloguePath());
+    // URIs: the backup's catalogue is attached through the staging VFS.
+    IQCatalogueConnection live(IQCatalogueConnection::cataloguePath(),
+                               QStringLiteral("QSQLITE_OPEN_URI"));
     QSqlDatabase& db = live.database();
     // A fresh data folder (another machine, another account) gets its tables here.
     if (!live.open() || !IQDatabaseMgr::createTables(db))
@@ -260,7 +492,46 @@ IQRestoreThread::Result IQRestoreThread::readManifest()
     } while (length > 0 && bytes.size() <= IQBackupHeader::maxManifestBytes);
     const QJsonObject manifest = QJsonDocument::fromJson(bytes).object();
     photoCount = manifest.value(QStringLiteral("photos")).toInt(-1);
-    if (manifest.value(QStringLiteral("format")).toInt() != 1 || photoCount < 0)
+    const int format = manifest.value(QStringLiteral("format")).toInt();
+    if ((format != IQBackupHeader::plainManifestFormat &&
+         format != IQBackupHeader::protectedManifestFormat) ||
+        photoCount < 0)
+        return damaged();
+    if (format == IQBackupHeader::plainManifestFormat)
+        return Result::Done;
+    return readVaultKey(
+        QByteArray::fromBase64(manifest.value(QStringLiteral("keyCheck")).toString().toLatin1()));
+}
+
+IQRestoreThread::Result IQRestoreThread::readVaultKey(const QByteArray& keyCheck)
+{
+    QString name;
+    qint64 size = 0;
+    if (!reader->nextEntry(&name, &size))
+        return readerFailed();
+    if (name != IQBackupHeader::vaultKeyEntry() || size != qint64(IQVaultKey::keyBytes))
+        return damaged();
+    // Read straight into guarded memory.
+    bool readerHeld = true;
+    backupKey = IQVaultKey::fromSecret([this, &readerHeld](unsigned char* secret) {
+        qint64 got = 0;
+        const char* data = nullptr;
+        qint64 length = 0;
+        do {
+            if (!reader->readData(&data, &length)) {
+                readerHeld = false;
+                return false;
+            }
+            if (got + length > qint64(IQVaultKey::keyBytes))
+                return false;
+            std::memcpy(secret + got, data, size_t(length));
+            got += length;
+        } while (length > 0);
+        return got == qint64(IQVaultKey::keyBytes);
+    });
+    if (!readerHeld)
+        return readerFailed();
+    if (!backupKey || backupKey->keyCheck() != keyCheck)
         return damaged();
     return Result::Done;
 }
@@ -277,8 +548,14 @@ IQRestoreThread::Result IQRestoreThread::stageCatalogue()
     workFile = IQBackupStaging::newPath(QStringLiteral("restore-work"));
     if (stagedCatalogue.isEmpty() || workFile.isEmpty())
         return failed(tr("IDS_RESTORE_NO_STAGING"));
+    // Encrypted on its way to the disk, under a key of this process alone: a backup of an
+    // unprotected vault holds names and facts in plain, which must not land in a protected vault's
+    // folder, and a copy is worth keeping from the disk either way.
+    if (!IQStagingVfs::install())
+        return failed(tr("IDS_RESTORE_NO_STAGING"));
     PendingFile file(stagedCatalogue);
-    const Result result = writeEntry(file, nullptr);
+    EntryDevice entry(*this, size);
+    const Result result = copyStored(entry, file, nullptr, true);
     if (result == Result::Done && !file.commit())
         return failed(tr("IDS_RESTORE_NO_STAGING"));
     return result;
@@ -292,7 +569,7 @@ IQRestoreThread::Result IQRestoreThread::attach(QSqlDatabase& db)
     if (!query.exec(QStringLiteral("PRAGMA trusted_schema = OFF")))
         return catalogueFailed(query);
     query.prepare(QStringLiteral("ATTACH DATABASE ? AS saved"));
-    query.addBindValue(stagedCatalogue);
+    query.addBindValue(IQStagingVfs::uriOf(stagedCatalogue));
     if (!query.exec())
         return damaged();
     query.prepare(QStringLiteral("ATTACH DATABASE ? AS work"));
@@ -359,21 +636,25 @@ IQRestoreThread::Result IQRestoreThread::checkCatalogue(QSqlDatabase& db)
             return damaged();
     }
     // Rows are read into memory one page at a time: no field may be absurdly long, and a size
-    // must be one a vault file can hold.
+    // must be one a vault file can hold. A value sealed under the backup's vault key is checked
+    // for its form here and for its value once opened.
     QStringList checks{
-        QStringLiteral(
-            "SELECT COUNT(*) FROM saved.encrypted_file_entity WHERE typeof(id) <> 'integer' OR "
-            "length(fileDisplayName) > 4096 OR length(fileUTI) > 256 OR length(filePath) > 4096 "
-            "OR length(fileThumbnail) > 4096 OR typeof(fileSize) <> 'integer' OR fileSize < 0 "
-            "OR fileSize > %1")
-            .arg(maxSourceBytes),
+        QStringLiteral("SELECT COUNT(*) FROM saved.encrypted_file_entity WHERE typeof(id) <> "
+                       "'integer' OR ") +
+            tooLong("fileDisplayName", 4096) + QStringLiteral(" OR ") + tooLong("fileUTI", 256) +
+            QStringLiteral(" OR length(filePath) > 4096 OR length(fileThumbnail) > 4096 OR "
+                           "(typeof(fileSize) = 'integer' AND (fileSize < 0 OR fileSize > %1)) OR "
+                           "(typeof(fileSize) <> 'integer' AND NOT (typeof(fileSize) = 'text' AND "
+                           "substr(fileSize, 1, 4) = 'lc1:' AND length(fileSize) <= 128))")
+                .arg(maxSourceBytes),
         QStringLiteral("SELECT COUNT(*) FROM saved.encrypted_album_entity WHERE typeof(id) <> "
                        "'integer' OR length(albumName) > 4096 OR length(albumPassword) > 4096"),
     };
     if (hasFacts) {
-        checks << QStringLiteral(
-            "SELECT COUNT(*) FROM saved.photo_facts WHERE length(dateTaken) > 64 OR "
-            "length(camera) > 1024 OR length(sha256) > 64");
+        checks << QStringLiteral("SELECT COUNT(*) FROM saved.photo_facts WHERE ") +
+                      tooLong("dateTaken", 64) + QStringLiteral(" OR ") + tooLong("camera", 1024) +
+                      QStringLiteral(" OR ") + tooLong("width", 20) + QStringLiteral(" OR ") +
+                      tooLong("height", 20) + QStringLiteral(" OR length(sha256) > 64");
     }
     for (const QString& check : checks) {
         if (firstValue(db, check, {}, &ok).toLongLong() != 0 || !ok)
@@ -409,9 +690,9 @@ IQRestoreThread::Result IQRestoreThread::hashLibrary(QSqlDatabase& db)
         struct Pending
         {
             int id;
-            QString name;
+            QVariant name;
             QString path;
-            qint64 size;
+            QVariant size;
         };
         std::vector<Pending> page;
         QSqlQuery rows(db);
@@ -422,30 +703,44 @@ IQRestoreThread::Result IQRestoreThread::hashLibrary(QSqlDatabase& db)
         rows.addBindValue(pageRows);
         if (!rows.exec())
             return failed(tr("IDS_RESTORE_NO_STAGING"));
-        while (rows.next()) {
-            page.push_back({rows.value(0).toInt(), rows.value(1).toString(),
-                            rows.value(2).toString(), rows.value(3).toLongLong()});
-        }
+        while (rows.next())
+            page.push_back(
+                {rows.value(0).toInt(), rows.value(1), rows.value(2).toString(), rows.value(3)});
         if (page.empty())
             break;
         for (const Pending& photo : page) {
             if (isCancelled())
                 return Result::Cancelled;
-            emit restoring(index++, photo.name);
+            // Sealed in a protected vault: opened here, in memory only.
+            const QString sealedAs = IQCatalogueSeal::rowOf(photo.path);
+            bool sizeOpened = false;
+            const qint64 size = IQCatalogueSeal::openIntegerWith(
+                libraryKey.get(), QStringLiteral("fileSize"), photo.size, sealedAs, &sizeOpened);
+            emit restoring(index++, IQCatalogueSeal::openTextWith(libraryKey.get(),
+                                                                  QStringLiteral("fileDisplayName"),
+                                                                  photo.name, sealedAs));
             // A photo whose file is gone or damaged has no hash to match; it stays as it is.
-            if (!IQEncryptedFile::isVaultFile(photo.path, QStringLiteral("TFO")))
+            if (!sizeOpened || !IQEncryptedFile::isVaultFile(photo.path, QStringLiteral("TFO")))
                 continue;
-            const QByteArray hash = IQSourceHash::ofVaultFile(photo.path, photo.size);
+            const QByteArray hash = IQSourceHash::ofVaultFile(photo.path, size, libraryKey.get());
             if (hash.isEmpty())
                 continue;
+            const QByteArray stored = storedHash(hash);
+            if (stored.isEmpty())
+                return vaultLocked();
             insert.bindValue(0, photo.id);
-            insert.bindValue(1, hash);
+            insert.bindValue(1, stored);
             if (!insert.exec())
                 return failed(tr("IDS_RESTORE_NO_STAGING"));
         }
         after = page.back().id;
     }
     return Result::Done;
+}
+
+QByteArray IQRestoreThread::storedHash(const QByteArray& sha256) const
+{
+    return targetKey ? IQVaultSession::keyedHash(sha256, *targetKey) : sha256;
 }
 
 IQRestoreThread::Result IQRestoreThread::readPhotos(QSqlDatabase& db)
@@ -463,16 +758,26 @@ IQRestoreThread::Result IQRestoreThread::readPhotos(QSqlDatabase& db)
         rows.addBindValue(pageRows);
         if (!rows.exec())
             return damaged();
+        bool opened = true;
         while (rows.next()) {
             Photo photo;
             photo.id = rows.value(0).toInt();
-            photo.name = rows.value(1).toString();
             photo.photoName = IQVaultJournal::nameOf(rows.value(2).toString());
             photo.thumbnailName = IQVaultJournal::nameOf(rows.value(3).toString());
-            photo.size = rows.value(4).toLongLong();
+            // Sealed under the backup's vault key, bound to the photo's name in the backup.
+            bool nameOpened = false;
+            bool sizeOpened = false;
+            photo.name =
+                IQCatalogueSeal::openTextWith(backupKey.get(), QStringLiteral("fileDisplayName"),
+                                              rows.value(1), photo.photoName, &nameOpened);
+            photo.size =
+                IQCatalogueSeal::openIntegerWith(backupKey.get(), QStringLiteral("fileSize"),
+                                                 rows.value(4), photo.photoName, &sizeOpened);
+            opened = opened && nameOpened && sizeOpened && photo.size >= 0 &&
+                     photo.size <= maxSourceBytes;
             page.push_back(std::move(photo));
         }
-        if (rows.lastError().isValid())
+        if (rows.lastError().isValid() || !opened)
             return damaged();
         if (page.empty())
             break;
@@ -500,8 +805,7 @@ IQRestoreThread::Result IQRestoreThread::readPhoto(QSqlDatabase& db, const Photo
         return reader->status() == IQBackupReader::Status::Ok ? damaged() : readerFailed();
     // The backup's names are only compared with what its catalogue says, never used as paths.
     if (photo.photoName.isEmpty() || photo.thumbnailName.isEmpty() ||
-        name != IQBackupHeader::vaultEntry(QStringLiteral("TFO"), photo.photoName) ||
-        size != aesPaddedLength(photo.size))
+        name != IQBackupHeader::vaultEntry(QStringLiteral("TFO"), photo.photoName))
         return damaged();
 
     const QUuid uuid = QUuid::createUuid();
@@ -516,15 +820,30 @@ IQRestoreThread::Result IQRestoreThread::readPhoto(QSqlDatabase& db, const Photo
     const QString thumbnailPath = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFT")) +
                                   QLatin1Char('/') + vaultName + QStringLiteral(".TFT");
 
-    IQSourceHash hash(photo.size);
+    // The entry's size is exactly what the photo's source takes in the format it is in.
+    EntryDevice photoEntry(*this, size);
+    const IQProtectedFile::Format format = photoEntry.format();
+    if (format == IQProtectedFile::Format::Unreadable)
+        return photoEntry.stop == EntryDevice::Stop::Cancelled ? Result::Cancelled : readerFailed();
+    const bool sealed = format == IQProtectedFile::Format::Protected;
+    if (size != (sealed ? IQProtectedFile::storedSize(photo.size, IQProtectedFile::Kind::Photo)
+                        : aesPaddedLength(photo.size)))
+        return damaged();
+
     // Named only once it is known to be new: a duplicate never appears under a vault name.
     PendingFile photoFile(photoPath);
-    Result result = writeEntry(photoFile, &hash);
+    QByteArray sha256;
+    Result result = copyEntry(photoEntry, photoFile, int(IQProtectedFile::Kind::Photo),
+                              photo.photoName, vaultName, photo.size, &sha256);
     if (result != Result::Done)
         return result;
-    const QByteArray sha256 = hash.result();
-    if (sha256.isEmpty())
-        return damaged();
+    // Compared and kept in the form this vault's catalogue stores; the library's rows may hold
+    // either form (keyed in a protected vault, plain in rows not sealed yet).
+    const QByteArray stored = storedHash(sha256);
+    const QByteArray libraryKeyed =
+        libraryKey ? IQVaultSession::keyedHash(sha256, *libraryKey) : sha256;
+    if (stored.isEmpty() || libraryKeyed.isEmpty())
+        return vaultLocked();
 
     // The library's own photos first, then those hashed for this restore, then the photos of
     // this backup that came before.
@@ -532,26 +851,25 @@ IQRestoreThread::Result IQRestoreThread::readPhoto(QSqlDatabase& db, const Photo
     QVariant liveId = firstValue(
         db,
         QStringLiteral("SELECT F.photoId FROM main.photo_facts F JOIN main.encrypted_file_entity A "
-                       "ON A.id = F.photoId WHERE F.sha256 = ? LIMIT 1"),
-        {sha256}, &ok);
+                       "ON A.id = F.photoId WHERE F.sha256 IN (?, ?) LIMIT 1"),
+        {sha256, libraryKeyed}, &ok);
     if (ok && !liveId.isValid())
         liveId = firstValue(
             db, QStringLiteral("SELECT photoId FROM work.library_hashes WHERE sha256 = ? LIMIT 1"),
-            {sha256}, &ok);
+            {stored}, &ok);
     QVariant sameAs;
     if (ok && !liveId.isValid())
         sameAs = firstValue(db,
                             QStringLiteral("SELECT backupId FROM work.restore_map WHERE sha256 = ? "
                                            "AND newName IS NOT NULL LIMIT 1"),
-                            {sha256}, &ok);
+                            {stored}, &ok);
     if (!ok)
         return catalogueFailed(db);
     const bool duplicate = liveId.isValid() || sameAs.isValid();
 
     if (!reader->nextEntry(&name, &size))
         return reader->status() == IQBackupReader::Status::Ok ? damaged() : readerFailed();
-    if (name != IQBackupHeader::vaultEntry(QStringLiteral("TFT"), photo.thumbnailName) ||
-        size > maxThumbnailBytes || size % 16 != 0)
+    if (name != IQBackupHeader::vaultEntry(QStringLiteral("TFT"), photo.thumbnailName))
         return damaged();
     if (duplicate) {
         created.removeLast();
@@ -562,8 +880,20 @@ IQRestoreThread::Result IQRestoreThread::readPhoto(QSqlDatabase& db, const Photo
     } else {
         if (!photoFile.commit())
             return failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(photoFile.errorString()));
+        EntryDevice thumbnailEntry(*this, size);
+        const IQProtectedFile::Format thumbnailFormat = thumbnailEntry.format();
+        if (thumbnailFormat == IQProtectedFile::Format::Unreadable)
+            return thumbnailEntry.stop == EntryDevice::Stop::Cancelled ? Result::Cancelled
+                                                                       : readerFailed();
+        // A stored thumbnail is a small JPEG; anything far larger is not one.
+        if (thumbnailFormat == IQProtectedFile::Format::Protected
+                ? size > IQProtectedFile::storedSize(maxThumbnailBytes,
+                                                     IQProtectedFile::Kind::Thumbnail)
+                : size > maxThumbnailBytes || size % 16 != 0)
+            return damaged();
         PendingFile thumbnailFile(thumbnailPath);
-        result = writeEntry(thumbnailFile, nullptr);
+        result = copyEntry(thumbnailEntry, thumbnailFile, int(IQProtectedFile::Kind::Thumbnail),
+                           photo.thumbnailName, vaultName, -1, nullptr);
         if (result != Result::Done)
             return result;
         if (!thumbnailFile.commit())
@@ -577,23 +907,122 @@ IQRestoreThread::Result IQRestoreThread::readPhoto(QSqlDatabase& db, const Photo
     map.addBindValue(duplicate ? QVariant(QVariant::String) : QVariant(vaultName));
     map.addBindValue(liveId.isValid() ? liveId : QVariant(QVariant::Int));
     map.addBindValue(sameAs.isValid() ? sameAs : QVariant(QVariant::Int));
-    map.addBindValue(sha256);
+    map.addBindValue(stored);
     if (!map.exec())
         return failed(tr("IDS_RESTORE_NO_STAGING"));
     return Result::Done;
 }
 
-IQRestoreThread::Result IQRestoreThread::writeEntry(PendingFile& file, IQSourceHash* hash)
+IQRestoreThread::Result IQRestoreThread::copyEntry(EntryDevice& entry, PendingFile& file, int kind,
+                                                   const QString& backupName,
+                                                   const QString& newName, qint64 sourceSize,
+                                                   QByteArray* sha256)
+{
+    using Format = IQProtectedFile::Format;
+    const IQProtectedFile::Kind fileKind = IQProtectedFile::Kind(kind);
+    const bool photo = fileKind == IQProtectedFile::Kind::Photo;
+    const bool sealed = entry.format() == Format::Protected;
+    const auto stopped = [this, &entry] {
+        return entry.stop == EntryDevice::Stop::Cancelled ? Result::Cancelled : readerFailed();
+    };
+    if (!sealed && !targetKey) {
+        // The constant-key format into a vault of that format: the stored bytes as they are.
+        std::unique_ptr<IQSourceHash> hash;
+        if (photo)
+            hash = std::make_unique<IQSourceHash>(sourceSize);
+        const Result result = copyStored(entry, file, hash.get());
+        if (result == Result::Done && hash) {
+            *sha256 = hash->result();
+            if (sha256->isEmpty())
+                return damaged();
+        }
+        return result;
+    }
+    if (sealed && !backupKey)
+        return damaged();
+
+    // Turned into this vault's format under the new name, in memory only.
+    ContentWriter out(file, targetKey.get(), {fileKind, newName});
+    if (!out.start())
+        return out.locked() ? vaultLocked()
+                            : failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(file.errorString()));
+    const auto writeFailed = [this, &out, &file] {
+        return out.locked() ? vaultLocked()
+                            : failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(file.errorString()));
+    };
+    bool written = true;
+    if (!sealed) {
+        // Decrypted block by block as it comes; a thumbnail keeps its padding as content.
+        IQSourceHash hash(photo ? sourceSize : entry.entryBytes);
+        hash.setPlainSink([&out, &written](const char* data, qint64 length) {
+            written = out.add(data, length);
+            return written;
+        });
+        const char* data = nullptr;
+        qint64 length = 0;
+        do {
+            if (!entry.nextPiece(&data, &length))
+                return stopped();
+            hash.addStored(data, length);
+        } while (length > 0 && written);
+        if (!written || !out.finish())
+            return writeFailed();
+        const QByteArray result = hash.result();
+        if (result.isEmpty())
+            return damaged();
+        if (sha256)
+            *sha256 = result;
+        return Result::Done;
+    }
+
+    // A protected file of the backup opens only under its name there; each checked chunk is
+    // hashed on the stage while it is encrypted again and written here.
+    IQSourceHash hash(photo ? sourceSize : 0, IQSourceHash::Input::Plain);
+    const IQProtectedFile::Result opened = IQProtectedFile::decrypt(
+        entry,
+        [this, &hash, &out, &written, photo](const char* data, qint64 length) {
+            if (photo)
+                hashing->post([&hash, data, length] { hash.addStored(data, length); });
+            written = out.add(data, length);
+            hashing->wait();
+            return written;
+        },
+        {fileKind, backupName}, *backupKey, photo ? sourceSize : maxThumbnailBytes);
+    if (entry.stop != EntryDevice::Stop::None)
+        return stopped();
+    if (opened == IQProtectedFile::Result::Unwritable || !written)
+        return writeFailed();
+    if (opened != IQProtectedFile::Result::Ok)
+        return damaged();
+    if (!out.finish())
+        return writeFailed();
+    if (photo) {
+        *sha256 = hash.result();
+        if (sha256->isEmpty())
+            return damaged();
+    }
+    return Result::Done;
+}
+
+IQRestoreThread::Result IQRestoreThread::copyStored(EntryDevice& entry, PendingFile& file,
+                                                    IQSourceHash* hash, bool staged)
 {
     if (!file.open())
         return failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(file.errorString()));
+    QByteArray sealed;
+    qint64 offset = 0;
     const char* data = nullptr;
     qint64 length = 0;
     do {
-        if (isCancelled())
-            return Result::Cancelled;
-        if (!reader->readData(&data, &length))
-            return readerFailed();
+        if (!entry.nextPiece(&data, &length))
+            return entry.stop == EntryDevice::Stop::Cancelled ? Result::Cancelled : readerFailed();
+        if (staged) {
+            sealed.resize(int(length));
+            std::memcpy(sealed.data(), data, size_t(length));
+            IQStagingVfs::apply(sealed.data(), length, offset);
+            data = sealed.constData();
+            offset += length;
+        }
         // The block is hashed on the stage while it is written here; it stays valid until the
         // next read, which waits for both.
         if (hash)
@@ -608,6 +1037,8 @@ IQRestoreThread::Result IQRestoreThread::writeEntry(PendingFile& file, IQSourceH
 
 IQRestoreThread::Result IQRestoreThread::merge(QSqlDatabase& db)
 {
+    if (targetKey && targetKey->isWiped())
+        return vaultLocked();
     // The new files reach the disk before any row names them; one sync for all of them.
     if (!created.isEmpty() && !syncFileSystem(IQEncryptedFile::vaultPath()))
         return failed(tr("IDS_RESTORE_VAULT_UNWRITABLE").arg(IQEncryptedFile::vaultPath()));
@@ -617,6 +1048,9 @@ IQRestoreThread::Result IQRestoreThread::merge(QSqlDatabase& db)
     Result result = mergePhotos(db);
     if (result == Result::Done)
         result = mergeAlbums(db);
+    // A seal made after the key was wiped is empty: nothing of such a batch may land.
+    if (result == Result::Done && targetKey && targetKey->isWiped())
+        result = vaultLocked();
     if (result != Result::Done || !db.commit()) {
         if (result == Result::Done)
             result = catalogueFailed(db);
@@ -665,8 +1099,9 @@ IQRestoreThread::Result IQRestoreThread::mergePhotos(QSqlDatabase& db)
     const QString factsJoin =
         hasFacts ? QStringLiteral(" LEFT JOIN saved.photo_facts F ON F.photoId = B.id") : QString();
     const QString pageStatement =
-        QStringLiteral("SELECT M.backupId, M.newName, M.sha256, B.fileDisplayName, "
-                       "B.fileModificationDate, B.fileRating, B.fileSize, B.fileUTI, ") +
+        QStringLiteral(
+            "SELECT M.backupId, M.newName, M.sha256, B.fileDisplayName, "
+            "B.fileModificationDate, B.fileRating, B.fileSize, B.fileUTI, B.filePath, ") +
         factsColumns +
         QStringLiteral(" FROM work.restore_map M JOIN saved.encrypted_file_entity B ON B.id = "
                        "M.backupId") +
@@ -678,6 +1113,7 @@ IQRestoreThread::Result IQRestoreThread::mergePhotos(QSqlDatabase& db)
         {
             int backupId;
             IQEncryptedFile file;
+            QVariant storedHash;
             QVariant trashedAt;
         };
         std::vector<std::unique_ptr<Row>> page;
@@ -688,6 +1124,7 @@ IQRestoreThread::Result IQRestoreThread::mergePhotos(QSqlDatabase& db)
         rows.addBindValue(pageRows);
         if (!rows.exec())
             return catalogueFailed(rows);
+        bool opened = true;
         while (rows.next()) {
             auto row = std::make_unique<Row>();
             row->backupId = rows.value(0).toInt();
@@ -696,38 +1133,66 @@ IQRestoreThread::Result IQRestoreThread::mergePhotos(QSqlDatabase& db)
             file.filePath = photoFolder + QLatin1Char('/') + vaultName + QStringLiteral(".TFO");
             file.fileThumbnail =
                 thumbnailFolder + QLatin1Char('/') + vaultName + QStringLiteral(".TFT");
-            file.facts.sha256 = rows.value(2).toByteArray();
-            file.fileDisplayName = rows.value(3).toString();
-            file.fileModificationDate =
-                QDateTime::fromSecsSinceEpoch(storedSeconds(rows.value(4)), Qt::LocalTime);
+            row->storedHash = rows.value(2);
+            // Opened under the backup's vault key (bound to the photo's name there), in memory;
+            // bound below as this vault stores them.
+            const QString sealedAs = IQVaultJournal::nameOf(rows.value(8).toString());
+            const IQVaultKey* key = backupKey.get();
+            bool ok[8] = {};
+            file.fileDisplayName = IQCatalogueSeal::openTextWith(
+                key, QStringLiteral("fileDisplayName"), rows.value(3), sealedAs, &ok[0]);
+            file.fileModificationDate = QDateTime::fromSecsSinceEpoch(
+                storedSeconds(IQCatalogueSeal::openIntegerWith(
+                    key, QStringLiteral("fileModificationDate"), rows.value(4), sealedAs, &ok[1])),
+                Qt::LocalTime);
             file.fileRating = rows.value(5).toInt();
-            file.fileSize = rows.value(6).toLongLong();
-            file.fileUTI = rows.value(7).toString();
+            file.fileSize = IQCatalogueSeal::openIntegerWith(key, QStringLiteral("fileSize"),
+                                                             rows.value(6), sealedAs, &ok[2]);
+            file.fileUTI = IQCatalogueSeal::openTextWith(key, QStringLiteral("fileUTI"),
+                                                         rows.value(7), sealedAs, &ok[3]);
             // Facts of an older reading are read again by this version, as the library's are.
-            file.facts.read = rows.value(8).toInt() >= IQPhotoFacts::currentVersion;
+            file.facts.read = rows.value(9).toInt() >= IQPhotoFacts::currentVersion;
+            std::fill(ok + 4, ok + 8, true);
             if (file.facts.read) {
-                file.facts.dateTaken =
-                    QDateTime::fromString(rows.value(9).toString(), QLatin1String(dateTakenFormat));
-                file.facts.camera = rows.value(10).toString();
-                file.facts.width = qMax(0, rows.value(11).toInt());
-                file.facts.height = qMax(0, rows.value(12).toInt());
+                file.facts.dateTaken = QDateTime::fromString(
+                    IQCatalogueSeal::openTextWith(key, QStringLiteral("dateTaken"), rows.value(10),
+                                                  sealedAs, &ok[4]),
+                    QLatin1String(dateTakenFormat));
+                file.facts.camera = IQCatalogueSeal::openTextWith(key, QStringLiteral("camera"),
+                                                                  rows.value(11), sealedAs, &ok[5]);
+                file.facts.width = int(qBound<qint64>(
+                    0,
+                    IQCatalogueSeal::openIntegerWith(key, QStringLiteral("width"), rows.value(12),
+                                                     sealedAs, &ok[6]),
+                    1 << 20));
+                file.facts.height = int(qBound<qint64>(
+                    0,
+                    IQCatalogueSeal::openIntegerWith(key, QStringLiteral("height"), rows.value(13),
+                                                     sealedAs, &ok[7]),
+                    1 << 20));
             }
-            if (!rows.isNull(13))
-                row->trashedAt = rows.value(13).toLongLong();
+            if (!rows.isNull(14))
+                row->trashedAt = rows.value(14).toLongLong();
+            opened = opened && std::all_of(ok, ok + 8, [](bool value) { return value; });
             page.push_back(std::move(row));
         }
+        if (!opened)
+            return damaged();
         if (rows.lastError().isValid())
             return catalogueFailed(rows);
         rows.finish();
         if (page.empty())
             break;
         for (const auto& row : page) {
-            IQDatabaseMgr::bindFile(insert, row->file);
+            // Sealed under the key the restore began with, should the session change meanwhile.
+            IQDatabaseMgr::bindFile(insert, row->file, targetKey.get());
             if (!insert.exec())
                 return catalogueFailed(insert);
             const int id = insert.lastInsertId().toInt();
             IQDatabaseMgr::bindFacts(facts, id, IQVaultJournal::nameOf(row->file.filePath),
-                                     row->file.facts);
+                                     row->file.facts, targetKey.get());
+            // The hash is in the form this catalogue stores already.
+            facts.bindValue(6, row->storedHash);
             mapped.bindValue(0, id);
             mapped.bindValue(1, row->backupId);
             if (!facts.exec())
@@ -760,11 +1225,9 @@ IQRestoreThread::Result IQRestoreThread::mergePhotos(QSqlDatabase& db)
 
 IQRestoreThread::Result IQRestoreThread::mergeAlbums(QSqlDatabase& db)
 {
-    QSqlQuery find(db);
     QSqlQuery insert(db);
     QSqlQuery link(db);
-    if (!find.prepare(IQDatabaseMgr::albumByNameStatement()) ||
-        !insert.prepare(IQDatabaseMgr::insertAlbumStatement()) ||
+    if (!insert.prepare(IQDatabaseMgr::insertAlbumStatement()) ||
         !link.prepare(QStringLiteral(
             "INSERT INTO main.encrypted_album_file_entity(albumId, fileId) SELECT DISTINCT ?, "
             "M.liveId FROM saved.encrypted_album_file_entity L JOIN work.restore_map M ON "
@@ -790,8 +1253,16 @@ IQRestoreThread::Result IQRestoreThread::mergeAlbums(QSqlDatabase& db)
         if (!rows.exec())
             return catalogueFailed(rows);
         while (rows.next()) {
-            page.push_back({rows.value(0).toLongLong(), rows.value(1).toString(),
-                            storedSeconds(rows.value(2))});
+            // A protected vault's backup holds its album names and dates sealed.
+            const QString name = IQCatalogueSeal::openTextWith(
+                backupKey.get(), QStringLiteral("albumName"), rows.value(1), QString());
+            const qint64 created =
+                IQCatalogueSeal::isSealed(rows.value(2))
+                    ? IQCatalogueSeal::openIntegerWith(backupKey.get(),
+                                                       QStringLiteral("albumCreationDate"),
+                                                       rows.value(2), QString())
+                    : rows.value(2).toLongLong();
+            page.push_back({rows.value(0).toLongLong(), name, storedSeconds(created)});
         }
         if (rows.lastError().isValid())
             return catalogueFailed(rows);
@@ -799,18 +1270,20 @@ IQRestoreThread::Result IQRestoreThread::mergeAlbums(QSqlDatabase& db)
         if (page.empty())
             break;
         for (const Album& album : page) {
-            // Merged by name: the library's album of that name takes the photos.
-            find.bindValue(0, album.name);
-            if (!find.exec())
-                return catalogueFailed(find);
+            // Merged by name: the library's album of that name takes the photos. Names may be
+            // sealed, so they are compared opened, not in SQL.
+            QSqlError error;
+            const int found = IQDatabaseMgr::findAlbum(db, album.name, &error, libraryKey.get());
+            if (found < 0)
+                return failed(tr("IDS_RESTORE_CATALOGUE_FAILED")
+                                  .arg(IQDatabaseMgr::errorText(error)));
             QVariant albumId;
-            if (find.next())
-                albumId = find.value(QStringLiteral("id"));
-            find.finish();
+            if (found > 0)
+                albumId = found;
             if (!albumId.isValid()) {
-                insert.bindValue(0, album.name);
-                insert.bindValue(1, album.created);
-                insert.bindValue(2, QStringLiteral(""));
+                IQDatabaseMgr::bindAlbum(insert, album.name,
+                                         QDateTime::fromSecsSinceEpoch(album.created),
+                                         targetKey.get());
                 if (!insert.exec())
                     return catalogueFailed(insert);
                 albumId = insert.lastInsertId();

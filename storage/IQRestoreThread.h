@@ -7,10 +7,12 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class IQBackupReader;
 class IQPipelineStage;
 class IQSourceHash;
+class IQVaultKey;
 class QFile;
 class QSqlDatabase;
 class QSqlQuery;
@@ -28,6 +30,20 @@ class QSqlQuery;
 // dates, rating, size, type and facts; the backup's albums merged by name (a new album only when
 // none of that name exists) with their photos, those already in the library included; the
 // backup's favorites made favorites. Nothing of the library is overwritten or removed.
+//
+// The backup's catalogue is staged through IQStagingVfs: encrypted on the disk under a key of this
+// process alone, whatever the kinds of backup and vault.
+//
+// Either kind of backup goes into either kind of vault. A backup of a protected vault carries its
+// vault key: its catalogue values are opened under that key in memory, row by row, and each of
+// its protected files is decrypted as it streams past (checked chunk by chunk, bound to its name
+// in the backup), hashed, and written under its new name in this vault's format: protected under
+// the session's key while the vault is protected, the constant-key format otherwise (a file of
+// that format into a protected vault is turned likewise). Rows are sealed for a protected vault as
+// the catalogue stores them, and hashes kept in its keyed form; the restore's own bookkeeping in
+// the staging folder holds only what the catalogue of this vault would hold. Nothing plain of a
+// protected vault is written anywhere. The vault kind is taken once, at the start: should the
+// window lock meanwhile, the restore fails and changes nothing.
 //
 // A wrong password, a damaged or cut file, a full disk, a catalogue that refuses the change or a
 // cancel leave the library as it was: the new vault files are removed (or, after a kill, by the
@@ -85,6 +101,8 @@ private:
 
     Result restore(QFile& file);
     Result readManifest();
+    // The vault key entry of a backup of a protected vault, whose check is keyCheck.
+    Result readVaultKey(const QByteArray& keyCheck);
     Result stageCatalogue();
     Result attach(QSqlDatabase& db);
     Result checkCatalogue(QSqlDatabase& db);
@@ -92,9 +110,22 @@ private:
     Result readPhotos(QSqlDatabase& db);
     Result readPhoto(QSqlDatabase& db, const Photo& photo);
     class PendingFile;
-    // Writes the current entry's data into file (not yet committed); hash, when given, sees
-    // every byte.
-    Result writeEntry(PendingFile& file, IQSourceHash* hash);
+    class EntryDevice;
+    class ContentWriter;
+    // Writes the current entry's data (a vault file of the backup: of kind, named backupName
+    // there, protected or not) into file (not yet committed) in this vault's format, under
+    // newName. sourceSize: the photo's size (ignored for a thumbnail); sha256, when given,
+    // receives the hash of its source.
+    Result copyEntry(EntryDevice& entry, PendingFile& file, int kind, const QString& backupName,
+                     const QString& newName, qint64 sourceSize, QByteArray* sha256);
+    // The entry as it is, hashed on the stage beside its writing (constant-key into an
+    // unprotected vault); staged: encrypted for the staging VFS (IQStagingVfs).
+    Result copyStored(EntryDevice& entry, PendingFile& file, IQSourceHash* hash,
+                      bool staged = false);
+    // A hash in the form this vault's catalogue stores it (keyed when protected); empty when the
+    // key was wiped.
+    QByteArray storedHash(const QByteArray& sha256) const;
+    Result vaultLocked();
     Result merge(QSqlDatabase& db);
     Result mergePhotos(QSqlDatabase& db);
     Result mergeAlbums(QSqlDatabase& db);
@@ -118,6 +149,12 @@ private:
     bool hasFacts = false;
     int restored = 0;
     int alreadyThere = 0;
+    // The key of the backup's vault (a backup of a protected vault only).
+    std::shared_ptr<IQVaultKey> backupKey;
+    // The session's key when the restore began (the library's protected files and values open
+    // under it), and the same when new files and rows are to be written protected.
+    std::shared_ptr<IQVaultKey> libraryKey;
+    std::shared_ptr<IQVaultKey> targetKey;
     // The vault names this restore gave, for removal should it not complete.
     QVector<QUuid> created;
     std::atomic<bool> cancelled{false};

@@ -1,7 +1,9 @@
 #include "storage/IQSourceHash.h"
 
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQProtectedFile.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <QFile>
@@ -16,9 +18,9 @@ constexpr int pieceBytes = 1 << 20;
 
 } // namespace
 
-IQSourceHash::IQSourceHash(qint64 sourceSize)
-    : sourceSize(sourceSize), cipher(EVP_CIPHER_CTX_new()), digest(EVP_MD_CTX_new()),
-      plain(pieceBytes + 16, Qt::Uninitialized)
+IQSourceHash::IQSourceHash(qint64 sourceSize, Input input)
+    : sourceSize(sourceSize), input(input), cipher(EVP_CIPHER_CTX_new()), digest(EVP_MD_CTX_new()),
+      plain(input == Input::ConstantKey ? pieceBytes + 16 : 0, Qt::Uninitialized)
 {
     // The vault's key text gives key and IV alike: its first 16 UTF-8 bytes.
     QByteArray key = IQEncryptedFile::keyText().toUtf8().left(16);
@@ -35,10 +37,20 @@ IQSourceHash::~IQSourceHash()
 {
     EVP_CIPHER_CTX_free(cipher);
     EVP_MD_CTX_free(digest);
+    // The last piece decrypted was a photo's content.
+    OPENSSL_cleanse(plain.data(), size_t(plain.size()));
 }
 
 void IQSourceHash::addStored(const char* data, qint64 length)
 {
+    if (input == Input::Plain) {
+        // Content beyond the size it should have fails the hash.
+        failed = failed || length > sourceSize - hashedBytes ||
+                 (length > 0 && EVP_DigestUpdate(digest, data, size_t(length)) != 1);
+        hashedBytes += failed ? 0 : length;
+        storedBytes = hashedBytes;
+        return;
+    }
     while (!failed && length > 0) {
         const int piece = int(std::min<qint64>(length, pieceBytes));
         int written = 0;
@@ -50,7 +62,8 @@ void IQSourceHash::addStored(const char* data, qint64 length)
         }
         // Padding past the source's end is decrypted and dropped.
         const qint64 take = std::min<qint64>(written, sourceSize - hashedBytes);
-        if (take > 0 && EVP_DigestUpdate(digest, out, size_t(take)) != 1)
+        if (take > 0 && (EVP_DigestUpdate(digest, out, size_t(take)) != 1 ||
+                         (plainSink && !plainSink(reinterpret_cast<const char*>(out), take))))
             failed = true;
         hashedBytes += std::max<qint64>(take, 0);
         storedBytes += piece;
@@ -61,8 +74,10 @@ void IQSourceHash::addStored(const char* data, qint64 length)
 
 QByteArray IQSourceHash::result()
 {
-    if (failed || !IQEncryptedFile::matchesSourceSize(storedBytes, sourceSize) ||
-        hashedBytes != sourceSize)
+    const bool whole = input == Input::Plain
+                           ? storedBytes == sourceSize
+                           : IQEncryptedFile::matchesSourceSize(storedBytes, sourceSize);
+    if (failed || !whole || hashedBytes != sourceSize)
         return QByteArray();
     QByteArray hash(EVP_MAX_MD_SIZE, '\0');
     unsigned int length = 0;
@@ -73,11 +88,28 @@ QByteArray IQSourceHash::result()
     return hash;
 }
 
-QByteArray IQSourceHash::ofVaultFile(const QString& path, qint64 sourceSize)
+QByteArray IQSourceHash::ofVaultFile(const QString& path, qint64 sourceSize, const IQVaultKey* key)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-        !IQEncryptedFile::matchesSourceSize(file.size(), sourceSize))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return QByteArray();
+    const QByteArray leading = file.read(8);
+    if (file.error() != QFileDevice::NoError || !file.seek(0))
+        return QByteArray();
+    if (IQProtectedFile::formatOf(leading) == IQProtectedFile::Format::Protected) {
+        if (!key || sourceSize < 0)
+            return QByteArray();
+        IQSourceHash hash(sourceSize, Input::Plain);
+        const auto result = IQProtectedFile::decrypt(
+            file,
+            [&hash](const char* data, qint64 length) {
+                hash.addStored(data, length);
+                return true;
+            },
+            IQProtectedFile::Identity::ofVaultPath(path), *key, sourceSize);
+        return result == IQProtectedFile::Result::Ok ? hash.result() : QByteArray();
+    }
+    if (!IQEncryptedFile::matchesSourceSize(file.size(), sourceSize))
         return QByteArray();
     IQSourceHash hash(sourceSize);
     QByteArray buffer(pieceBytes, Qt::Uninitialized);

@@ -139,9 +139,13 @@ void TestCipher::piecesDecryptAsTheWhole()
         const char* previous = piece.offset == 0 ? nullptr : cipher.constData() + piece.offset - 16;
         QVERIFY(aesDecryptBlocks(bytes.data(), bytes.size(), key, key, previous));
         QCOMPARE(bytes.toHex(), plain.mid(piece.offset, piece.length).toHex());
+        // And back: the pieces encrypt to the whole's cipher text.
+        QVERIFY(aesEncryptBlocks(bytes.data(), bytes.size(), key, key, previous));
+        QCOMPARE(bytes.toHex(), cipher.mid(piece.offset, piece.length).toHex());
     }
     QByteArray partial = cipher.left(20);
     QVERIFY(!aesDecryptBlocks(partial.data(), partial.size(), key, key, nullptr));
+    QVERIFY(!aesEncryptBlocks(partial.data(), partial.size(), key, key, nullptr));
 }
 
 LUMENCACHE_TEST_MAIN(TestCipher)

@@ -11,13 +11,16 @@
 #include "storage/IQBackupThread.h"
 #include "storage/IQBackupWriter.h"
 #include "storage/IQCatalogueConnection.h"
+#include "storage/IQCatalogueSeal.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
+#include "storage/IQProtectedFile.h"
 #include "storage/IQRestoreThread.h"
 #include "storage/IQVaultCheck.h"
 #include "storage/IQVaultJournal.h"
+#include "storage/IQVaultSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,7 +129,8 @@ QStringList libraryState()
     return state;
 }
 
-// The restored library's photos, by name: what export gives for each, and its catalogue fields.
+// The restored library's photos, by name: what export gives for each, and its catalogue fields
+// (opened under the session's key where the vault seals them).
 struct Restored
 {
     QByteArray bytes;
@@ -135,6 +139,8 @@ struct Restored
     QString type;
     QStringList albums;
     QString camera;
+    QString dateTaken;
+    bool thumbnailShown = false;
 };
 
 QMap<QString, Restored> exportLibrary(const QString& folder)
@@ -150,30 +156,83 @@ QMap<QString, Restored> exportLibrary(const QString& folder)
         "SELECT A.id, A.fileDisplayName, A.fileModificationDate, A.fileRating, A.fileSize, "
         "A.fileUTI, A.filePath, A.fileThumbnail, (SELECT group_concat(C.albumName, ',') FROM "
         "encrypted_album_file_entity L JOIN encrypted_album_entity C ON C.id = L.albumId WHERE "
-        "L.fileId = A.id), F.camera FROM encrypted_file_entity A LEFT JOIN photo_facts F ON "
-        "F.photoId = A.id"));
+        "L.fileId = A.id), F.camera, F.dateTaken FROM encrypted_file_entity A LEFT JOIN "
+        "photo_facts F ON F.photoId = A.id"));
     while (query.next()) {
         auto file = std::make_shared<IQEncryptedFile>();
         file->id = query.value(0).toInt();
-        file->fileDisplayName = query.value(1).toString();
-        file->fileSize = query.value(4).toLongLong();
-        file->fileUTI = query.value(5).toString();
         file->filePath = query.value(6).toString();
         file->fileThumbnail = query.value(7).toString();
+        const QString row = IQCatalogueSeal::rowOf(file->filePath);
+        const auto text = [&query, &row](const char* column, int index) {
+            return IQCatalogueSeal::openText(QLatin1String(column), query.value(index), row);
+        };
+        file->fileDisplayName = text("fileDisplayName", 1);
+        file->fileSize =
+            IQCatalogueSeal::openInteger(QStringLiteral("fileSize"), query.value(4), row);
+        file->fileUTI = text("fileUTI", 5);
         files << file;
         Restored& photo = photos[file->fileDisplayName];
-        photo.modified = query.value(2).toLongLong();
+        photo.modified = IQCatalogueSeal::openInteger(QStringLiteral("fileModificationDate"),
+                                                      query.value(2), row);
         photo.rating = query.value(3).toInt();
         photo.type = file->fileUTI;
         photo.albums = query.value(8).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
         photo.albums.sort();
-        photo.camera = query.value(9).toString();
+        photo.camera = text("camera", 9);
+        photo.dateTaken = text("dateTaken", 10);
+        photo.thumbnailShown = !file->thumbnail(0, 0).isNull();
     }
     IQExportThread exporter(files, folder);
     exporter.run();
     for (auto it = photos.begin(); it != photos.end(); ++it)
         it->bytes = fixtures::readFile(QDir(folder).filePath(it.key()));
     return photos;
+}
+
+// The hashes the catalogue stores, in hex, sorted.
+QStringList storedHashes()
+{
+    QStringList hashes;
+    IQCatalogueConnection connection(IQCatalogueConnection::cataloguePath(),
+                                     QStringLiteral("QSQLITE_OPEN_READONLY"));
+    QSqlQuery query(connection.database());
+    if (!connection.open() ||
+        !query.exec(QStringLiteral("SELECT sha256 FROM photo_facts WHERE sha256 IS NOT NULL")))
+        return {QStringLiteral("(unreadable)")};
+    while (query.next())
+        hashes << QString::fromLatin1(query.value(0).toByteArray().toHex());
+    hashes.sort();
+    return hashes;
+}
+
+// The hashes of sources as the session's vault stores them (keyed when protected), sorted.
+QStringList catalogueHashesOf(const QMap<QString, QByteArray>& sources)
+{
+    QStringList hashes;
+    for (const QByteArray& bytes : sources) {
+        hashes << QString::fromLatin1(
+            IQVaultSession::catalogueHash(
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256))
+                .toHex());
+    }
+    hashes.sort();
+    return hashes;
+}
+
+// Which of names (as UTF-8) the files of the staging folder hold.
+QStringList plainInStaging(const QStringList& names)
+{
+    QStringList found;
+    const QDir staging(fixtures::dataDirectory() + QStringLiteral("/staging"));
+    for (const QString& file : staging.entryList(QDir::Files | QDir::Hidden)) {
+        const QByteArray bytes = fixtures::readFile(staging.filePath(file));
+        for (const QString& name : names) {
+            if (bytes.contains(name.toUtf8()))
+                found << file + QStringLiteral(": ") + name;
+        }
+    }
+    return found;
 }
 
 QByteArray changed(QByteArray bytes, qint64 at)
@@ -236,6 +295,99 @@ QByteArray withoutRatings(const QByteArray& catalogue)
     return fixtures::readFile(path);
 }
 
+// Another account's data folder (XDG_DATA_HOME) and vault session for a scope, the sandbox's own
+// given back at its end, a failed check included.
+class OtherAccount
+{
+public:
+    OtherAccount() : ownData(qgetenv("XDG_DATA_HOME")) {}
+    ~OtherAccount()
+    {
+        IQVaultSession::close();
+        qputenv("XDG_DATA_HOME", ownData);
+    }
+    OtherAccount(const OtherAccount&) = delete;
+    OtherAccount& operator=(const OtherAccount&) = delete;
+
+    // Moves to folder, with a new vault key of its own when protectedVault.
+    bool enter(const QString& folder, bool protectedVault)
+    {
+        IQVaultSession::close();
+        if (protectedVault)
+            IQVaultSession::open(IQVaultKey::generate());
+        return qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
+    }
+
+private:
+    QByteArray ownData;
+};
+
+// The sandbox library's photos, favorites, facts and albums, imported into the vault of the
+// current data folder through a connection of its own (IQDatabaseMgr stays with the sandbox's
+// folder), in the session's vault kind, with no stored hashes: a restore works them out.
+bool fillLibrary(const QMap<QString, QByteArray>& sources, const QMap<QString, qint64>& dates,
+                 const QString& folder)
+{
+    IQCatalogueConnection connection(IQCatalogueConnection::cataloguePath());
+    QSqlDatabase& db = connection.database();
+    if (!connection.open() || !IQDatabaseMgr::createTables(db) || !db.transaction())
+        return false;
+    QSqlQuery insert(db);
+    QSqlQuery facts(db);
+    QSqlQuery album(db);
+    QSqlQuery link(db);
+    if (!insert.prepare(IQDatabaseMgr::insertFileStatement()) ||
+        !facts.prepare(IQDatabaseMgr::upsertFactsStatement()) ||
+        !album.prepare(IQDatabaseMgr::insertAlbumStatement()) ||
+        !link.prepare(QStringLiteral(
+            "INSERT INTO encrypted_album_file_entity(albumId, fileId) VALUES(?, ?)")))
+        return false;
+    QList<int> holidays;
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+        const QString path = QDir(folder).filePath(it.key());
+        if (!fixtures::writeFile(path, it.value()))
+            return false;
+        auto photo = IQEncryptedFile::create(path);
+        if (!photo)
+            return false;
+        IQVaultJournal::forget({IQVaultJournal::nameOf(photo->filePath)});
+        photo->fileModificationDate = QDateTime::fromSecsSinceEpoch(dates.value(it.key()));
+        photo->fileRating = it.key() == QLatin1String("red.jpg") || it.key().startsWith("été");
+        photo->facts.sha256.clear();
+        if (it.key() == QLatin1String("blue.png")) {
+            photo->facts.read = true;
+            photo->facts.camera = QStringLiteral("Canon EOS 80D");
+            photo->facts.dateTaken = QDateTime(QDate(2019, 7, 14), QTime(18, 30, 5));
+        }
+        IQDatabaseMgr::bindFile(insert, *photo);
+        if (!insert.exec())
+            return false;
+        const int id = insert.lastInsertId().toInt();
+        IQDatabaseMgr::bindFacts(facts, id, IQCatalogueSeal::rowOf(photo->filePath), photo->facts);
+        if (!facts.exec())
+            return false;
+        if (it.key() == QLatin1String("red.jpg") || it.key() == QLatin1String("large.bin"))
+            holidays << id;
+    }
+    QVariant holidaysId;
+    for (const char* name : {"Holidays", "Empty"}) {
+        album.bindValue(0, QLatin1String(name));
+        album.bindValue(1, 1500000000);
+        album.bindValue(2, QString());
+        if (!album.exec())
+            return false;
+        if (!holidaysId.isValid())
+            holidaysId = album.lastInsertId();
+    }
+    for (const int id : holidays) {
+        link.bindValue(0, holidaysId);
+        link.bindValue(1, id);
+        if (!link.exec())
+            return false;
+    }
+    return db.commit();
+}
+
 // Peak resident memory of the process so far, in MiB.
 double peakMemoryMiB()
 {
@@ -254,6 +406,8 @@ private slots:
     void initTestCase();
     void roundTripIntoAnotherDataFolder();
     void restoreIntoSameLibraryFindsEveryPhoto();
+    void everyVaultKindRoundTrips_data();
+    void everyVaultKindRoundTrips();
     void refusedBackupChangesNothing_data();
     void refusedBackupChangesNothing();
     void craftedHeaderRefusedBeforeDerivation_data();
@@ -272,6 +426,9 @@ private:
     QString backupPath;
     QByteArray backupBytes;
     QStringList backupEntries;
+    // A backup of the same library kept in a protected vault.
+    QString protectedBackupPath;
+    QByteArray protectedBackupBytes;
 };
 
 void TestBackup::initTestCase()
@@ -338,6 +495,28 @@ void TestBackup::initTestCase()
     QVERIFY(QDir(fixtures::dataDirectory() + QStringLiteral("/staging"))
                 .entryList(QDir::Files | QDir::Hidden)
                 .isEmpty());
+
+    // The same library in a protected vault of a data folder of its own, backed up too.
+    QTemporaryDir protectedData;
+    Outcome kept;
+    {
+        OtherAccount account;
+        QVERIFY(account.enter(protectedData.path(), true));
+        QVERIFY(fillLibrary(originals, originalDates, sources));
+        protectedBackupPath = work.filePath(QStringLiteral("protected.lcbackup"));
+        kept = backUp(protectedBackupPath);
+    }
+    QCOMPARE(kept.failures, QStringList());
+    QCOMPARE(kept.count, 4);
+    protectedBackupBytes = fixtures::readFile(protectedBackupPath);
+    QStringList protectedEntries;
+    rewritten(protectedBackupPath, [&protectedEntries](QString& name, QByteArray&) {
+        protectedEntries << name;
+        return true;
+    });
+    QCOMPARE(protectedEntries.mid(0, 3),
+             (QStringList{"manifest.json", "vaultkey", "catalogue.sqlite"}));
+    QCOMPARE(protectedEntries.size(), 3 + 2 * 4);
 }
 
 void TestBackup::roundTripIntoAnotherDataFolder()
@@ -427,6 +606,122 @@ void TestBackup::restoreIntoSameLibraryFindsEveryPhoto()
     QVERIFY(IQVaultJournal::names().isEmpty());
 }
 
+void TestBackup::everyVaultKindRoundTrips_data()
+{
+    QTest::addColumn<bool>("protectedSource");
+    QTest::addColumn<bool>("protectedTarget");
+    QTest::newRow("unprotected into unprotected") << false << false;
+    QTest::newRow("unprotected into protected") << false << true;
+    QTest::newRow("protected into unprotected") << true << false;
+    QTest::newRow("protected into protected, another key") << true << true;
+}
+
+void TestBackup::everyVaultKindRoundTrips()
+{
+    QFETCH(bool, protectedSource);
+    QFETCH(bool, protectedTarget);
+    OtherAccount account;
+    QTemporaryDir sourceData;
+    QTemporaryDir targetData;
+    const QString sources = work.filePath(QStringLiteral("sources"));
+    const QStringList plainNames{QStringLiteral("red.jpg"), QStringLiteral("été à Zürich"),
+                                 QStringLiteral("Canon EOS 80D"), QStringLiteral("2019-07-14")};
+    const auto allOf = [](bool protectedKind) {
+        QStringList wrong;
+        for (const QString& file : fixtures::vaultFiles()) {
+            const QString path = fixtures::dataDirectory() + QStringLiteral("/vault/") + file;
+            if (IQEncryptedFile::isProtectedFile(path) != protectedKind)
+                wrong << file;
+        }
+        return wrong;
+    };
+
+    // The installation backed up, in its vault kind.
+    QVERIFY(account.enter(sourceData.path(), protectedSource));
+    QVERIFY(fillLibrary(originals, originalDates, sources));
+    QCOMPARE(allOf(protectedSource), QStringList());
+    // While the backup runs, the staging folder holds nothing plain of a protected vault (and the
+    // names plain in an unprotected one, which shows that they would be found).
+    QStringList foundInStaging;
+    IQBackupThread::beforePhoto = [&foundInStaging, &plainNames](IQBackupThread*, int index) {
+        if (index == 2)
+            foundInStaging = plainInStaging(plainNames);
+    };
+    const QString backup = work.filePath(QStringLiteral("kinds.lcbackup"));
+    Outcome outcome = backUp(backup);
+    IQBackupThread::beforePhoto = nullptr;
+    QCOMPARE(outcome.failures, QStringList());
+    QCOMPARE(outcome.count, 4);
+    if (protectedSource)
+        QCOMPARE(foundInStaging, QStringList());
+    else
+        QCOMPARE(foundInStaging.size(), plainNames.size());
+
+    // Restored into the same installation: the library's own photos are hashed (in their
+    // format) and every photo of the backup is found among them.
+    const QStringList photosBefore = catalogueRows().filter(QStringLiteral("encrypted_"));
+    outcome = restore(backup);
+    QCOMPARE(outcome.failures, QStringList());
+    QCOMPARE(outcome.count, 0);
+    QCOMPARE(outcome.second, 4);
+    QCOMPARE(catalogueRows().filter(QStringLiteral("encrypted_")), photosBefore);
+    QCOMPARE(storedHashes(), catalogueHashesOf(originals));
+
+    // Restored into a fresh account, with a vault key of its own when protected. The backup's
+    // catalogue is staged encrypted: even a backup of an unprotected vault shows no name there.
+    QVERIFY(account.enter(targetData.path(), protectedTarget));
+    foundInStaging = QStringList{QStringLiteral("(not looked)")};
+    IQRestoreThread::beforePhoto = [&foundInStaging, &plainNames](IQRestoreThread*, int index) {
+        if (index == 2)
+            foundInStaging = plainInStaging(plainNames);
+    };
+    outcome = restore(backup);
+    IQRestoreThread::beforePhoto = nullptr;
+    QCOMPARE(foundInStaging, QStringList());
+    QCOMPARE(outcome.failures, QStringList());
+    QCOMPARE(outcome.count, 4);
+    QCOMPARE(outcome.second, 0);
+    QCOMPARE(allOf(protectedTarget), QStringList());
+    // Sealed rows in a protected vault, plain ones otherwise.
+    const QStringList rows = catalogueRows().filter(QStringLiteral("encrypted_file_entity: "));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.filter(QStringLiteral("red.jpg")).size(), protectedTarget ? 0 : 1);
+    const QString exported = targetData.filePath(QStringLiteral("exported"));
+    QVERIFY(QDir().mkpath(exported));
+    const QMap<QString, Restored> photos = exportLibrary(exported);
+    QCOMPARE(photos.keys(), originals.keys());
+    for (auto it = originals.cbegin(); it != originals.cend(); ++it) {
+        const Restored& photo = photos.value(it.key());
+        QVERIFY2(photo.bytes == it.value(), qPrintable(it.key()));
+        QVERIFY2(photo.thumbnailShown, qPrintable(it.key()));
+        QCOMPARE(photo.modified, originalDates.value(it.key()));
+        QCOMPARE(photo.rating,
+                 int(it.key() == QLatin1String("red.jpg") || it.key().startsWith("é")));
+    }
+    QCOMPARE(photos.value(QStringLiteral("red.jpg")).type, QStringLiteral("jpeg"));
+    QCOMPARE(photos.value(QStringLiteral("red.jpg")).albums, QStringList{"Holidays"});
+    QCOMPARE(photos.value(QStringLiteral("large.bin")).albums, QStringList{"Holidays"});
+    QCOMPARE(photos.value(QStringLiteral("blue.png")).camera, QStringLiteral("Canon EOS 80D"));
+    QCOMPARE(photos.value(QStringLiteral("blue.png")).dateTaken,
+             QStringLiteral("2019-07-14T18:30:05"));
+    QCOMPARE(catalogueRows().filter(QStringLiteral("encrypted_album_entity: ")).size(), 2);
+    QVERIFY(IQVaultJournal::names().isEmpty());
+    // Hashes keyed in a protected vault: its catalogue holds no plain SHA-256 of a photo.
+    QCOMPARE(storedHashes(), catalogueHashesOf(originals));
+    // The start-up check finds every row with its files, of the sizes they should have.
+    const IQVaultCheck::Report report = IQVaultCheck::run();
+    QCOMPARE(report.problems, QStringList());
+    QCOMPARE(report.damagedRows + report.removed + report.recovered, 0);
+
+    // Again: nothing new, nothing changed.
+    const QStringList before = libraryState();
+    outcome = restore(backup);
+    QCOMPARE(outcome.failures, QStringList());
+    QCOMPARE(outcome.count, 0);
+    QCOMPARE(outcome.second, 4);
+    QCOMPARE(libraryState(), before);
+}
+
 void TestBackup::refusedBackupChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -481,6 +776,33 @@ void TestBackup::refusedBackupChangesNothing_data()
             data = withoutRatings(data);
         return true;
     }) << backupPassword << damaged;
+    // A backup of a protected vault: the same outer checks, and the vault's own inside.
+    const QByteArray& kept = protectedBackupBytes;
+    QTest::newRow("protected: wrong password") << kept << QStringLiteral("correct horse")
+                                               << IQRestoreThread::tr("IDS_RESTORE_WRONG_PASSWORD");
+    QTest::newRow("protected: a byte flipped")
+        << changed(kept, kept.size() / 2) << backupPassword << damaged;
+    QTest::newRow("protected: a byte flipped inside a photo file")
+        << rewritten(protectedBackupPath,
+                     [](QString& name, QByteArray& data) {
+                         if (name.startsWith(QLatin1String("vault/TFO/")) && data.size() > 100)
+                             data = changed(data, data.size() / 2);
+                         return true;
+                     })
+        << backupPassword << damaged;
+    QTest::newRow("protected: another vault's key")
+        << rewritten(protectedBackupPath,
+                     [](QString& name, QByteArray& data) {
+                         if (name == IQBackupHeader::vaultKeyEntry())
+                             data = QByteArray(data.size(), '\x5a');
+                         return true;
+                     })
+        << backupPassword << damaged;
+    QTest::newRow("protected: the vault key left out")
+        << rewritten(
+               protectedBackupPath,
+               [](QString& name, QByteArray&) { return name != IQBackupHeader::vaultKeyEntry(); })
+        << backupPassword << damaged;
     QTest::newRow("a manifest of another format") << rewritten(backupPath, [](QString& name,
                                                                               QByteArray& data) {
         if (name == IQBackupHeader::manifestEntry())
