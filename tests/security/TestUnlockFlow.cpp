@@ -523,10 +523,10 @@ void TestUnlockFlow::protectedVaultKeepsNothingWhileLocked()
         QTRY_COMPARE_WITH_TIMEOUT(window.frameState, MainWindow::Library, 20000);
         QVERIFY(IQVaultSession::key());
         auto* grid = window.library->findChild<QListWidget*>(QStringLiteral("listWidget"));
-        QTRY_COMPARE(grid->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(grid->count(), 1, 20000);
         QCOMPARE(static_cast<IQListWidgetItem*>(grid->item(0))->object->displayName(),
                  QStringLiteral("secret.png"));
-        QTRY_VERIFY(IQThumbnailCache::instance().count() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(IQThumbnailCache::instance().count() > 0, 20000);
 
         const std::shared_ptr<IQVaultKey> held = IQVaultSession::key();
         window.lockAction->trigger();

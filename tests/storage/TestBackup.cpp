@@ -177,7 +177,10 @@ QMap<QString, Restored> exportLibrary(const QString& folder)
                                                       query.value(2), row);
         photo.rating = query.value(3).toInt();
         photo.type = file->fileUTI;
-        photo.albums = query.value(8).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        // Album names are sealed in a protected vault; base64 holds no comma.
+        for (const QString& name : query.value(8).toString().split(QLatin1Char(','),
+                                                                   Qt::SkipEmptyParts))
+            photo.albums << IQDatabaseMgr::albumNameOf(name);
         photo.albums.sort();
         photo.camera = text("camera", 9);
         photo.dateTaken = text("dateTaken", 10);
