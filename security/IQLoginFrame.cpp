@@ -5,6 +5,7 @@
 #include "security/IQPasswordManager.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace {
@@ -53,7 +54,7 @@ void IQLoginFrame::updateWait()
     const bool wait = remaining > 0;
     if (wait) {
         const qint64 seconds = (remaining + 999) / 1000;
-        ui->waitLabel->setText(tr("IDS_UNLOCK_WAIT").arg(seconds));
+        ui->waitLabel->setText(tr("IDS_UNLOCK_WAIT").arg(QLocale().toString(seconds)));
         // Again when the number shown drops by one.
         countdown.start(int(remaining - (seconds - 1) * 1000));
     } else {
