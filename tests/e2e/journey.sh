@@ -209,7 +209,8 @@ shot()
     echo "$shots/$1.png"
 }
 
-# stable_shot NAME: screenshots until two in a row are equal (decodes and repaints have settled).
+# stable_shot NAME [PIXELS]: screenshots until two in a row are equal (decodes and repaints have
+# settled), but for PIXELS of them: the text cursor of a focused field blinks.
 stable_shot()
 {
     local previous=$shots/.previous.png current=$shots/$1.png deadline=$(($(date +%s) + 15))
@@ -217,7 +218,7 @@ stable_shot()
     while :; do
         sleep 0.25
         capture "$current"
-        [ "$(differing_pixels "$previous" "$current")" -eq 0 ] && break
+        [ "$(differing_pixels "$previous" "$current")" -le "${2:-0}" ] && break
         [ "$(date +%s)" -ge "$deadline" ] && fail "the screen did not settle for $1"
         cp "$current" "$previous"
     done
@@ -712,10 +713,11 @@ step "7b. Filter as you type"
 unfiltered=$(stable_shot library-unfiltered)
 key ctrl+f
 type_text 'photo_3'
-filtered=$(stable_shot library-filtered)
+# The search field keeps the focus, and its cursor (some 20 pixels) blinks.
+filtered=$(stable_shot library-filtered 40)
 [ "$(differing_pixels "$unfiltered" "$filtered")" -gt 20000 ] || fail "typing a name did not narrow the grid"
 key Escape
-cleared=$(stable_shot library-filter-cleared)
+cleared=$(stable_shot library-filter-cleared 40)
 # The other photos come back (the search field keeps the focus, and the selection is gone).
 [ "$(differing_pixels "$filtered" "$cleared")" -gt 20000 ] || fail "Escape did not clear the filter"
 note "Ctrl+F and a name narrow the grid to that photo; Escape shows every photo again"
