@@ -49,8 +49,8 @@ public:
     static QString fileBaseName() { return QStringLiteral("IQSettings.ini"); }
     // Where the preferences live: fileBaseName() in the user's configuration folder.
     static QString defaultFilePath();
-    // How the library orders its views: a key (0 name, 1 date added, 2 file date, 3 size) and
-    // whether from the largest down.
+    // How the library orders its views: a key (0 name, 1 date added, 2 file date, 3 size, 4 date
+    // taken) and whether from the largest down.
     int librarySortKey() const;
     bool librarySortDescending() const;
     void setLibrarySort(int key, bool descending);

@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -159,7 +160,8 @@ void MainWindow::buildMenus()
     intervalMenu = viewMenu->addMenu(tr("IDS_MENU_SLIDESHOW_INTERVAL"));
     auto* intervals = new QActionGroup(intervalMenu);
     for (int seconds : IQAppSettings::slideshowIntervals) {
-        QAction* choice = intervalMenu->addAction(tr("IDS_SLIDESHOW_SECONDS").arg(seconds));
+        QAction* choice =
+            intervalMenu->addAction(tr("IDS_SLIDESHOW_SECONDS").arg(QLocale().toString(seconds)));
         choice->setCheckable(true);
         choice->setChecked(seconds == gAppSettings->slideshowInterval());
         intervals->addAction(choice);

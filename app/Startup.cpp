@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTextCodec>
@@ -150,19 +151,20 @@ void showVaultCheckReport(QWidget* parent, const IQVaultCheck::Report& report)
         QMessageBox::warning(parent, title,
                              IQVaultCheck::tr("IDS_CATALOGUE_RECOVERED")
                                  .arg(QFileInfo(report.damagedCopy).fileName())
-                                 .arg(report.recovered)
+                                 .arg(QLocale().toString(report.recovered))
                                  .arg(album));
     } else if (report.recovered > 0) {
-        QMessageBox::information(
-            parent, title,
-            IQVaultCheck::tr("IDS_PHOTOS_RECOVERED").arg(report.recovered).arg(album));
+        QMessageBox::information(parent, title,
+                                 IQVaultCheck::tr("IDS_PHOTOS_RECOVERED")
+                                     .arg(QLocale().toString(report.recovered))
+                                     .arg(album));
     }
     if (!report.problems.isEmpty()) {
         constexpr int listed = 10;
         QStringList lines = report.problems.mid(0, listed);
         if (report.problems.size() > listed)
-            lines.append(
-                IQVaultCheck::tr("IDS_CHECK_AND_MORE").arg(report.problems.size() - listed));
+            lines.append(IQVaultCheck::tr("IDS_CHECK_AND_MORE")
+                             .arg(QLocale().toString(report.problems.size() - listed)));
         QMessageBox::warning(parent, title,
                              IQVaultCheck::tr("IDS_CHECK_PROBLEMS") + QStringLiteral("\n\n") +
                                  lines.join(QLatin1Char('\n')));

@@ -4,6 +4,7 @@
 #include "security/IQPasswordManager.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 
 IQBackupPasswordDialog::IQBackupPasswordDialog(Mode mode, QWidget* parent)
@@ -49,7 +50,7 @@ void IQBackupPasswordDialog::on_okButn_clicked()
     else if (IQPasswordManager::isOnlyBlanks(password))
         warn(tr("IDS_BACKUP_PASSWORD_BLANK"));
     else if (password.length() < minimumLength)
-        warn(tr("IDS_BACKUP_PASSWORD_SHORT").arg(minimumLength));
+        warn(tr("IDS_BACKUP_PASSWORD_SHORT").arg(QLocale().toString(minimumLength)));
     else if (password != repeated)
         warn(tr("IDS_BACKUP_PASSWORD_MISMATCH"));
     else

@@ -27,6 +27,10 @@ IQFolderImportDialog::IQFolderImportDialog(const QStringList& folders, bool albu
     ui->importButn->setText(tr("IDS_IMPORT_BUTTON"));
     ui->cancelButn->setText(tr("IDS_CANCEL"));
     adjustSize();
+    // The wrapped texts were measured at widths of their own choosing, narrower than the dialog
+    // for Chinese and Japanese (which wrap between any two characters): measured again at the
+    // dialog's width, they leave no empty band above the buttons.
+    resize(width(), heightForWidth(width()));
 }
 
 IQFolderImportDialog::~IQFolderImportDialog() = default;

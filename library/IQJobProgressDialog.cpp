@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLocale>
 
 IQJobProgressDialog::IQJobProgressDialog(const QString& label, const QStringList& names,
                                          QWidget* parent)
@@ -46,9 +47,10 @@ void IQJobProgressDialog::showProgress(int done, const QString& name)
     // A range of 0 to 0 makes the bar show that the job works without saying how far it is.
     ui->progressBar->setRange(0, total);
     ui->progressBar->setValue(doneFiles);
-    ui->countLabel->setText(
-        total > 0 ? tr("IDS_PROGRESS_COUNT").arg(qMin(doneFiles + 1, total)).arg(total)
-                  : QString());
+    ui->countLabel->setText(total > 0 ? tr("IDS_PROGRESS_COUNT")
+                                            .arg(QLocale().toString(qMin(doneFiles + 1, total)),
+                                                 QLocale().toString(total))
+                                      : QString());
     const QMargins margins = layout()->contentsMargins();
     const int room = dialogWidth - margins.left() - margins.right();
     ui->nameLabel->setText(

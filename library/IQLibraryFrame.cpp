@@ -124,6 +124,12 @@ IQEncryptedFileList withoutTrashed(IQEncryptedFileList photos)
     return photos;
 }
 
+// A count in the locale's digits (Arabic writes its own), as every number the frame shows.
+QString number(qint64 value)
+{
+    return QLocale().toString(value);
+}
+
 // Menus treat "&" as a mnemonic marker; album names show it literally.
 QString menuText(QString text)
 {
@@ -786,8 +792,9 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
     const QLocale locale;
     const QString shown = locale.toString(count);
     const QString total = locale.toString(int(viewItems.size()));
+    // Numbers in the locale's digits, as the tree's counts beside them.
     const QString photoCount =
-        filtered ? tr("IDS_PHOTO_NUM_FILTERED").arg(shown, total) : tr("IDS_PHOTO_NUM").arg(count);
+        filtered ? tr("IDS_PHOTO_NUM_FILTERED").arg(shown, total) : tr("IDS_PHOTO_NUM").arg(shown);
     const int type = currentType();
     switch (type) {
     case PhotosEntry:
@@ -811,7 +818,7 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
         ui->favButn->hide();
         ui->exportButn->hide();
         ui->infoLabel->setText(filtered ? tr("IDS_ALBUM_NUM_FILTERED").arg(shown, total)
-                                        : tr("IDS_ALBUM_NUM").arg(count));
+                                        : tr("IDS_ALBUM_NUM").arg(shown));
         break;
     default:
         break;
@@ -832,8 +839,8 @@ void IQLibraryFrame::on_listWidget_itemSelectionChanged()
         emptyText = tr("IDS_EMPTY_LIBRARY_HINT");
     } else if (viewItems.isEmpty() && type == TrashEntry) {
         const int days = gAppSettings->trashRetentionDays();
-        emptyText =
-            days > 0 ? tr("IDS_EMPTY_TRASH_HINT").arg(days) : tr("IDS_EMPTY_TRASH_HINT_KEPT");
+        emptyText = days > 0 ? tr("IDS_EMPTY_TRASH_HINT").arg(number(days))
+                             : tr("IDS_EMPTY_TRASH_HINT_KEPT");
     }
     ui->listWidget->setEmptyText(emptyText);
     const bool enabled = count >= 1 && ui->listWidget->selectionModel()->hasSelection();
@@ -1033,7 +1040,7 @@ QString IQLibraryFrame::filesLeftText(const IQEncryptedFileList& photos)
     QList<QPair<QString, QString>> failures;
     for (const auto& photo : photos)
         failures.append({photo->fileDisplayName, tr("IDS_VAULT_FILES_LEFT")});
-    return failureReport(tr("IDS_DELETE_FILES_LEFT_MESSAGE").arg(photos.size()), failures);
+    return failureReport(tr("IDS_DELETE_FILES_LEFT_MESSAGE").arg(number(photos.size())), failures);
 }
 
 // ---- Trash --------------------------------------------------------------------------------
@@ -1396,7 +1403,7 @@ void IQLibraryFrame::onBackupFinished(int photos, int leftOut)
         QString text =
             tr("IDS_BACKUP_DONE").arg(QLocale().toString(photos), QDir::toNativeSeparators(target));
         if (leftOut > 0)
-            text += QStringLiteral("\n\n") + tr("IDS_BACKUP_LEFT_OUT").arg(leftOut);
+            text += QStringLiteral("\n\n") + tr("IDS_BACKUP_LEFT_OUT").arg(number(leftOut));
         report(QMessageBox::Information, text, QFileInfo(target).path());
     }
 }
@@ -1666,11 +1673,12 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     // only then.
     endJob();
     if (!catalogued) {
-        QString text = tr("IDS_IMPORT_NOT_CATALOGUED").arg(files.size()) + QStringLiteral("\n\n") +
-                       catalogue->lastErrorText();
+        QString text = tr("IDS_IMPORT_NOT_CATALOGUED").arg(number(files.size())) +
+                       QStringLiteral("\n\n") + catalogue->lastErrorText();
         if (!failures.isEmpty()) {
             text += QStringLiteral("\n\n") +
-                    failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
+                    failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(number(failures.size())),
+                                  failures);
         }
         reloadFromCatalogue();
         report(QMessageBox::Warning, text);
@@ -1691,26 +1699,29 @@ void IQLibraryFrame::onImportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     const bool nothingNew = files.isEmpty() && leftOut == 0;
     if (nothingNew && !duplicates.isEmpty()) {
         // Not "0 photos imported": every photo is there already.
-        parts << failureReport(tr("IDS_IMPORT_NOTHING_NEW").arg(duplicates.size()), duplicates);
+        parts << failureReport(tr("IDS_IMPORT_NOTHING_NEW").arg(number(duplicates.size())),
+                               duplicates);
     } else {
         if (!nothingNew || failures.isEmpty()) {
-            QString notification = tr("IDS_FINISH_NOTIFICATION").arg(files.size());
+            QString notification = tr("IDS_FINISH_NOTIFICATION").arg(number(files.size()));
             if (leftOut > 0)
-                notification += QStringLiteral("\n\n") + tr("IDS_IMPORT_CANCELLED").arg(leftOut);
+                notification +=
+                    QStringLiteral("\n\n") + tr("IDS_IMPORT_CANCELLED").arg(number(leftOut));
             else if (leftOut < 0)
                 notification += QStringLiteral("\n\n") + tr("IDS_IMPORT_STOPPED");
             parts << notification;
         }
         if (!duplicates.isEmpty()) {
-            parts << failureReport(tr("IDS_IMPORT_DUPLICATES_MESSAGE").arg(duplicates.size()),
-                                   duplicates);
+            parts << failureReport(
+                tr("IDS_IMPORT_DUPLICATES_MESSAGE").arg(number(duplicates.size())), duplicates);
         }
         // A folder's files that are no pictures are only counted.
         if (notPictures > 0)
-            parts << tr("IDS_IMPORT_NOT_PICTURES").arg(notPictures);
+            parts << tr("IDS_IMPORT_NOT_PICTURES").arg(number(notPictures));
     }
     if (!failures.isEmpty())
-        parts << failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(failures.size()), failures);
+        parts << failureReport(tr("IDS_IMPORT_FAILED_MESSAGE").arg(number(failures.size())),
+                               failures);
     if (!checkError.isEmpty())
         parts << tr("IDS_IMPORT_DUPLICATE_CHECK_FAILED").arg(checkError);
     report(failures.isEmpty() && checkError.isEmpty() ? QMessageBox::Information
@@ -1790,11 +1801,12 @@ void IQLibraryFrame::onExportFinished(QList<std::shared_ptr<IQEncryptedFile>> fi
     }
     QString text;
     if (leftOut > 0)
-        text = tr("IDS_EXPORT_CANCELLED").arg(files.size()).arg(leftOut);
+        text = tr("IDS_EXPORT_CANCELLED").arg(number(files.size()), number(leftOut));
     if (!failures.isEmpty()) {
         if (!text.isEmpty())
             text += QStringLiteral("\n\n");
-        text += failureReport(tr("IDS_EXPORT_FAILED_MESSAGE").arg(failures.size()), failures);
+        text +=
+            failureReport(tr("IDS_EXPORT_FAILED_MESSAGE").arg(number(failures.size())), failures);
     }
     if (!text.isEmpty())
         report(failures.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, text);
@@ -1810,7 +1822,7 @@ QString IQLibraryFrame::failureReport(const QString& header,
                   tr("IDS_FAILED_ITEM").arg(failures.at(i).first, failures.at(i).second);
     }
     if (failures.size() > listed)
-        report += QLatin1Char('\n') + tr("IDS_AND_MORE").arg(failures.size() - listed);
+        report += QLatin1Char('\n') + tr("IDS_AND_MORE").arg(number(failures.size() - listed));
     return report;
 }
 
@@ -1845,9 +1857,11 @@ QLabel* IQLibraryFrame::addCountLabel(QWidget* row, int index)
     countLabel->setObjectName(countLabelName);
     countLabel->setTextFormat(Qt::PlainText);
     countLabel->setEnabled(false);
-    countLabel->setContentsMargins(6, 0, 0, 0);
-    if (auto* layout = qobject_cast<QHBoxLayout*>(row->layout()))
-        layout->insertWidget(index, countLabel);
+    if (auto* layout = qobject_cast<QHBoxLayout*>(row->layout())) {
+        // The gap is the layout's, which mirrors right to left (a label's margins do not).
+        layout->insertSpacing(index, 6);
+        layout->insertWidget(index + 1, countLabel);
+    }
     return countLabel;
 }
 

@@ -1,5 +1,6 @@
 #include "library/IQVaultCheckReport.h"
 
+#include "app/IQTextDirection.h"
 #include "storage/IQEncryptedFile.h"
 
 #include <QLocale>
@@ -52,6 +53,13 @@ QStringList problemLines(const Findings& findings)
     return lines;
 }
 
+// Sentences follow each other after a space, but after the full stop of Chinese and Japanese,
+// which needs none.
+QString sentenceGap(const QString& before)
+{
+    return before.endsWith(QChar(0x3002)) ? QString() : QStringLiteral(" ");
+}
+
 } // namespace
 
 QString IQVaultCheckReport::summary(const Findings& findings)
@@ -79,7 +87,7 @@ QString IQVaultCheckReport::summary(const Findings& findings)
         tr("IDS_CHECK_COUNTS")
             .arg(locale.toString(findings.rowsChecked), locale.toString(findings.filesChecked));
     if (findings.hashesChecked > 0)
-        checked += QLatin1Char(' ') +
+        checked += sentenceGap(checked) +
                    tr("IDS_CHECK_HASH_COUNTS").arg(locale.toString(findings.hashesChecked));
     parts << checked;
     if (findings.cancelled) {
@@ -97,14 +105,19 @@ QString IQVaultCheckReport::details(const Findings& findings)
 {
     const QLocale locale;
     QStringList sections;
+    // The line as the summary gives it (several languages end it with the count, after a colon
+    // of their own), then the names indented under it, on its side of the box also when they are
+    // Latin names in a right-to-left interface.
     const auto section = [&](const QString& line, const QStringList& names) {
-        QStringList lines{line + QLatin1Char(':')};
+        QStringList lines{line};
+        const auto indented = [](const QString& text) {
+            return IQTextDirection::followInterface(QStringLiteral("    ") + text);
+        };
         for (int i = 0; i < qMin(names.size(), int(maxListedNames)); ++i)
-            lines << QStringLiteral("    ") + names.at(i);
+            lines << indented(names.at(i));
         if (names.size() > maxListedNames)
-            lines
-                << QStringLiteral("    ") +
-                       tr("IDS_CHECK_AND_MORE").arg(locale.toString(names.size() - maxListedNames));
+            lines << indented(
+                tr("IDS_CHECK_AND_MORE").arg(locale.toString(names.size() - maxListedNames)));
         sections << lines.join(QLatin1Char('\n'));
     };
     for (const Kind& kind : rowKinds) {

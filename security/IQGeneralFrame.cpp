@@ -4,6 +4,7 @@
 #include "app/IQAppSettings.h"
 
 #include <QComboBox>
+#include <QLocale>
 
 IQGeneralFrame::IQGeneralFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQGeneralFrame)
 {
@@ -14,7 +15,8 @@ IQGeneralFrame::IQGeneralFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQG
 
     storedDays = gAppSettings->trashRetentionDays();
     for (int days : IQAppSettings::trashRetentionChoices) {
-        ui->trashCombo->addItem(days > 0 ? tr("IDS_TRASH_DAYS").arg(days) : tr("IDS_TRASH_NEVER"),
+        ui->trashCombo->addItem(days > 0 ? tr("IDS_TRASH_DAYS").arg(QLocale().toString(days))
+                                         : tr("IDS_TRASH_NEVER"),
                                 days);
     }
     ui->trashCombo->setCurrentIndex(ui->trashCombo->findData(storedDays));

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QThread>
 
@@ -60,7 +61,7 @@ void IQLoginFrame::updateWait()
     const bool wait = remaining > 0;
     if (wait) {
         const qint64 seconds = (remaining + 999) / 1000;
-        ui->waitLabel->setText(tr("IDS_UNLOCK_WAIT").arg(seconds));
+        ui->waitLabel->setText(tr("IDS_UNLOCK_WAIT").arg(QLocale().toString(seconds)));
         // Again when the number shown drops by one.
         countdown.start(int(remaining - (seconds - 1) * 1000));
     } else {

@@ -5,6 +5,7 @@
 #include "security/IQSecurityManager.h"
 
 #include <QButtonGroup>
+#include <QLocale>
 
 namespace {
 constexpr int standardLevel = 0;
@@ -21,9 +22,10 @@ IQSecurityFrame::IQSecurityFrame(QWidget* parent)
     ui->lockMinChck->setText(tr("IDS_LOCK_MINIMIZED"));
     ui->autoLockLabel->setText(tr("IDS_AUTO_LOCK"));
     for (int minutes : IQAppSettings::autoLockChoices) {
-        ui->autoLockCombo->addItem(minutes == 0 ? tr("IDS_AUTO_LOCK_OFF")
-                                                : tr("IDS_AUTO_LOCK_MINUTES").arg(minutes),
-                                   minutes);
+        ui->autoLockCombo->addItem(
+            minutes == 0 ? tr("IDS_AUTO_LOCK_OFF")
+                         : tr("IDS_AUTO_LOCK_MINUTES").arg(QLocale().toString(minutes)),
+            minutes);
     }
 
     group->addButton(ui->lowLevelRadio, standardLevel);

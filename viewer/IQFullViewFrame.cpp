@@ -3,6 +3,7 @@
 
 #include "app/IQAppSettings.h"
 #include "app/IQFileDialogs.h"
+#include "app/IQTextDirection.h"
 #include "library/IQListWidgetItem.h"
 #include "security/IQPasswordPrompt.h"
 #include "storage/IQBaseImageItem.h"
@@ -236,10 +237,13 @@ void IQFullViewFrame::on_item_read_finished(QImage image, QSize fullSize, bool f
     }
     setImage(image, fullSize);
     ui->messageLabel->setVisible(image.isNull());
+    // Beginning with a number, the line is told the interface's direction (else Arabic would
+    // read "pixels" first).
     ui->sizeLabel->setText(
-        image.isNull()
-            ? QString()
-            : QString::asprintf("%d x %d ", fullSize.width(), fullSize.height()) + tr("IDS_PIX"));
+        image.isNull() ? QString()
+                       : IQTextDirection::followInterface(
+                             QString::asprintf("%d x %d ", fullSize.width(), fullSize.height()) +
+                             tr("IDS_PIX")));
     updateZoomActions();
     infoPanel->setDimensions(image.isNull() ? QSize() : fullSize);
     // Once the photo has been painted: a decode started now would take a core from the paint.

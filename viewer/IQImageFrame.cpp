@@ -271,7 +271,9 @@ void IQImageFrame::updateZoomLabel()
 {
     if (!zoomLabel)
         return;
-    zoomLabel->setText(hasPhoto() ? QLocale().toString(qRound(scale * 100)) + QLatin1Char('%')
+    // The locale's digits and percent sign (Arabic has its own).
+    const QLocale locale;
+    zoomLabel->setText(hasPhoto() ? locale.toString(qRound(scale * 100)) + locale.percent()
                                   : QString());
 }
 

@@ -1,6 +1,7 @@
 #include "viewer/IQPhotoInfoPanel.h"
 #include "ui_IQPhotoInfoPanel.h"
 
+#include "app/IQTextDirection.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
@@ -57,10 +58,22 @@ void IQPhotoInfoPanel::showDimensions()
     // Until the photo is decoded (or when it cannot be), its header's size as read with its facts.
     if (!size.isValid() && file && file->facts.width > 0 && file->facts.height > 0)
         size = QSize(file->facts.width, file->facts.height);
-    ui->dimensionsValue->setText(
-        size.isValid()
-            ? QStringLiteral("%1 x %2 ").arg(size.width()).arg(size.height()) + tr("IDS_PIX")
-            : QString());
+    // In the locale's digits, without separators of thousands.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    setValue(ui->dimensionsValue, size.isValid() ? QStringLiteral("%1 x %2 ")
+                                                           .arg(locale.toString(size.width()),
+                                                                locale.toString(size.height())) +
+                                                       tr("IDS_PIX")
+                                                 : QString());
+}
+
+void IQPhotoInfoPanel::setValue(QLabel* label, const QString& text)
+{
+    // Values begin with names and numbers more often than with words of the interface's
+    // language: they follow its direction rather than their first letter's, so that right to
+    // left they all stand against their captions and read in the interface's order.
+    label->setText(IQTextDirection::followInterface(text));
 }
 
 void IQPhotoInfoPanel::showEvent(QShowEvent* event)
@@ -71,25 +84,28 @@ void IQPhotoInfoPanel::showEvent(QShowEvent* event)
 
 void IQPhotoInfoPanel::fill()
 {
-    ui->nameValue->setText(photo ? photo->displayName() : QString());
+    setValue(ui->nameValue, photo ? photo->displayName() : QString());
     auto* file = dynamic_cast<IQEncryptedFile*>(photo.get());
     const QLocale locale;
-    ui->dateTakenValue->setText(
-        !file ? QString()
-              : (file->facts.dateTaken.isValid()
-                     ? locale.toString(file->facts.dateTaken, QLocale::ShortFormat)
-                     : unknown));
-    ui->cameraValue->setText(!file ? QString()
-                                   : (file->facts.camera.isEmpty() ? unknown : file->facts.camera));
-    ui->sizeValue->setText(file ? tr("IDS_INFO_BYTES").arg(locale.toString(file->fileSize))
+    setValue(ui->dateTakenValue,
+             !file ? QString()
+                   : (file->facts.dateTaken.isValid()
+                          ? locale.toString(file->facts.dateTaken, QLocale::ShortFormat)
+                          : unknown));
+    setValue(ui->cameraValue,
+             !file ? QString() : (file->facts.camera.isEmpty() ? unknown : file->facts.camera));
+    setValue(ui->sizeValue,
+             file ? tr("IDS_INFO_BYTES").arg(locale.toString(file->fileSize)) : QString());
+    setValue(ui->dateValue, file && file->fileModificationDate.isValid()
+                                ? locale.toString(file->fileModificationDate, QLocale::ShortFormat)
                                 : QString());
-    ui->dateValue->setText(file && file->fileModificationDate.isValid()
-                               ? locale.toString(file->fileModificationDate, QLocale::ShortFormat)
-                               : QString());
     QStringList albums;
     if (file && file->id > 0) {
         for (const auto& album : IQDatabaseMgr::instance()->albumsOfFile(file->id))
             albums << album->displayName();
     }
-    ui->albumsValue->setText(albums.isEmpty() ? QString() : albums.join(QLatin1Char('\n')));
+    // Each album a line of its own, each line with its direction.
+    for (QString& album : albums)
+        album = IQTextDirection::followInterface(album);
+    ui->albumsValue->setText(albums.join(QLatin1Char('\n')));
 }

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class IQPhotoInfoPanel;
 }
@@ -16,7 +18,9 @@ class IQPhotoInfoPanel;
 // in bytes, the file's date and the albums that hold it. Only photos of the vault have these;
 // for other entries those rows stay empty, and a fact a vault photo does not have shows a dash.
 // The albums are looked up in the catalogue, read only, when a photo is shown while the panel
-// is visible or when the panel is shown.
+// is visible or when the panel is shown. Its width is fixed (in the form): the photo beside it
+// keeps its place from photo to photo, and a pixel size stays on one line beside the longest
+// caption also in Japanese.
 class IQPhotoInfoPanel : public QFrame
 {
     Q_OBJECT
@@ -37,6 +41,7 @@ protected:
 private:
     void fill();
     void showDimensions();
+    static void setValue(QLabel* label, const QString& text);
 
     Ui::IQPhotoInfoPanel* ui;
     std::shared_ptr<IQBaseImageItem> photo;

@@ -12,7 +12,7 @@
 # program's output in app.log, and on failure failure-*.png plus the name of the step that failed.
 # The photos are derived once from Debian's lomiri-wallpapers-16.04 and cached in ./e2e-photos.
 # Set E2E_KEEP=1 to keep the temporary home after a successful run, E2E_DOCS_DIR=<folder> to copy
-# the five main screens there (docs/screenshots holds the ones the README shows).
+# the main screens there (docs/screenshots holds the ones the README shows).
 #
 # Needs: Xvfb, xdotool, ImageMagick, exiftool, sqlite3, lomiri-wallpapers-16.04 (all installed by
 # scripts/install-deps). Exits 77 (skipped) when Xvfb or xdotool is missing.
@@ -209,7 +209,8 @@ shot()
     echo "$shots/$1.png"
 }
 
-# stable_shot NAME: screenshots until two in a row are equal (decodes and repaints have settled).
+# stable_shot NAME [PIXELS]: screenshots until two in a row are equal (decodes and repaints have
+# settled), but for PIXELS of them: the text cursor of a focused field blinks.
 stable_shot()
 {
     local previous=$shots/.previous.png current=$shots/$1.png deadline=$(($(date +%s) + 15))
@@ -217,7 +218,7 @@ stable_shot()
     while :; do
         sleep 0.25
         capture "$current"
-        [ "$(differing_pixels "$previous" "$current")" -eq 0 ] && break
+        [ "$(differing_pixels "$previous" "$current")" -le "${2:-0}" ] && break
         [ "$(date +%s)" -ge "$deadline" ] && fail "the screen did not settle for $1"
         cp "$current" "$previous"
     done
@@ -292,6 +293,43 @@ grid_shows_photos()
     awk -v s="$spread" 'BEGIN { exit !(s > 0.08) }'
 }
 
+# cell_prints FILE: the middle of the first eight cells' thumbnails, each scaled down to 4 x 4
+# pixels, as lines "CELL R G B" (one convert for all of them).
+cell_prints()
+{
+    local crops=() i
+    for i in 0 1 2 3 4 5 6 7; do
+        crops+=('(' -clone 0 -crop "100x70+$(($(cell_x "$i") - 50))+$(($(cell_y "$i") - 35))" +repage
+            -scale '4x4!' ')')
+    done
+    convert "$1" "${crops[@]}" -delete 0 -append -depth 8 txt:- |
+        sed -n 's/^[0-9]*,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3 \4/p' |
+        awk '{ print int($1 / 4), $2, $3, $4 }'
+}
+
+# grid_order FILE REFERENCE: the names of the photos FILE's first eight cells show, each named
+# after the cell of REFERENCE (which shows photo_1.jpg ... photo_8.jpg in this order) that looks
+# most like it; a selected cell's frame does not change which one that is.
+grid_order()
+{
+    awk 'NR == FNR { reference[$1] = reference[$1] " " $2 " " $3 " " $4; next }
+        { shown[$1] = shown[$1] " " $2 " " $3 " " $4 }
+        END {
+            for (cell = 0; cell < 8; cell++) {
+                n = split(shown[cell], a)
+                best = -1
+                for (candidate = 0; candidate < 8; candidate++) {
+                    split(reference[candidate], b)
+                    distance = 0
+                    for (k = 1; k <= n; k++) distance += (a[k] - b[k]) ^ 2
+                    if (best < 0 || distance < nearest) { best = candidate; nearest = distance }
+                }
+                printf "%sphoto_%d.jpg", cell ? " " : "", best + 1
+            }
+            print ""
+        }' <(cell_prints "$2") <(cell_prints "$1")
+}
+
 # painted WINDOW: the window shows more than black (a window is black until it paints itself).
 painted()
 {
@@ -343,6 +381,8 @@ cell_x() { echo $((305 + 120 * ($1 % grid_columns))); }
 cell_y() { echo $((126 + 140 * ($1 / grid_columns))); }
 click_cell() { click_main "$(cell_x "$1")" "$(cell_y "$1")" "${2:-1}"; }
 favorites_button_x=$((window_width - 208))
+# The Sort button, left of the favorites button, as wide as its English text.
+sort_button_x=$((window_width - 259))
 export_button_x=$((window_width - 126))
 toolbar_y=45
 
@@ -673,10 +713,11 @@ step "7b. Filter as you type"
 unfiltered=$(stable_shot library-unfiltered)
 key ctrl+f
 type_text 'photo_3'
-filtered=$(stable_shot library-filtered)
+# The search field keeps the focus, and its cursor (some 20 pixels) blinks.
+filtered=$(stable_shot library-filtered 40)
 [ "$(differing_pixels "$unfiltered" "$filtered")" -gt 20000 ] || fail "typing a name did not narrow the grid"
 key Escape
-cleared=$(stable_shot library-filter-cleared)
+cleared=$(stable_shot library-filter-cleared 40)
 # The other photos come back (the search field keeps the focus, and the selection is gone).
 [ "$(differing_pixels "$filtered" "$cleared")" -gt 20000 ] || fail "Escape did not clear the filter"
 note "Ctrl+F and a name narrow the grid to that photo; Escape shows every photo again"
@@ -721,6 +762,28 @@ restored_shot=$(stable_shot photos-restored)
 awk -v b="$(region_spread "$restored_shot" "$(($(cell_x 7) - 55))" "$(($(cell_y 7) - 55))" 110 110)" 'BEGIN { exit !(b > 0.05) }' ||
     fail "the Photos view does not show the restored photo (see $restored_shot)"
 note "Delete moved photo_8.jpg to the Trash without a question; Restore brought it back, album included"
+
+step "9b. Sort by size through the toolbar's menu"
+# The photos' own sizes, smallest first; equal sizes would keep the order of names.
+by_size=$(sql "SELECT group_concat(fileDisplayName, ' ') FROM (SELECT fileDisplayName FROM encrypted_file_entity ORDER BY fileSize, fileDisplayName, id)")
+by_name='photo_1.jpg photo_2.jpg photo_3.jpg photo_4.jpg photo_5.jpg photo_6.jpg photo_7.jpg photo_8.jpg'
+[ "$by_size" != "$by_name" ] || fail "the photos' sizes follow their names: sorting by size would show nothing"
+[ "$(grid_order "$restored_shot" "$restored_shot")" = "$by_name" ] ||
+    fail "the cells of the photos in name order are not told apart (see $restored_shot)"
+click_main "$sort_button_x" "$toolbar_y"
+menu=$(wait_box 5) || fail "the Sort button did not open its menu"
+# By Name, By Date Taken, By Date Added, By File Date, By Size; Ascending, Descending.
+key Down Down Down Down Down
+wait_until 5 painted "$menu" || fail "the sort menu stays unpainted"
+shot library-sort-menu >/dev/null
+key Return
+wait_until 5 window_gone "$menu" || fail "the sort menu stayed open"
+sorted_shot=$(stable_shot library-sorted)
+shown=$(grid_order "$sorted_shot" "$restored_shot")
+[ "$shown" = "$by_size" ] || fail "the grid shows $shown, not by size: $by_size (see $sorted_shot)"
+wait_until 5 grep -q '^sortKey=3$' "$home/.config/LumenCache/IQSettings.ini" ||
+    fail "the sort by size was not written to the preferences"
+note "Sort > Size orders the grid $by_size, and is kept in the preferences"
 
 step "10. Lock and unlock"
 focus "$main"
@@ -793,7 +856,10 @@ key Return
 wait_until 10 is_frame library || fail "the new password did not unlock"
 wait_until 10 grid_shows_photos || fail "the library shows no thumbnails after the restart"
 count_is 'SELECT count(*) FROM encrypted_file_entity' 8 || fail "photos were lost across the restart"
-note "old password refused with a warning, new one accepted, 8 photos"
+restarted_shot=$(stable_shot library-restarted)
+shown=$(grid_order "$restarted_shot" "$restored_shot")
+[ "$shown" = "$by_size" ] || fail "the restart forgot the sort by size: $shown (see $restarted_shot)"
+note "old password refused with a warning, new one accepted, 8 photos, still sorted by size"
 
 step "13. A second start hands over to the running copy"
 run_app >"$run/second-start.log" 2>&1 &
@@ -885,11 +951,11 @@ count_is "SELECT count(*) FROM encrypted_file_entity" 9 || fail "the removal too
 note "a warning report; No kept the entry, Yes removed it and only it"
 
 printf '\nPASSED: the whole journey in %s s; screenshots in %s\n' "$(elapsed)" "$shots"
-# E2E_DOCS_DIR=docs/screenshots refreshes the README's pictures of the five main screens; a large
+# E2E_DOCS_DIR=docs/screenshots refreshes the README's pictures of the main screens; a large
 # one is cut to 256 colours.
 if [ -n "${E2E_DOCS_DIR:-}" ]; then
     mkdir -p "$E2E_DOCS_DIR"
-    for name in welcome library library-filtered viewer viewer-info viewer-full-screen settings unlock; do
+    for name in welcome library library-filtered library-sort-menu trash viewer viewer-info viewer-full-screen settings unlock; do
         if [ "$(stat -c %s "$shots/$name.png")" -gt 300000 ]; then
             convert "$shots/$name.png" -dither FloydSteinberg -colors 256 "PNG8:$E2E_DOCS_DIR/$name.png"
         else

@@ -4,6 +4,7 @@
 #include "LibraryFrameKit.h"
 
 #include "library/IQLibraryFrame.h"
+#include "library/IQVaultCheckReport.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQVaultCheck.h"
@@ -11,7 +12,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +71,8 @@ private slots:
     void healthyVaultSaysSo();
     void faultsAreReportedAndRepairedOnlyWithConsent_data();
     void faultsAreReportedAndRepairedOnlyWithConsent();
+    void reportReadsInEveryLanguage_data();
+    void reportReadsInEveryLanguage();
 
 private:
     std::shared_ptr<IQEncryptedFile> addPhoto(const QString& name, const QColor& color)
@@ -212,6 +217,71 @@ void TestCheckVault::faultsAreReportedAndRepairedOnlyWithConsent()
     QTRY_VERIFY_WITH_TIMEOUT(script.finished(), slow);
     QCOMPARE(box.icon, QMessageBox::Information);
     QVERIFY(script.texts.first().startsWith(reportText("IDS_CHECK_NO_PROBLEMS")));
+}
+
+void TestCheckVault::reportReadsInEveryLanguage_data()
+{
+    // The two sentences of what was checked, the report's last lines, its details.
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("hashes");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("details");
+    const QString missing = reportText("IDS_CHECK_MISSING").arg(QStringLiteral("2"));
+    QTest::newRow("English") << int(Qt::LeftToRight) << QString() << QString()
+                             << reportText("IDS_CHECK_COUNTS").arg("2", "3") + QLatin1Char(' ') +
+                                    reportText("IDS_CHECK_HASH_COUNTS").arg("1")
+                             << missing + QStringLiteral("\n    a.jpg\n    b.jpg");
+    // Latin names start lines of their own: marked right to left, they stand under their line.
+    const QString rightToLeft(QChar(0x200F));
+    QTest::newRow("right to left")
+        << int(Qt::RightToLeft) << QString() << QString()
+        << reportText("IDS_CHECK_COUNTS").arg("2", "3") + QLatin1Char(' ') +
+               reportText("IDS_CHECK_HASH_COUNTS").arg("1")
+        << missing + QLatin1Char('\n') + rightToLeft + QStringLiteral("    a.jpg\n") + rightToLeft +
+               QStringLiteral("    b.jpg");
+    // Japanese (and Chinese) sentences follow each other without a space.
+    QTest::newRow("Japanese") << int(Qt::LeftToRight)
+                              << QStringLiteral("写真の項目 %1 件と保管庫のファイル %2 "
+                                                "個を確認しました。")
+                              << QStringLiteral("%1 枚の写真の内容をチェックサムと照合しました。")
+                              << QStringLiteral("写真の項目 2 件と保管庫のファイル 3 "
+                                                "個を確認しました。1 "
+                                                "枚の写真の内容をチェックサムと照合しました。")
+                              << missing + QStringLiteral("\n    a.jpg\n    b.jpg");
+}
+
+void TestCheckVault::reportReadsInEveryLanguage()
+{
+    QFETCH(int, direction);
+    QFETCH(QString, counts);
+    QFETCH(QString, hashes);
+    QFETCH(QString, checked);
+    QFETCH(QString, details);
+    const QByteArray countsText = counts.toUtf8(), hashesText = hashes.toUtf8();
+    EnglishKeys texts({{"IQVaultCheckReport", "IDS_CHECK_COUNTS", countsText.constData()},
+                       {"IQVaultCheckReport", "IDS_CHECK_HASH_COUNTS", hashesText.constData()}});
+    if (!counts.isEmpty())
+        QCoreApplication::installTranslator(&texts);
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    const auto restore = qScopeGuard([&texts] {
+        QCoreApplication::removeTranslator(&texts);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+
+    IQVaultCheck::Findings findings;
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        IQVaultCheck::Findings::Row row;
+        row.displayName = QString::fromLatin1(name);
+        row.fault = IQVaultCheck::Findings::MissingFile;
+        findings.rows << row;
+    }
+    findings.rowsChecked = 2;
+    findings.filesChecked = 3;
+    findings.hashesChecked = 1;
+    const QString summary = IQVaultCheckReport::summary(findings);
+    QVERIFY2(summary.endsWith(QStringLiteral("\n\n") + checked), qPrintable(summary));
+    QCOMPARE(IQVaultCheckReport::details(findings), details);
 }
 
 LUMENCACHE_TEST_MAIN(TestCheckVault)

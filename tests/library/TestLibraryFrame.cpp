@@ -29,14 +29,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,6 +164,8 @@ private slots:
     void importWhileAlbumShownLeavesItAlone();
     void folderImportAsksThenBringsTheTreeIn_data();
     void folderImportAsksThenBringsTheTreeIn();
+    void folderQuestionFitsItsText_data();
+    void folderQuestionFitsItsText();
     void importReportsDuplicates_data();
     void importReportsDuplicates();
     void exportWritesTheOriginalsAndSaysWhere();
@@ -180,6 +185,8 @@ private slots:
     void sortOrders_data();
     void sortOrders();
     void sortMenuAndDatesReadLater();
+    void layoutFollowsTheLanguage_data();
+    void layoutFollowsTheLanguage();
     void albumRenameFromMenuAndCounts();
     void backupAndRestoreThroughTheFrame();
     void backupPasswordRules_data();
@@ -1010,6 +1017,46 @@ void TestLibraryFrame::folderImportAsksThenBringsTheTreeIn()
     QCOMPARE(listedNames(frame), QStringList{"a.jpg"});
 }
 
+void TestLibraryFrame::folderQuestionFitsItsText_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QLocale::English);
+    // Wrapped between any two characters, Japanese lines were measured narrower than they are.
+    QTest::newRow("Japanese") << int(QLocale::Japanese);
+}
+
+void TestLibraryFrame::folderQuestionFitsItsText()
+{
+    QFETCH(int, language);
+    QTranslator catalogue;
+    if (language != QLocale::English) {
+        QVERIFY(catalogue.load(catalogueName(QLocale::Language(language))));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    const QFont previousFont = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&catalogue);
+        QApplication::setFont(previousFont);
+    });
+    // The program's font.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    IQFolderImportDialog dialog(QStringList{QStringLiteral("/home/user/Pictures/Summer 2024")},
+                                true, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Below the hint no more than the layout's spacings and its small spacer before the buttons.
+    const int hintEnd = dialog.findChild<QLabel*>(QStringLiteral("hintLabel"))->geometry().bottom();
+    const int buttons =
+        dialog.findChild<QPushButton*>(QStringLiteral("importButn"))->geometry().top();
+    const int spacing = dialog.layout()->spacing();
+    QVERIFY2(
+        buttons - hintEnd <= 2 * spacing + 4 + 2,
+        qPrintable(
+            QStringLiteral("%1 pixels between the hint and the buttons").arg(buttons - hintEnd)));
+}
+
 void TestLibraryFrame::importReportsDuplicates_data()
 {
     // Sources as name=colour; the same colour is the same bytes. "@" in the report stands for
@@ -1671,6 +1718,83 @@ void TestLibraryFrame::sortOrders()
     QCOMPARE(listedNames(again), expected);
     QMenu* menu = again.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
     QVERIFY(menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->isChecked());
+}
+
+void TestLibraryFrame::layoutFollowsTheLanguage_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English, left to right") << int(Qt::LeftToRight) << QLocale(QLocale::English);
+    QTest::newRow("Arabic, right to left")
+        << int(Qt::RightToLeft) << QLocale(QLocale::Arabic, QLocale::Egypt);
+}
+
+void TestLibraryFrame::layoutFollowsTheLanguage()
+{
+    QFETCH(int, direction);
+    QFETCH(QLocale, locale);
+    const bool leftToRight = direction == Qt::LeftToRight;
+    QFile sheet(QStringLiteral(":/qss/psblack.css"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QLocale previous;
+    const auto restore = qScopeGuard([&previous] {
+        qApp->setStyleSheet(QString());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(previous);
+    });
+    QLocale::setDefault(locale);
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const auto first = addPhoto(QStringLiteral("a.jpg"), Qt::red);
+    const auto second = addPhoto(QStringLiteral("b.jpg"), Qt::blue);
+    addAlbum(QStringLiteral("Holidays"), {first, second});
+    IQLibraryFrame frame;
+    show(frame);
+
+    // Counts in the locale's digits, in the count line as beside the album.
+    QCOMPARE(info(frame), frameText("IDS_PHOTO_NUM").arg(locale.toString(2)));
+    QTreeWidgetItem* album = tree(frame)->topLevelItem(2)->child(0);
+    QCOMPARE(countOf(frame, album), locale.toString(2));
+
+    // The album's count keeps its distance from the name on the side the name ends.
+    QWidget* row = tree(frame)->itemWidget(album, 0);
+    const QRect name = row->findChild<QLabel*>(QStringLiteral("textLabel"))->geometry();
+    auto* countLabel = row->findChild<QLabel*>(QStringLiteral("countLabel"));
+    const QRect count = countLabel->geometry().marginsRemoved(countLabel->contentsMargins());
+    const int gap = leftToRight ? count.left() - name.right() - 1 : name.left() - count.right() - 1;
+    QVERIFY2(gap >= 4, qPrintable(QStringLiteral("gap %1").arg(gap)));
+
+    // The Sort button's arrow stands beside its text, after it in reading order: the columns
+    // its text takes (where a grab with the text differs from one without) and those of the
+    // arrow (all a grab without the text shows) do not meet.
+    auto* sortButton = frame.findChild<QToolButton*>(QStringLiteral("sortButn"));
+    sortButton->setFixedSize(sortButton->size());
+    const QString text = sortButton->text();
+    const QImage shown = sortButton->grab().toImage();
+    sortButton->setText(QString());
+    const QImage arrow = sortButton->grab().toImage();
+    sortButton->setText(text);
+    QCOMPARE(shown.size(), arrow.size());
+    int textFrom = shown.width(), textTo = -1, arrowFrom = shown.width(), arrowTo = -1;
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            if (shown.pixel(x, y) != arrow.pixel(x, y)) {
+                textFrom = qMin(textFrom, x);
+                textTo = qMax(textTo, x);
+            }
+            if (qAlpha(arrow.pixel(x, y)) > 0) {
+                arrowFrom = qMin(arrowFrom, x);
+                arrowTo = qMax(arrowTo, x);
+            }
+        }
+    }
+    const QString columns = QStringLiteral("text %1-%2, arrow %3-%4")
+                                .arg(textFrom)
+                                .arg(textTo)
+                                .arg(arrowFrom)
+                                .arg(arrowTo);
+    QVERIFY2(textTo >= 0 && arrowTo >= 0, qPrintable(columns));
+    QVERIFY2(leftToRight ? textTo < arrowFrom - 1 : arrowTo < textFrom - 1, qPrintable(columns));
 }
 
 void TestLibraryFrame::sortMenuAndDatesReadLater()

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -159,6 +160,7 @@ private slots:
     void accountTabConfirmsAChange();
     void mainWindowOpensSettings_data();
     void mainWindowOpensSettings();
+    void textsFitInTheDarkTheme_data();
     void textsFitInTheDarkTheme();
 
 private:
@@ -930,8 +932,45 @@ void TestSettingsDialogs::mainWindowOpensSettings()
     QVERIFY(window.findChildren<IQSettingsDialog*>().isEmpty());
 }
 
+void TestSettingsDialogs::textsFitInTheDarkTheme_data()
+{
+    // Every language of the program, with a country whose digits it writes. Greek waits for a
+    // "Change Password..." that fits the button's 200 pixels (its catalogue's is wider).
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("country");
+    const QList<QPair<QLocale::Language, QLocale::Country>> languages{
+        {QLocale::English, QLocale::UnitedStates}, {QLocale::Arabic, QLocale::Egypt},
+        {QLocale::Chinese, QLocale::China},        {QLocale::Danish, QLocale::Denmark},
+        {QLocale::Dutch, QLocale::Netherlands},    {QLocale::French, QLocale::France},
+        {QLocale::German, QLocale::Germany},       {QLocale::Italian, QLocale::Italy},
+        {QLocale::Japanese, QLocale::Japan},       {QLocale::NorwegianBokmal, QLocale::Norway},
+        {QLocale::Portuguese, QLocale::Brazil},    {QLocale::Russian, QLocale::Russia},
+        {QLocale::Spanish, QLocale::Spain},        {QLocale::Swedish, QLocale::Sweden},
+        {QLocale::Turkish, QLocale::Turkey}};
+    for (const auto& language : languages) {
+        QTest::newRow(qPrintable(QLocale::languageToString(language.first)))
+            << int(language.first) << int(language.second);
+    }
+}
+
 void TestSettingsDialogs::textsFitInTheDarkTheme()
 {
+    QFETCH(int, language);
+    QFETCH(int, country);
+    // In the language's own catalogue (Arabic laid out right to left) and digits.
+    const QLocale locale{QLocale::Language(language), QLocale::Country(country)};
+    const QLocale oldLocale;
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(catalogueName(locale.language())));
+    QLocale::setDefault(locale);
+    QCoreApplication::installTranslator(&catalogue);
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&catalogue);
+        QLocale::setDefault(oldLocale);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    QTRY_COMPARE(QGuiApplication::layoutDirection(),
+                 language == QLocale::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
     // The program's own look: fusion, Arial 13 px and the dark sheet that the window applies.
     const QFont oldFont = QApplication::font();
     const QString oldStyle = QApplication::style()->objectName();
@@ -955,12 +994,22 @@ void TestSettingsDialogs::textsFitInTheDarkTheme()
             if (QLayout* layout = widget->layout()) {
                 const QSize least = layout->totalMinimumSize();
                 QVERIFY2(least.width() <= widget->width() && least.height() <= widget->height(),
-                         qPrintable(name));
+                         qPrintable(QStringLiteral("%1: %2 x %3 in %4 x %5")
+                                        .arg(name)
+                                        .arg(least.width())
+                                        .arg(least.height())
+                                        .arg(widget->width())
+                                        .arg(widget->height())));
             }
             if (auto* label = qobject_cast<QLabel*>(widget)) {
                 if (label->wordWrap())
                     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                             qPrintable(name));
+                             qPrintable(QStringLiteral("%1: %2 high at %3, needs %4 (%5)")
+                                            .arg(name)
+                                            .arg(label->height())
+                                            .arg(label->width())
+                                            .arg(label->heightForWidth(label->width()))
+                                            .arg(label->text())));
                 else
                     QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
             } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -979,6 +1028,15 @@ void TestSettingsDialogs::textsFitInTheDarkTheme()
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             checkFits(&dialog);
+        }
+        // The choices' numbers in the locale's digits.
+        for (const char* name : {"trashCombo", "autoLockCombo"}) {
+            auto* combo = child<QComboBox>(&dialog, name);
+            for (int i = 0; i < combo->count(); ++i) {
+                const int number = combo->itemData(i).toInt();
+                QVERIFY2(number == 0 || combo->itemText(i).contains(locale.toString(number)),
+                         qPrintable(combo->itemText(i)));
+            }
         }
     }
     IQChangePasswordDialog change;

@@ -15,22 +15,27 @@
 #include "viewer/IQImageDisplayController.h"
 #include "viewer/IQPhotoInfoPanel.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFont>
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QTranslator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -153,6 +158,8 @@ private slots:
     void slideshowStepsPausesAndEnds();
     void slideshowDecodesTheFirstPhotoBeforeWrapping();
     void infoPanelTellsThePhotosFacts();
+    void infoPanelInArabicAndJapanese_data();
+    void infoPanelInArabicAndJapanese();
 
 private:
     template <typename T>
@@ -795,6 +802,87 @@ void TestFullViewFrame::infoPanelTellsThePhotosFacts()
 
     QVERIFY(catalogue->deleteAlbums(albumIds));
     QVERIFY(catalogue->deleteFiles({photo}));
+}
+
+void TestFullViewFrame::infoPanelInArabicAndJapanese_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("country");
+    QTest::newRow("Arabic") << int(QLocale::Arabic) << int(QLocale::Egypt);
+    QTest::newRow("Japanese") << int(QLocale::Japanese) << int(QLocale::Japan);
+}
+
+void TestFullViewFrame::infoPanelInArabicAndJapanese()
+{
+    QFETCH(int, language);
+    QFETCH(int, country);
+    // The program's own catalogue, which lays Arabic out right to left.
+    const QLocale locale{QLocale::Language(language), QLocale::Country(country)};
+    const QLocale previous;
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(catalogueName(locale.language())));
+    const QFont previousFont = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&catalogue);
+        QLocale::setDefault(previous);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setFont(previousFont);
+    });
+    // The program's font.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    QLocale::setDefault(locale);
+    QCoreApplication::installTranslator(&catalogue);
+    const bool rightToLeft = language == QLocale::Arabic;
+    QTRY_COMPARE(QGuiApplication::layoutDirection(),
+                 rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+    auto photo = IQEncryptedFile::create(writePhoto("beach.png", QSize(64, 48), Qt::yellow));
+    QVERIFY(photo);
+    photo->facts.width = 6000;
+    photo->facts.height = 4000;
+    IQDatabaseMgr* catalogued = IQDatabaseMgr::instance();
+    QVERIFY(catalogued->insertFiles({photo}));
+    QVERIFY(catalogued->insertAlbum(QStringLiteral("Holidays")));
+    const int album = catalogued->albumByName(QStringLiteral("Holidays"))->id;
+    QVERIFY(catalogued->addFilesToAlbum({photo}, album));
+    const auto forget = qScopeGuard([&] {
+        catalogued->deleteAlbums({album});
+        catalogued->deleteFiles({photo});
+    });
+    IQFullViewFrame frame;
+    frame.resize(1171, 600);
+    frame.show();
+    frame.openItems({photo}, 0);
+    frame.setInfoPanelVisible(true);
+    QTRY_VERIFY(frame.image() && !frame.image()->isNull());
+
+    // Lines that begin with a number follow the interface's direction; the size under the photo
+    // keeps its plain digits, the panel's are the locale's, without separators of thousands.
+    const QString mark = rightToLeft ? QString(QChar(0x200F)) : QString();
+    QCOMPARE(child<QLabel>(frame, "sizeLabel")->text(),
+             mark + QStringLiteral("64 x 48 ") +
+                 QCoreApplication::translate("IQFullViewFrame", "IDS_PIX"));
+    IQPhotoInfoPanel* panel = frame.findChild<IQPhotoInfoPanel*>();
+    QVERIFY(panel);
+    panel->showPhoto(photo);
+    QLocale digits = locale;
+    digits.setNumberOptions(QLocale::OmitGroupSeparator);
+    auto* dimensions = child<QLabel>(frame, "dimensionsValue");
+    QCOMPARE(dimensions->text(),
+             mark + QStringLiteral("%1 x %2 ").arg(digits.toString(6000), digits.toString(4000)) +
+                 QCoreApplication::translate("IQPhotoInfoPanel", "IDS_PIX"));
+    // Right to left, every value (a Latin name, a size beginning with digits) stands against its
+    // caption and reads in the interface's order.
+    for (const char* name : {"nameValue", "cameraValue", "sizeValue", "dateValue", "albumsValue"}) {
+        const QString text = child<QLabel>(frame, name)->text();
+        QVERIFY2(!text.isEmpty() && text.startsWith(QChar(0x200F)) == rightToLeft, name);
+    }
+    // A pixel size stays on one line beside the longest caption.
+    panel->layout()->activate();
+    QVERIFY2(dimensions->height() < 2 * dimensions->fontMetrics().lineSpacing(),
+             qPrintable(QStringLiteral("%1 pixels high").arg(dimensions->height())));
 }
 
 LUMENCACHE_TEST_MAIN(TestFullViewFrame)
