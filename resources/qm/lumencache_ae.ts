@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>عند إعادة قراءة النسخة الاحتياطية تبيّن أنها تختلف عمّا كُتب، لذا لم يتم الاحتفاظ بها. قد يكون القرص على وشك التعطل.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>الخزنة مقفلة. افتح قفلها بكلمة مرورها ثم أعد النسخ الاحتياطي؛ لم تُنشأ أي نسخة احتياطية.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@
         <source>IDS_UNLOCK_WAIT</source>
         <translation>عدد كبير جدًا من كلمات المرور الخاطئة. أعد المحاولة بعد %1 ثانية.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>جارٍ فتح الخزنة…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>قُبلت كلمة المرور، لكن مفتاح الخزنة لا يُفتح بها: فقد غُيّر كلٌّ منهما على حدة. اكتب مفتاح الاسترداد لفتح الخزنة؛ وبعدها يُختم مفتاح الخزنة بكلمة المرور هذه.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>مفتاح الاسترداد:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>مفتاح الاسترداد هذا لا يفتح الخزنة. تحقّق منه وأعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>هذا ليس مفتاح استرداد: هناك حرف مكتوب خطأً أو ناقص.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>ملف مفتاح الخزنة تالف أو من إصدار أحدث:
+‏%1
+بدونه لا يمكن فتح الصور المحمية. استعِد الملف من نسخة، أو استخدم نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>تعذّرت قراءة ملف مفتاح الخزنة:
+‏%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>مفتاح الاسترداد الخاص بك</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>اكتب هذا المفتاح واحفظه بعيدًا عن هذا الحاسوب. فهو يفتح صورك إذا فُقدت كلمة المرور يومًا أو لم تعد متوافقة معه. لا يُعرض إلا الآن ولا يُحفظ في أي مكان.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>اكتب المفتاح لتُثبت أنه لديك:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>هذا ليس المفتاح المعروض أعلاه.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>تعذّرت كتابة الصور في الخزنة: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>الخزنة مقفلة. افتح قفلها بكلمة مرورها ثم أعد استعادة النسخة الاحتياطية؛ لم يتم تغيير أي شيء.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>تم تغيير كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>الصور مقفلة بكلمة مرورك</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>الصور مشفّرة بمفتاح البرنامج</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>صورك مشفّرة بمفتاح لا يفتحه إلا كلمة مرورك أو مفتاح الاسترداد.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>صورك مشفّرة بمفتاح البرنامج نفسه: كلمة المرور تقفل النافذة، لا الملفات.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>إيقاف…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>حماية…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>تعذّر استرداد بعض الملفات:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>لم تُقرأ النسخة الجديدة كما كُتبت</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>قُفلت الخزنة أثناء التحويل. افتح قفلها بكلمة مرورك وابدأ من جديد: سيتابع التحويل من حيث توقف، ولم يُفقد أي شيء.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>توقف التحويل. ‏%1 لم يُفقد أي شيء؛ ابدأ من جديد لاحقًا وسيتابع التحويل من حيث توقف.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>تُركت الصور التالفة (%1) كما هي تمامًا، لذا لم يكتمل التحويل: ‏%2. صدّر ما يمكن قراءته بعد أو احذفها، ثم ابدأ التحويل من جديد.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>تعذّرت قراءة اسم أحد الألبومات (رقم %1)، لذا لم يكتمل التحويل. لم يُفقد أي شيء.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>تعذّر تسجيل التحويل في %1 (%2). لم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>تعذّرت إزالة %1 (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>ظلّ %1 يتغيّر أثناء تحويله. ابدأ من جديد: سيتابع التحويل من حيث توقف.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>تعذّرت إعادة كتابة %1 (%2). وقد بقي كما كان. حرّر بعض المساحة على القرص وابدأ من جديد: سيتابع التحويل من حيث توقف.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>اكتب كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>كلمة المرور غير صحيحة.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>حماية الخزنة تعيد تشفير كل صورة وصورة مصغرة واسم بمفتاح لا يفتحه إلا كلمة مرورك أو مفتاح الاسترداد. إذا فقدت كليهما، فلن يتمكن أحد من فتح صورك مرة أخرى، ولا حتى بهذا البرنامج.
+
+يجري الآن تحويل كل الصور؛ وفي المكتبة الكبيرة يستغرق ذلك بعض الوقت. هل تريد حماية الخزنة؟</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>تعذّرت كتابة ملف مفتاح الخزنة:
+‏%1
+لم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>إيقاف الحماية يعيد تحويل كل صورة إلى مفتاح البرنامج نفسه: وعندها يستطيع أي شخص لديه هذا البرنامج ونسخة من ملفاتك فتحها. هل تريد إيقاف الحماية؟</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>مفتاح الخزنة غير مفتوح. أقفل النافذة ثم افتح قفلها مجددًا، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>جارٍ حماية الصور…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>جارٍ إعادة تحويل الصور…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>الخزنة محمية بكلمة مرورك.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>لم تعد الخزنة محمية بكلمة مرورك.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>تم الإيقاف. الصور التي حُوّلت حتى الآن تبقى كما هي؛ ويُحوَّل الباقي عند فتح القفل التالي.</translation>
     </message>
 </context>
 <context>

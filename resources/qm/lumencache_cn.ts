@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>回读备份时发现其与写入的内容不同，因此未保留该备份。磁盘可能出现了故障。</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>保险库已锁定。请用其密码解锁，然后重新备份；未创建任何备份。</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@
         <source>IDS_UNLOCK_WAIT</source>
         <translation>密码错误次数过多。请在 %1 秒后重试。</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>正在打开保险库…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>密码已被接受，但无法用它打开保险库的密钥：两者是分别更改的。请输入恢复密钥以打开保险库；之后，保险库的密钥将改由此密码保护。</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>恢复密钥：</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>此恢复密钥无法打开保险库。请检查后重试。</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>这不是恢复密钥：有字符输错或缺失。</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>保险库的密钥文件已损坏或来自更高版本：
+%1
+没有它，受保护的照片将无法打开。请从副本恢复该文件，或使用备份。</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>无法读取保险库的密钥文件：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>您的恢复密钥</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>请抄下此密钥，并与这台电脑分开保存。如果密码丢失或不再匹配，可用它打开您的照片。它只在此时显示，不会保存在任何地方。</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>请输入密钥，以确认您已记下：</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>这不是上面显示的密钥。</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>无法将照片写入保险库：%1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>保险库已锁定。请用其密码解锁，然后重新恢复备份；未做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>您的密码已更改。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>照片由您的密码加密</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>照片由程序密钥加密</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>您的照片已用一个只有您的密码或恢复密钥才能打开的密钥加密。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>您的照片已用程序自身的密钥加密：密码只锁定窗口，不锁定文件。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>关闭…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>保护…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>并非所有文件都能恢复：</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>新副本读回的内容与写入的内容不一致</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>转换期间保险库被锁定。请用您的密码解锁并重新开始：转换会从中断处继续，没有丢失任何内容。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>转换已停止。%1没有丢失任何内容；请稍后重新开始，转换会从中断处继续。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>以及另外 %1 张</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 张损坏的照片被原样保留，因此转换未完成：%2。请导出仍可读取的内容或删除这些照片，然后重新开始转换。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>无法读取某个相册的名称（编号 %1），因此转换未完成。没有丢失任何内容。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>无法在 %1 中记录转换（%2）。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>无法删除 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 在转换期间不断变化。请重新开始：转换会从中断处继续。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>无法重写 %1（%2）。它保持原样。请释放一些磁盘空间并重新开始：转换会从中断处继续。</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>请输入密码：</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>密码不正确。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>保护保险库会用一个只有您的密码或恢复密钥才能打开的密钥，重新加密每张照片、缩略图和名称。如果两者都丢失，任何人都无法再打开您的照片，即使用本程序也不行。
+
+所有照片将立即转换；图库较大时需要一段时间。要保护保险库吗？</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>无法写入保险库的密钥文件：
+%1
+未做任何更改。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>关闭保护会将每张照片转换回程序自身的密钥：届时任何拥有本程序和您文件副本的人都能打开它们。要关闭保护吗？</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>保险库的密钥未打开。请锁定窗口并重新解锁，然后重试。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>正在保护照片…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>正在将照片转换回程序密钥…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>保险库已受您的密码保护。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>保险库已不再受您的密码保护。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>已停止。已转换的照片保持原样；其余照片将在下次解锁时转换。</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Da sikkerhedskopien blev læst tilbage, afveg den fra det skrevne, så den blev ikke gemt. Disken er muligvis ved at svigte.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>Boksen er låst. Lås den op med dens adgangskode, og sikkerhedskopiér den igen; der blev ikke lavet nogen sikkerhedskopi.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Slettede fotos venter her, indtil du tømmer papirkurven.</translation>
         <source>IDS_UNLOCK_WAIT</source>
         <translation>For mange forkerte adgangskoder. Prøv igen om %1 s.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Åbner boksen…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>Adgangskoden blev godkendt, men boksens nøgle kan ikke åbnes med den: de to er blevet ændret hver for sig. Skriv din gendannelsesnøgle for at åbne boksen; dens nøgle bliver derefter forseglet med denne adgangskode.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Gendannelsesnøgle:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Denne gendannelsesnøgle åbner ikke boksen. Kontrollér den, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Dette er ikke en gendannelsesnøgle: et tegn er skrevet forkert eller mangler.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Boksens nøglefil er beskadiget eller fra en nyere version:
+%1
+Uden den kan de beskyttede fotos ikke åbnes. Gendan filen fra en kopi, eller brug en sikkerhedskopi.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Boksens nøglefil kunne ikke læses:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Slettede fotos venter her, indtil du tømmer papirkurven.</translation>
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Din gendannelsesnøgle</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Skriv denne nøgle ned, og opbevar den adskilt fra denne computer. Den åbner dine fotos, hvis adgangskoden nogensinde går tabt eller ikke længere passer. Den vises kun nu og gemmes ingen steder.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Skriv nøglen for at vise, at du har den:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Dette er ikke nøglen, der vises ovenfor.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Slettede fotos venter her, indtil du tømmer papirkurven.</translation>
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Fotoene kunne ikke skrives til boksen: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>Boksen er låst. Lås den op med dens adgangskode, og gendan sikkerhedskopien igen; intet blev ændret.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Slettede fotos venter her, indtil du tømmer papirkurven.</translation>
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Din adgangskode er blevet ændret.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Fotos låst med din adgangskode</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Fotos under programmets nøgle</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Dine fotos er krypteret med en nøgle, som kun din adgangskode eller din gendannelsesnøgle kan åbne.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Dine fotos er krypteret med programmets egen nøgle: adgangskoden låser vinduet, ikke filerne.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Slå fra…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Beskyt…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Slettede fotos venter her, indtil du tømmer papirkurven.</translation>
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Ikke alle filer kunne gendannes:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>den nye kopi kunne ikke læses tilbage, som den blev skrevet</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>Boksen blev låst under konverteringen. Lås den op med din adgangskode, og start igen: konverteringen fortsætter, hvor den stoppede, og intet gik tabt.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>Konverteringen stoppede. %1 Intet gik tabt; start igen senere, så fortsætter den, hvor den stoppede.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>og %1 mere</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 beskadigede foto(s) blev efterladt præcis, som de er, så konverteringen er ikke færdig: %2. Eksportér det, der stadig kan læses, eller slet dem, og start derefter konverteringen igen.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Navnet på et album (nummer %1) kunne ikke læses, så konverteringen er ikke færdig. Intet gik tabt.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>Konverteringen kunne ikke registreres i %1 (%2). Intet blev ændret.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>%1 kunne ikke fjernes (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 blev ved med at ændre sig under konverteringen. Start igen: konverteringen fortsætter, hvor den stoppede.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>%1 kunne ikke skrives igen (%2). Filen er bevaret, som den var. Frigør noget diskplads, og start igen: konverteringen fortsætter, hvor den stoppede.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Skriv din adgangskode:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Adgangskoden er forkert.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Når boksen beskyttes, krypteres hvert foto, hver miniature og hvert navn igen med en nøgle, som kun din adgangskode eller din gendannelsesnøgle kan åbne. Hvis du mister begge, kan ingen åbne dine fotos igen, heller ikke med dette program.
+
+Alle fotos konverteres nu; i et stort bibliotek tager det et stykke tid. Vil du beskytte boksen?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Boksens nøglefil kunne ikke skrives:
+%1
+Intet blev ændret.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Når beskyttelsen slås fra, konverteres hvert foto tilbage til programmets egen nøgle: alle med dette program og en kopi af dine filer vil så kunne åbne dem. Vil du slå beskyttelsen fra?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>Boksens nøgle er ikke åben. Lås vinduet, lås det op igen, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Beskytter fotoene…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Konverterer fotoene tilbage…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>Boksen er beskyttet med din adgangskode.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>Boksen er ikke længere beskyttet med din adgangskode.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Stoppet. De fotos, der allerede er konverteret, forbliver, som de er; resten konverteres ved næste oplåsning.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Beim Zurücklesen wich die Sicherung vom Geschriebenen ab und wurde daher nicht behalten. Möglicherweise ist der Datenträger defekt.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>Der Tresor ist gesperrt. Entsperren Sie ihn mit seinem Passwort und sichern Sie ihn erneut; es wurde keine Sicherung erstellt.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Gelöschte Fotos bleiben hier, bis Sie den Papierkorb leeren.</translation>
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Zu viele falsche Passwörter. Versuchen Sie es in %1 s erneut.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Tresor wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>Das Passwort wurde akzeptiert, aber der Schlüssel des Tresors lässt sich damit nicht öffnen: Die beiden wurden getrennt geändert. Geben Sie Ihren Wiederherstellungsschlüssel ein, um den Tresor zu öffnen; sein Schlüssel wird dann mit diesem Passwort versiegelt.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Wiederherstellungsschlüssel:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Dieser Wiederherstellungsschlüssel öffnet den Tresor nicht. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Dies ist kein Wiederherstellungsschlüssel: Ein Zeichen ist falsch eingegeben oder fehlt.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Die Schlüsseldatei des Tresors ist beschädigt oder stammt von einer neueren Version:
+%1
+Ohne sie lassen sich die geschützten Fotos nicht öffnen. Stellen Sie die Datei aus einer Kopie wieder her oder verwenden Sie eine Sicherung.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Die Schlüsseldatei des Tresors konnte nicht gelesen werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Gelöschte Fotos bleiben hier, bis Sie den Papierkorb leeren.</translation>
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Ihr Wiederherstellungsschlüssel</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Schreiben Sie diesen Schlüssel auf und bewahren Sie ihn getrennt von diesem Computer auf. Er öffnet Ihre Fotos, falls das Passwort einmal verloren geht oder nicht mehr passt. Er wird nur jetzt angezeigt und nirgends gespeichert.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Geben Sie den Schlüssel ein, um zu zeigen, dass Sie ihn haben:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Dies ist nicht der oben angezeigte Schlüssel.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Gelöschte Fotos bleiben hier, bis Sie den Papierkorb leeren.</translation>
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Die Fotos konnten nicht in den Tresor geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>Der Tresor ist gesperrt. Entsperren Sie ihn mit seinem Passwort und stellen Sie die Sicherung erneut wieder her; es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Gelöschte Fotos bleiben hier, bis Sie den Papierkorb leeren.</translation>
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Ihr Passwort wurde geändert.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Fotos durch Ihr Passwort geschützt</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Fotos unter dem Programmschlüssel</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Ihre Fotos sind mit einem Schlüssel verschlüsselt, den nur Ihr Passwort oder Ihr Wiederherstellungsschlüssel öffnet.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Ihre Fotos sind mit dem programmeigenen Schlüssel verschlüsselt: Das Passwort sperrt das Fenster, nicht die Dateien.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Ausschalten…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Schützen…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Gelöschte Fotos bleiben hier, bis Sie den Papierkorb leeren.</translation>
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Nicht alle Dateien konnten wiederhergestellt werden:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>die neue Kopie ließ sich nicht so zurücklesen, wie sie geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>Der Tresor wurde während der Umwandlung gesperrt. Entsperren Sie ihn mit Ihrem Passwort und starten Sie erneut: Die Umwandlung wird dort fortgesetzt, wo sie angehalten hat, und es ging nichts verloren.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>Die Umwandlung wurde unterbrochen. %1 Es ging nichts verloren; starten Sie später erneut, dann wird sie dort fortgesetzt, wo sie angehalten hat.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 beschädigte Foto(s) wurden genau so belassen, wie sie sind, daher ist die Umwandlung nicht abgeschlossen: %2. Exportieren Sie, was sich noch lesen lässt, oder löschen Sie sie, und starten Sie die Umwandlung dann erneut.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Der Name eines Albums (Nummer %1) konnte nicht gelesen werden, daher ist die Umwandlung nicht abgeschlossen. Es ging nichts verloren.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>Die Umwandlung konnte nicht in %1 vermerkt werden (%2). Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>%1 konnte nicht entfernt werden (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 hat sich während der Umwandlung ständig geändert. Starten Sie erneut: Die Umwandlung wird dort fortgesetzt, wo sie angehalten hat.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>%1 konnte nicht neu geschrieben werden (%2). Die Datei bleibt, wie sie war. Geben Sie etwas Speicherplatz frei und starten Sie erneut: Die Umwandlung wird dort fortgesetzt, wo sie angehalten hat.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Geben Sie Ihr Passwort ein:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Das Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Beim Schützen des Tresors wird jedes Foto, jede Miniatur und jeder Name erneut verschlüsselt, mit einem Schlüssel, den nur Ihr Passwort oder Ihr Wiederherstellungsschlüssel öffnet. Wenn Sie beides verlieren, kann niemand Ihre Fotos je wieder öffnen, auch nicht mit diesem Programm.
+
+Alle Fotos werden jetzt umgewandelt; bei einer großen Bibliothek dauert das eine Weile. Tresor schützen?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Die Schlüsseldatei des Tresors konnte nicht geschrieben werden:
+%1
+Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Wenn Sie den Schutz ausschalten, werden alle Fotos wieder auf den programmeigenen Schlüssel umgewandelt: Jeder mit diesem Programm und einer Kopie Ihrer Dateien könnte sie dann öffnen. Schutz ausschalten?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>Der Schlüssel des Tresors ist nicht geöffnet. Sperren Sie das Fenster, entsperren Sie es wieder und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Fotos werden geschützt…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Fotos werden zurückgewandelt…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>Der Tresor ist durch Ihr Passwort geschützt.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>Der Tresor ist nicht mehr durch Ihr Passwort geschützt.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Angehalten. Die bereits umgewandelten Fotos bleiben, wie sie sind; die übrigen werden beim nächsten Entsperren umgewandelt.</translation>
     </message>
 </context>
 <context>

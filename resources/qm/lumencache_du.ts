@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Bij het teruglezen week de back-up af van wat was geschreven, dus is deze niet bewaard. Mogelijk is de schijf defect.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>De kluis is vergrendeld. Ontgrendel hem met het bijbehorende wachtwoord en maak de back-up opnieuw; er is geen back-up gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Verwijderde foto&apos;s blijven hier staan totdat u de Prullenbak leegt.</transl
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Te veel onjuiste wachtwoorden. Probeer het over %1 s opnieuw.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>De kluis wordt geopend…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>Het wachtwoord is geaccepteerd, maar de sleutel van de kluis gaat er niet mee open: de twee zijn los van elkaar gewijzigd. Typ uw herstelsleutel om de kluis te openen; de sleutel van de kluis wordt daarna met dit wachtwoord verzegeld.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Herstelsleutel:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Deze herstelsleutel opent de kluis niet. Controleer de sleutel en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Dit is geen herstelsleutel: een teken is verkeerd getypt of ontbreekt.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Het sleutelbestand van de kluis is beschadigd of van een nieuwere versie:
+%1
+Zonder dit bestand kunnen de beschermde foto&apos;s niet worden geopend. Zet het bestand terug vanuit een kopie of gebruik een back-up.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Het sleutelbestand van de kluis kon niet worden gelezen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Verwijderde foto&apos;s blijven hier staan totdat u de Prullenbak leegt.</transl
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Uw herstelsleutel</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Schrijf deze sleutel op en bewaar hem gescheiden van deze computer. Hiermee opent u uw foto&apos;s als het wachtwoord ooit kwijt is of niet meer overeenkomt. De sleutel wordt alleen nu getoond en nergens bewaard.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Typ de sleutel om te laten zien dat u hem hebt:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Dit is niet de sleutel die hierboven staat.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Verwijderde foto&apos;s blijven hier staan totdat u de Prullenbak leegt.</transl
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>De foto&apos;s konden niet naar de kluis worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>De kluis is vergrendeld. Ontgrendel hem met het bijbehorende wachtwoord en herstel de back-up opnieuw; er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Verwijderde foto&apos;s blijven hier staan totdat u de Prullenbak leegt.</transl
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Uw wachtwoord is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Foto&apos;s beschermd met uw wachtwoord</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Foto&apos;s met de programmasleutel</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Uw foto&apos;s zijn versleuteld met een sleutel die alleen uw wachtwoord of uw herstelsleutel opent.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Uw foto&apos;s zijn versleuteld met de eigen sleutel van het programma: het wachtwoord vergrendelt het venster, niet de bestanden.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Uitzetten…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Beschermen…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Verwijderde foto&apos;s blijven hier staan totdat u de Prullenbak leegt.</transl
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Niet alle bestanden konden worden hersteld:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>de nieuwe kopie kwam bij het teruglezen niet overeen met wat was geschreven</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>De kluis is tijdens de omzetting vergrendeld. Ontgrendel hem met uw wachtwoord en begin opnieuw: de omzetting gaat verder waar ze stopte, en er is niets verloren gegaan.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>De omzetting is gestopt. %1 Er is niets verloren gegaan; begin later opnieuw en de omzetting gaat verder waar ze stopte.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 beschadigde foto(&apos;s) zijn precies gelaten zoals ze zijn, dus de omzetting is niet voltooid: %2. Exporteer wat nog leesbaar is of verwijder ze, en start de omzetting daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>De naam van een album (nummer %1) kon niet worden gelezen, dus de omzetting is niet voltooid. Er is niets verloren gegaan.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>De omzetting kon niet worden vastgelegd in %1 (%2). Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>%1 kon niet worden verwijderd (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 bleef veranderen terwijl het werd omgezet. Begin opnieuw: de omzetting gaat verder waar ze stopte.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>%1 kon niet opnieuw worden geschreven (%2). Het bestand is gebleven zoals het was. Maak wat schijfruimte vrij en begin opnieuw: de omzetting gaat verder waar ze stopte.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Typ uw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Het wachtwoord is onjuist.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Als u de kluis beschermt, wordt elke foto, miniatuur en naam opnieuw versleuteld met een sleutel die alleen uw wachtwoord of uw herstelsleutel opent. Als u beide kwijtraakt, kan niemand uw foto&apos;s ooit nog openen, ook niet met dit programma.
+
+Alle foto&apos;s worden nu omgezet; bij een grote bibliotheek duurt dat even. Kluis beschermen?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Het sleutelbestand van de kluis kon niet worden geschreven:
+%1
+Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Als u de bescherming uitzet, wordt elke foto teruggezet naar de eigen sleutel van het programma: iedereen met dit programma en een kopie van uw bestanden kan ze dan openen. Bescherming uitzetten?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>De sleutel van de kluis is niet geopend. Vergrendel het venster, ontgrendel het opnieuw en probeer het dan nog eens.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>De foto&apos;s worden beschermd…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>De foto&apos;s worden teruggezet…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>De kluis is beschermd met uw wachtwoord.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>De kluis is niet meer beschermd met uw wachtwoord.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Gestopt. De foto&apos;s die al zijn omgezet, blijven zoals ze zijn; de rest wordt bij de volgende ontgrendeling omgezet.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Reading the backup back found it different from what was written, so it was not kept. The disk may be failing.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>The vault is locked. Unlock it with its password and back it up again; no backup was made.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Deleted photos wait here until you empty the Trash.</translation>
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Too many wrong passwords. Try again in %1 s.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Opening the vault…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>The password was accepted, but the vault&apos;s key does not open with it: the two were changed apart. Type your recovery key to open the vault; its key is then sealed under this password.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Recovery key:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>This recovery key does not open the vault. Check it and try again.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>This is not a recovery key: a character is mistyped or missing.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>The vault&apos;s key file is damaged or of a later version:
+%1
+Without it the protected photos cannot be opened. Restore the file from a copy, or use a backup.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>The vault&apos;s key file could not be read:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Deleted photos wait here until you empty the Trash.</translation>
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Your Recovery Key</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Write this key down and keep it apart from this computer. It opens your photos if the password is ever lost or out of step. It is shown only now and kept nowhere.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Type the key to show that you have it:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>This is not the key shown above.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Deleted photos wait here until you empty the Trash.</translation>
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>The photos could not be written to the vault: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>The vault is locked. Unlock it with its password and restore the backup again; nothing was changed.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Deleted photos wait here until you empty the Trash.</translation>
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Your password has been reset.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Photos encrypted under your password</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Photos encrypted under the program&apos;s key</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Your photos are encrypted under a key that only your password or your recovery key opens.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Your photos are encrypted with the program&apos;s own key: the password locks the window, not the files.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Turn Off…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Protect…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Deleted photos wait here until you empty the Trash.</translation>
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Not every file could be recovered:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>the new copy did not read back as it was written</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>The vault was locked during the conversion. Unlock it with your password and start again: it goes on where it stopped, and nothing was lost.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>The conversion stopped. %1 Nothing was lost; start again later and it goes on where it stopped.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 damaged photo(s) were left exactly as they are, so the conversion is not finished: %2. Export what can still be read or delete them, then start the conversion again.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>The name of an album (number %1) could not be read, so the conversion is not finished. Nothing was lost.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>The conversion could not be recorded in %1 (%2). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>%1 could not be removed (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 kept changing while it was converted. Start again: the conversion goes on where it stopped.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>%1 could not be rewritten (%2). It is kept as it was. Free some disk space and start again: the conversion goes on where it stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Type your password:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Password is incorrect.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Protecting the vault encrypts every photo, thumbnail and name again under a key that only your password or your recovery key opens. If you lose both, nobody can open your photos again, not even with this program.
+
+Every photo is converted now; on a large library this takes a while. Protect the vault?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>The vault&apos;s key file could not be written:
+%1
+Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Turning protection off converts every photo back to the program&apos;s own key: anyone with this program and a copy of your files could then open them. Turn protection off?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>The vault&apos;s key is not open. Lock the window and unlock it again, then try again.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Protecting the photos…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Converting the photos back…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>The vault is protected by your password.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>The vault is no longer protected by your password.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Stopped. The photos converted so far stay as they are; the rest are converted at the next unlock.</translation>
     </message>
 </context>
 <context>

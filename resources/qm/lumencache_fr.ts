@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>À la relecture, la sauvegarde différait de ce qui avait été écrit ; elle n’a donc pas été conservée. Le disque est peut-être défaillant.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>Le coffre est verrouillé. Déverrouillez-le avec son mot de passe et relancez la sauvegarde ; aucune sauvegarde n’a été faite.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Les photos supprimées y restent jusqu’à ce que vous vidiez la Corbeille.</tr
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Trop de mots de passe erronés. Réessayez dans %1 s.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Ouverture du coffre…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>Le mot de passe a été accepté, mais il n’ouvre pas la clé du coffre : les deux ont été modifiés séparément. Saisissez votre clé de récupération pour ouvrir le coffre ; sa clé sera ensuite scellée par ce mot de passe.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Clé de récupération :</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Cette clé de récupération n’ouvre pas le coffre. Vérifiez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Ce n’est pas une clé de récupération : un caractère est mal saisi ou manquant.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Le fichier de clé du coffre est endommagé ou provient d’une version plus récente :
+%1
+Sans lui, les photos protégées ne peuvent pas être ouvertes. Restaurez le fichier à partir d’une copie ou utilisez une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Le fichier de clé du coffre n’a pas pu être lu :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Les photos supprimées y restent jusqu’à ce que vous vidiez la Corbeille.</tr
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Votre clé de récupération</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Notez cette clé et conservez-la à l’écart de cet ordinateur. Elle ouvre vos photos si le mot de passe est un jour perdu ou ne correspond plus. Elle n’est affichée que maintenant et n’est conservée nulle part.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Saisissez la clé pour montrer que vous l’avez :</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Ce n’est pas la clé affichée ci-dessus.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Les photos supprimées y restent jusqu’à ce que vous vidiez la Corbeille.</tr
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Les photos n’ont pas pu être écrites dans le coffre : %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>Le coffre est verrouillé. Déverrouillez-le avec son mot de passe et relancez la restauration ; rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Les photos supprimées y restent jusqu’à ce que vous vidiez la Corbeille.</tr
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Votre mot de passe a été modifié.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Photos protégées par mot de passe</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Photos sous la clé du programme</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Vos photos sont chiffrées avec une clé que seuls votre mot de passe ou votre clé de récupération peuvent ouvrir.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Vos photos sont chiffrées avec la clé propre au programme : le mot de passe verrouille la fenêtre, pas les fichiers.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Désactiver…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Protéger…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Les photos supprimées y restent jusqu’à ce que vous vidiez la Corbeille.</tr
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Certains fichiers n’ont pas pu être récupérés :</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>la nouvelle copie ne s’est pas relue telle qu’elle avait été écrite</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>Le coffre a été verrouillé pendant la conversion. Déverrouillez-le avec votre mot de passe et relancez la conversion : elle reprendra là où elle s’est arrêtée, et rien n’a été perdu.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>La conversion s’est arrêtée. %1 Rien n’a été perdu ; relancez-la plus tard et elle reprendra là où elle s’est arrêtée.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 photo(s) endommagée(s) sont restée(s) exactement en l’état, la conversion n’est donc pas terminée : %2. Exportez ce qui peut encore être lu ou supprimez-les, puis relancez la conversion.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Le nom d’un album (numéro %1) n’a pas pu être lu, la conversion n’est donc pas terminée. Rien n’a été perdu.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>La conversion n’a pas pu être enregistrée dans %1 (%2). Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>%1 n’a pas pu être supprimé (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 n’a cessé de changer pendant sa conversion. Relancez la conversion : elle reprendra là où elle s’est arrêtée.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>%1 n’a pas pu être réécrit (%2). Il est conservé tel quel. Libérez de l’espace disque et relancez la conversion : elle reprendra là où elle s’est arrêtée.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Saisissez votre mot de passe :</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Le mot de passe est incorrect.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Protéger le coffre chiffre à nouveau chaque photo, miniature et nom avec une clé que seuls votre mot de passe ou votre clé de récupération peuvent ouvrir. Si vous perdez les deux, personne ne pourra plus ouvrir vos photos, pas même avec ce programme.
+
+Toutes les photos sont converties maintenant ; sur une grande bibliothèque, cela prend un moment. Protéger le coffre ?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Le fichier de clé du coffre n’a pas pu être écrit :
+%1
+Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Désactiver la protection reconvertit chaque photo avec la clé propre au programme : toute personne disposant de ce programme et d’une copie de vos fichiers pourrait alors les ouvrir. Désactiver la protection ?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>La clé du coffre n’est pas ouverte. Verrouillez la fenêtre, déverrouillez-la, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Protection des photos…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Reconversion des photos…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>Le coffre est protégé par votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>Le coffre n’est plus protégé par votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Arrêté. Les photos déjà converties restent telles quelles ; les autres seront converties au prochain déverrouillage.</translation>
     </message>
 </context>
 <context>

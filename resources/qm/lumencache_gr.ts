@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Κατά την επανανάγνωση, το αντίγραφο ασφαλείας βρέθηκε διαφορετικό από ό,τι γράφτηκε, οπότε δεν διατηρήθηκε. Ο δίσκος ενδέχεται να παρουσιάζει βλάβη.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>Το θησαυροφυλάκιο είναι κλειδωμένο. Ξεκλειδώστε το με τον κωδικό πρόσβασής του και δημιουργήστε ξανά το αντίγραφο ασφαλείας· δεν δημιουργήθηκε αντίγραφο ασφαλείας.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Πάρα πολλοί λανθασμένοι κωδικοί πρόσβασης. Δοκιμάστε ξανά σε %1 δευτ.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Άνοιγμα του θησαυροφυλακίου…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>Ο κωδικός πρόσβασης έγινε δεκτός, αλλά το κλειδί του θησαυροφυλακίου δεν ανοίγει με αυτόν: τα δύο άλλαξαν χωριστά. Πληκτρολογήστε το κλειδί ανάκτησης για να ανοίξετε το θησαυροφυλάκιο· στη συνέχεια, το κλειδί του θα σφραγιστεί με αυτόν τον κωδικό πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Κλειδί ανάκτησης:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Αυτό το κλειδί ανάκτησης δεν ανοίγει το θησαυροφυλάκιο. Ελέγξτε το και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Αυτό δεν είναι κλειδί ανάκτησης: κάποιος χαρακτήρας είναι λάθος ή λείπει.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Το αρχείο κλειδιού του θησαυροφυλακίου είναι κατεστραμμένο ή προέρχεται από νεότερη έκδοση:
+%1
+Χωρίς αυτό, οι προστατευμένες φωτογραφίες δεν μπορούν να ανοίξουν. Επαναφέρετε το αρχείο από ένα αντίγραφο ή χρησιμοποιήστε ένα αντίγραφο ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου κλειδιού του θησαυροφυλακίου:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Το κλειδί ανάκτησής σας</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Σημειώστε αυτό το κλειδί και φυλάξτε το χωριστά από αυτόν τον υπολογιστή. Ανοίγει τις φωτογραφίες σας αν ο κωδικός πρόσβασης χαθεί ή πάψει να ταιριάζει. Εμφανίζεται μόνο τώρα και δεν αποθηκεύεται πουθενά.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Πληκτρολογήστε το κλειδί για να δείξετε ότι το έχετε:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Αυτό δεν είναι το κλειδί που εμφανίζεται παραπάνω.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Δεν ήταν δυνατή η εγγραφή των φωτογραφιών στο θησαυροφυλάκιο: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>Το θησαυροφυλάκιο είναι κλειδωμένο. Ξεκλειδώστε το με τον κωδικό πρόσβασής του και επαναφέρετε ξανά το αντίγραφο ασφαλείας· δεν άλλαξε τίποτα.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Ο κωδικός πρόσβασής σας άλλαξε.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Φωτογραφίες κλειδωμένες με κωδικό</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Φωτογραφίες με κλειδί προγράμματος</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Οι φωτογραφίες σας είναι κρυπτογραφημένες με ένα κλειδί που ανοίγει μόνο με τον κωδικό πρόσβασής σας ή με το κλειδί ανάκτησης.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Οι φωτογραφίες σας είναι κρυπτογραφημένες με το δικό κλειδί του προγράμματος: ο κωδικός πρόσβασης κλειδώνει το παράθυρο, όχι τα αρχεία.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Κατάργηση…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Προστασία…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Δεν ήταν δυνατή η ανάκτηση όλων των αρχείων:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>το νέο αντίγραφο δεν διαβάστηκε όπως γράφτηκε</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>Το θησαυροφυλάκιο κλειδώθηκε κατά τη μετατροπή. Ξεκλειδώστε το με τον κωδικό πρόσβασής σας και ξεκινήστε ξανά: η μετατροπή συνεχίζει από εκεί που σταμάτησε και δεν χάθηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>Η μετατροπή σταμάτησε. %1 Δεν χάθηκε τίποτα· ξεκινήστε ξανά αργότερα και θα συνεχίσει από εκεί που σταμάτησε.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>και %1 ακόμη</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>Οι κατεστραμμένες φωτογραφίες (%1) έμειναν ακριβώς όπως είναι, οπότε η μετατροπή δεν ολοκληρώθηκε: %2. Εξαγάγετε ό,τι μπορεί ακόμη να διαβαστεί ή διαγράψτε τις και, στη συνέχεια, ξεκινήστε ξανά τη μετατροπή.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του ονόματος ενός άλμπουμ (αριθμός %1), οπότε η μετατροπή δεν ολοκληρώθηκε. Δεν χάθηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>Δεν ήταν δυνατή η καταγραφή της μετατροπής στο %1 (%2). Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η διαγραφή του %1 (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>Το %1 άλλαζε συνεχώς κατά τη μετατροπή του. Ξεκινήστε ξανά: η μετατροπή συνεχίζει από εκεί που σταμάτησε.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η επανεγγραφή του %1 (%2). Διατηρείται όπως ήταν. Ελευθερώστε λίγο χώρο στον δίσκο και ξεκινήστε ξανά: η μετατροπή συνεχίζει από εκεί που σταμάτησε.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Πληκτρολογήστε τον κωδικό πρόσβασής σας:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Ο κωδικός πρόσβασης είναι λανθασμένος.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Η προστασία του θησαυροφυλακίου κρυπτογραφεί ξανά κάθε φωτογραφία, μικρογραφία και όνομα με ένα κλειδί που ανοίγει μόνο με τον κωδικό πρόσβασής σας ή με το κλειδί ανάκτησης. Αν χάσετε και τα δύο, κανείς δεν θα μπορεί να ανοίξει ξανά τις φωτογραφίες σας, ούτε καν με αυτό το πρόγραμμα.
+
+Όλες οι φωτογραφίες μετατρέπονται τώρα· σε μια μεγάλη βιβλιοθήκη αυτό διαρκεί αρκετά. Να προστατευτεί το θησαυροφυλάκιο;</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου κλειδιού του θησαυροφυλακίου:
+%1
+Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Η απενεργοποίηση της προστασίας μετατρέπει κάθε φωτογραφία ξανά στο δικό κλειδί του προγράμματος: όποιος έχει αυτό το πρόγραμμα και ένα αντίγραφο των αρχείων σας θα μπορεί τότε να τις ανοίξει. Να απενεργοποιηθεί η προστασία;</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>Το κλειδί του θησαυροφυλακίου δεν είναι ανοιχτό. Κλειδώστε το παράθυρο, ξεκλειδώστε το ξανά και δοκιμάστε πάλι.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Προστασία των φωτογραφιών…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Αντίστροφη μετατροπή των φωτογραφιών…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>Το θησαυροφυλάκιο προστατεύεται με τον κωδικό πρόσβασής σας.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>Το θησαυροφυλάκιο δεν προστατεύεται πλέον με τον κωδικό πρόσβασής σας.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Διακόπηκε. Οι φωτογραφίες που έχουν ήδη μετατραπεί μένουν ως έχουν· οι υπόλοιπες θα μετατραπούν στο επόμενο ξεκλείδωμα.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Alla rilettura il backup è risultato diverso da quanto scritto, quindi non è stato conservato. Il disco potrebbe essere guasto.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>La cassaforte è bloccata. Sbloccala con la sua password e ripeti il backup; non è stato creato alcun backup.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Le foto eliminate restano qui finché non svuoti il Cestino.</translation>
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Troppe password errate. Riprova tra %1 s.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Apertura della cassaforte…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>La password è stata accettata, ma la chiave della cassaforte non si apre con essa: le due sono state modificate separatamente. Digita la chiave di recupero per aprire la cassaforte; la sua chiave verrà poi sigillata con questa password.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Chiave di recupero:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Questa chiave di recupero non apre la cassaforte. Controllala e riprova.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Questa non è una chiave di recupero: un carattere è errato o manca.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Il file della chiave della cassaforte è danneggiato o di una versione più recente:
+%1
+Senza di esso le foto protette non possono essere aperte. Ripristina il file da una copia o usa un backup.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Impossibile leggere il file della chiave della cassaforte:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Le foto eliminate restano qui finché non svuoti il Cestino.</translation>
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>La tua chiave di recupero</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Annota questa chiave e conservala lontano da questo computer. Apre le tue foto se la password va persa o non corrisponde più. Viene mostrata solo ora e non è conservata da nessuna parte.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Digita la chiave per dimostrare di averla:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Questa non è la chiave mostrata sopra.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Le foto eliminate restano qui finché non svuoti il Cestino.</translation>
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Impossibile scrivere le foto nella cassaforte: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>La cassaforte è bloccata. Sbloccala con la sua password e ripeti il ripristino del backup; non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Le foto eliminate restano qui finché non svuoti il Cestino.</translation>
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>La password è stata modificata.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Foto protette dalla tua password</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Foto sotto la chiave del programma</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Le tue foto sono crittografate con una chiave che solo la tua password o la tua chiave di recupero possono aprire.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Le tue foto sono crittografate con la chiave propria del programma: la password blocca la finestra, non i file.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Disattiva…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Proteggi…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Foto recuperate dalla cassaforte nell&apos;album &quot;%3&quot;: %2. Non è stat
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Non è stato possibile recuperare tutti i file:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>la nuova copia non è stata riletta così come era stata scritta</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>La cassaforte è stata bloccata durante la conversione. Sbloccala con la tua password e ricomincia: la conversione riprende da dove si era fermata e non è andato perso nulla.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>La conversione si è interrotta. %1 Non è andato perso nulla; ricomincia più tardi e riprenderà da dove si era fermata.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>e altre %1</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>Le foto danneggiate (%1) sono state lasciate esattamente come sono, quindi la conversione non è terminata: %2. Esporta ciò che è ancora leggibile o eliminale, poi avvia di nuovo la conversione.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Impossibile leggere il nome di un album (numero %1), quindi la conversione non è terminata. Non è andato perso nulla.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>Impossibile registrare la conversione in %1 (%2). Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>Impossibile rimuovere %1 (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 ha continuato a cambiare durante la conversione. Ricomincia: la conversione riprende da dove si era fermata.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>Impossibile riscrivere %1 (%2). Il file è rimasto com&apos;era. Libera un po&apos; di spazio su disco e ricomincia: la conversione riprende da dove si era fermata.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Digita la password:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>La password non è corretta.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Proteggere la cassaforte crittografa di nuovo ogni foto, miniatura e nome con una chiave che solo la tua password o la tua chiave di recupero possono aprire. Se le perdi entrambe, nessuno potrà più aprire le tue foto, nemmeno con questo programma.
+
+Tutte le foto vengono convertite ora; con una libreria grande ci vuole un po&apos; di tempo. Proteggere la cassaforte?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Impossibile scrivere il file della chiave della cassaforte:
+%1
+Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Disattivando la protezione, ogni foto viene riconvertita con la chiave propria del programma: chiunque abbia questo programma e una copia dei tuoi file potrebbe aprirle. Disattivare la protezione?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>La chiave della cassaforte non è aperta. Blocca la finestra, sbloccala di nuovo e riprova.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Protezione delle foto…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Riconversione delle foto…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>La cassaforte è protetta dalla tua password.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>La cassaforte non è più protetta dalla tua password.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Interrotto. Le foto già convertite restano come sono; le altre verranno convertite al prossimo sblocco.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>バックアップを読み戻したところ、書き込んだ内容と異なっていたため、保持しませんでした。ディスクが故障しかけている可能性があります。</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>保管庫はロックされています。パスワードでロックを解除してから、もう一度バックアップしてください。バックアップは作成されていません。</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@
         <source>IDS_UNLOCK_WAIT</source>
         <translation>パスワードの誤入力が多すぎます。%1 秒後にもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>保管庫を開いています…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>パスワードは受け付けられましたが、このパスワードでは保管庫のキーを開けません。両者が別々に変更されたためです。保管庫を開くには回復キーを入力してください。その後、保管庫のキーはこのパスワードで封印されます。</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>回復キー：</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>この回復キーでは保管庫を開けません。確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>これは回復キーではありません。文字の入力ミスか入力漏れがあります。</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>保管庫のキーファイルが破損しているか、より新しいバージョンのものです：
+%1
+このファイルがないと、保護された写真を開けません。コピーからファイルを復元するか、バックアップを使用してください。</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>保管庫のキーファイルを読み込めませんでした：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>回復キー</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>このキーを書き留めて、このコンピューターとは別の場所に保管してください。パスワードをなくしたり、パスワードと合わなくなったりしたときに、このキーで写真を開けます。キーが表示されるのは今だけで、どこにも保存されません。</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>キーを控えたことを確認するため、キーを入力してください：</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>これは上に表示されたキーではありません。</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>写真を保管庫に書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>保管庫はロックされています。パスワードでロックを解除してから、もう一度バックアップを復元してください。何も変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>パスワードが変更されました。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>写真はパスワードで暗号化</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>写真はプログラムのキーで暗号化</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>写真は、パスワードまたは回復キーでしか開けないキーで暗号化されています。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>写真はプログラム独自のキーで暗号化されています。パスワードでロックされるのはウィンドウで、ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>解除…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>保護…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>一部のファイルを復元できませんでした:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>新しいコピーを読み戻した内容が、書き込んだ内容と一致しませんでした</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>変換中に保管庫がロックされました。パスワードでロックを解除して、もう一度開始してください。変換は停止した所から再開されます。失われたものはありません。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>変換が停止しました。%1失われたものはありません。後でもう一度開始すると、停止した所から再開されます。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>ほか %1 枚</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>破損した写真 %1 枚はそのまま残されているため、変換は完了していません：%2。読み取れるものをエクスポートするか削除してから、もう一度変換を開始してください。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>アルバム（番号 %1）の名前を読み込めなかったため、変換は完了していません。失われたものはありません。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>変換を %1 に記録できませんでした（%2）。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>%1 を削除できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>変換中に %1 が変更され続けました。もう一度開始してください。変換は停止した所から再開されます。</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>%1 を書き直せませんでした（%2）。元のまま残されています。ディスクの空き容量を増やして、もう一度開始してください。変換は停止した所から再開されます。</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>パスワードを入力してください：</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>パスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>保管庫を保護すると、すべての写真、サムネイル、名前が、パスワードまたは回復キーでしか開けないキーで暗号化し直されます。両方をなくすと、このプログラムを使っても、誰も写真を開けなくなります。
+
+すべての写真を今すぐ変換します。ライブラリが大きい場合は時間がかかります。保管庫を保護しますか？</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>保管庫のキーファイルを書き込めませんでした：
+%1
+何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>保護を解除すると、すべての写真がプログラム独自のキーで暗号化し直されます。そうなると、このプログラムとファイルのコピーを持つ人なら誰でも写真を開けるようになります。保護を解除しますか？</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>保管庫のキーが開かれていません。ウィンドウをロックしてからロックを解除し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>写真を保護しています…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>写真を元に戻しています…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>保管庫はパスワードで保護されています。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>保管庫はパスワードで保護されなくなりました。</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>停止しました。変換済みの写真はそのままです。残りは次回のロック解除時に変換されます。</translation>
     </message>
 </context>
 <context>

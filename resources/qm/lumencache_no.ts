@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Da sikkerhetskopien ble lest tilbake, var den forskjellig fra det som ble skrevet, så den ble ikke beholdt. Disken kan være i ferd med å svikte.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>Hvelvet er låst. Lås det opp med passordet og sikkerhetskopier det på nytt; ingen sikkerhetskopi ble laget.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Slettede bilder venter her til du tømmer papirkurven.</translation>
         <source>IDS_UNLOCK_WAIT</source>
         <translation>For mange feil passord. Prøv igjen om %1 s.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Åpner hvelvet…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>Passordet ble godtatt, men hvelvets nøkkel kan ikke åpnes med det: de to ble endret hver for seg. Skriv inn gjenopprettingsnøkkelen for å åpne hvelvet; hvelvets nøkkel blir deretter forseglet med dette passordet.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Gjenopprettingsnøkkel:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Denne gjenopprettingsnøkkelen åpner ikke hvelvet. Kontroller den og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Dette er ikke en gjenopprettingsnøkkel: et tegn er skrevet feil eller mangler.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Hvelvets nøkkelfil er skadet eller fra en nyere versjon:
+%1
+Uten den kan de beskyttede bildene ikke åpnes. Gjenopprett filen fra en kopi, eller bruk en sikkerhetskopi.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Hvelvets nøkkelfil kunne ikke leses:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Slettede bilder venter her til du tømmer papirkurven.</translation>
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Din gjenopprettingsnøkkel</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Skriv ned denne nøkkelen og oppbevar den atskilt fra denne datamaskinen. Den åpner bildene dine hvis passordet en gang går tapt eller ikke lenger passer. Den vises bare nå og lagres ingen steder.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Skriv inn nøkkelen for å vise at du har den:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Dette er ikke nøkkelen som vises ovenfor.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Slettede bilder venter her til du tømmer papirkurven.</translation>
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Bildene kunne ikke skrives til hvelvet: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>Hvelvet er låst. Lås det opp med passordet og gjenopprett sikkerhetskopien på nytt; ingenting ble endret.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Slettede bilder venter her til du tømmer papirkurven.</translation>
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Passordet ditt er endret.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Bilder låst med passordet ditt</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Bilder under programmets nøkkel</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Bildene dine er kryptert med en nøkkel som bare passordet ditt eller gjenopprettingsnøkkelen din kan åpne.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Bildene dine er kryptert med programmets egen nøkkel: passordet låser vinduet, ikke filene.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Slå av…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Beskytt…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Slettede bilder venter her til du tømmer papirkurven.</translation>
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Ikke alle filene kunne gjenopprettes:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>den nye kopien ble ikke lest tilbake slik den ble skrevet</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>Hvelvet ble låst under konverteringen. Lås det opp med passordet ditt og start på nytt: konverteringen fortsetter der den stoppet, og ingenting gikk tapt.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>Konverteringen stoppet. %1 Ingenting gikk tapt; start på nytt senere, så fortsetter den der den stoppet.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>og %1 til</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 skadde bilde(r) ble latt være nøyaktig som de er, så konverteringen er ikke fullført: %2. Eksporter det som fortsatt kan leses, eller slett dem, og start deretter konverteringen på nytt.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Navnet på et album (nummer %1) kunne ikke leses, så konverteringen er ikke fullført. Ingenting gikk tapt.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>Konverteringen kunne ikke registreres i %1 (%2). Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>%1 kunne ikke fjernes (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 endret seg hele tiden mens det ble konvertert. Start på nytt: konverteringen fortsetter der den stoppet.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>%1 kunne ikke skrives på nytt (%2). Filen er beholdt slik den var. Frigjør litt diskplass og start på nytt: konverteringen fortsetter der den stoppet.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Skriv inn passordet ditt:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Passordet er feil.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Når hvelvet beskyttes, krypteres hvert bilde, hvert miniatyrbilde og hvert navn på nytt med en nøkkel som bare passordet ditt eller gjenopprettingsnøkkelen din kan åpne. Mister du begge, kan ingen åpne bildene dine igjen, heller ikke med dette programmet.
+
+Alle bildene konverteres nå; i et stort bibliotek tar det en stund. Vil du beskytte hvelvet?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Hvelvets nøkkelfil kunne ikke skrives:
+%1
+Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Når beskyttelsen slås av, konverteres hvert bilde tilbake til programmets egen nøkkel: alle som har dette programmet og en kopi av filene dine, kan da åpne dem. Vil du slå av beskyttelsen?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>Hvelvets nøkkel er ikke åpen. Lås vinduet, lås det opp igjen og prøv på nytt.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Beskytter bildene…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Konverterer bildene tilbake…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>Hvelvet er beskyttet med passordet ditt.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>Hvelvet er ikke lenger beskyttet med passordet ditt.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Stoppet. Bildene som allerede er konvertert, forblir som de er; resten konverteres ved neste opplåsing.</translation>
     </message>
 </context>
 <context>

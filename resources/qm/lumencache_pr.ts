@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Ao ser lido de volta, o backup estava diferente do que foi gravado, por isso não foi mantido. O disco pode estar falhando.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>O cofre está bloqueado. Desbloqueie-o com a senha dele e faça o backup novamente; nenhum backup foi feito.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ As fotos excluídas ficam aqui até você esvaziar a Lixeira.</translation>
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Muitas senhas incorretas. Tente novamente em %1 s.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Abrindo o cofre…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>A senha foi aceita, mas a chave do cofre não abre com ela: as duas foram alteradas separadamente. Digite sua chave de recuperação para abrir o cofre; depois disso, a chave do cofre será selada com esta senha.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Chave de recuperação:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Esta chave de recuperação não abre o cofre. Verifique-a e tente novamente.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Isto não é uma chave de recuperação: há um caractere digitado errado ou faltando.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>O arquivo de chave do cofre está danificado ou é de uma versão mais recente:
+%1
+Sem ele, as fotos protegidas não podem ser abertas. Restaure o arquivo a partir de uma cópia ou use um backup.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Não foi possível ler o arquivo de chave do cofre:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ As fotos excluídas ficam aqui até você esvaziar a Lixeira.</translation>
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Sua chave de recuperação</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Anote esta chave e guarde-a longe deste computador. Ela abre suas fotos se a senha for perdida ou deixar de corresponder. Ela só é exibida agora e não fica guardada em lugar nenhum.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Digite a chave para mostrar que você a tem:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Esta não é a chave mostrada acima.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ As fotos excluídas ficam aqui até você esvaziar a Lixeira.</translation>
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Não foi possível gravar as fotos no cofre: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>O cofre está bloqueado. Desbloqueie-o com a senha dele e restaure o backup novamente; nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ As fotos excluídas ficam aqui até você esvaziar a Lixeira.</translation>
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Sua senha foi alterada.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Fotos protegidas pela sua senha</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Fotos sob a chave do programa</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Suas fotos são criptografadas com uma chave que só a sua senha ou a sua chave de recuperação abre.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Suas fotos são criptografadas com a chave própria do programa: a senha bloqueia a janela, não os arquivos.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Desativar…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Proteger…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ As fotos excluídas ficam aqui até você esvaziar a Lixeira.</translation>
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Nem todos os arquivos puderam ser recuperados:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>a nova cópia não foi lida de volta como foi gravada</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>O cofre foi bloqueado durante a conversão. Desbloqueie-o com sua senha e comece de novo: a conversão continua de onde parou, e nada foi perdido.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>A conversão parou. %1 Nada foi perdido; comece de novo mais tarde e ela continuará de onde parou.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 foto(s) danificada(s) foram deixadas exatamente como estão, por isso a conversão não foi concluída: %2. Exporte o que ainda puder ser lido ou exclua-as e, depois, inicie a conversão novamente.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Não foi possível ler o nome de um álbum (número %1), por isso a conversão não foi concluída. Nada foi perdido.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>Não foi possível registrar a conversão em %1 (%2). Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>Não foi possível remover %1 (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 mudou continuamente durante a conversão. Comece de novo: a conversão continua de onde parou.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>Não foi possível regravar %1 (%2). O arquivo foi mantido como estava. Libere espaço em disco e comece de novo: a conversão continua de onde parou.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Digite sua senha:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Senha incorreta.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Proteger o cofre criptografa novamente cada foto, miniatura e nome com uma chave que só a sua senha ou a sua chave de recuperação abre. Se você perder as duas, ninguém poderá abrir suas fotos novamente, nem mesmo com este programa.
+
+Todas as fotos são convertidas agora; em uma biblioteca grande, isso leva algum tempo. Proteger o cofre?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Não foi possível gravar o arquivo de chave do cofre:
+%1
+Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Desativar a proteção converte cada foto de volta para a chave própria do programa: qualquer pessoa com este programa e uma cópia dos seus arquivos poderia então abri-las. Desativar a proteção?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>A chave do cofre não está aberta. Bloqueie a janela, desbloqueie-a novamente e tente outra vez.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Protegendo as fotos…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Convertendo as fotos de volta…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>O cofre está protegido pela sua senha.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>O cofre não está mais protegido pela sua senha.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Interrompido. As fotos já convertidas ficam como estão; as demais serão convertidas no próximo desbloqueio.</translation>
     </message>
 </context>
 <context>

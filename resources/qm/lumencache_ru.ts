@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>При повторном чтении резервная копия отличалась от записанной, поэтому она не сохранена. Возможно, диск неисправен.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>Хранилище заблокировано. Разблокируйте его паролем и повторите резервное копирование; резервная копия не создана.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Слишком много неверных паролей. Повторите попытку через %1 с.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Открытие хранилища…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>Пароль принят, но ключ хранилища им не открывается: они были изменены по отдельности. Введите ключ восстановления, чтобы открыть хранилище; после этого ключ хранилища будет защищён этим паролем.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Ключ восстановления:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Этот ключ восстановления не открывает хранилище. Проверьте его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Это не ключ восстановления: один из символов введён неверно или пропущен.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Файл ключа хранилища повреждён или создан более новой версией:
+%1
+Без него защищённые фотографии открыть нельзя. Восстановите файл из копии или воспользуйтесь резервной копией.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Не удалось прочитать файл ключа хранилища:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Ваш ключ восстановления</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Запишите этот ключ и храните его отдельно от этого компьютера. Он откроет ваши фотографии, если пароль будет утерян или перестанет подходить. Ключ показывается только сейчас и нигде не сохраняется.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Введите ключ, чтобы подтвердить, что он у вас есть:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Это не тот ключ, что показан выше.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Не удалось записать фотографии в хранилище: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>Хранилище заблокировано. Разблокируйте его паролем и повторите восстановление из резервной копии; ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Пароль изменен.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Фото защищены вашим паролем</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Фото под ключом программы</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Ваши фотографии зашифрованы ключом, который открывается только вашим паролем или ключом восстановления.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Ваши фотографии зашифрованы собственным ключом программы: пароль блокирует окно, а не файлы.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Отключить…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Защитить…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Не все файлы удалось восстановить:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>новая копия при повторном чтении не совпала с записанной</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>Хранилище было заблокировано во время преобразования. Разблокируйте его паролем и начните снова: преобразование продолжится с того места, где остановилось, и ничего не потеряно.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>Преобразование остановлено. %1 Ничего не потеряно; начните снова позже, и оно продолжится с того места, где остановилось.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>Повреждённые фотографии (%1) оставлены в точности как есть, поэтому преобразование не завершено: %2. Экспортируйте то, что ещё можно прочитать, или удалите их, а затем снова запустите преобразование.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Не удалось прочитать название альбома (номер %1), поэтому преобразование не завершено. Ничего не потеряно.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>Не удалось записать отметку о преобразовании в %1 (%2). Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>Не удалось удалить %1 (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>Элемент %1 постоянно изменялся во время преобразования. Начните снова: преобразование продолжится с того места, где остановилось.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>Не удалось перезаписать %1 (%2). Файл остался прежним. Освободите место на диске и начните снова: преобразование продолжится с того места, где остановилось.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Введите пароль:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Неверный пароль.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>При защите хранилища каждая фотография, миниатюра и имя заново шифруются ключом, который открывается только вашим паролем или ключом восстановления. Если вы потеряете и то и другое, никто больше не сможет открыть ваши фотографии, даже с помощью этой программы.
+
+Все фотографии будут преобразованы сейчас; для большой медиатеки это займёт некоторое время. Защитить хранилище?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Не удалось записать файл ключа хранилища:
+%1
+Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>При отключении защиты каждая фотография снова шифруется собственным ключом программы: любой, у кого есть эта программа и копия ваших файлов, сможет их открыть. Отключить защиту?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>Ключ хранилища не открыт. Заблокируйте окно, снова разблокируйте его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Защита фотографий…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Обратное преобразование фотографий…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>Хранилище защищено вашим паролем.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>Хранилище больше не защищено вашим паролем.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Остановлено. Уже преобразованные фотографии остаются как есть; остальные будут преобразованы при следующей разблокировке.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Al volver a leer la copia de seguridad, no coincidía con lo escrito, por lo que no se conservó. Es posible que el disco esté fallando.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>La bóveda está bloqueada. Desbloquéela con su contraseña y vuelva a hacer la copia de seguridad; no se hizo ninguna copia.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Las fotos eliminadas esperan aquí hasta que vacíe la Papelera.</translation>
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Demasiadas contraseñas incorrectas. Vuelva a intentarlo en %1 s.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Abriendo la bóveda…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>La contraseña se aceptó, pero no abre la clave de la bóveda: las dos se cambiaron por separado. Escriba su clave de recuperación para abrir la bóveda; después, la clave de la bóveda quedará sellada con esta contraseña.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Clave de recuperación:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Esta clave de recuperación no abre la bóveda. Compruébela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Esto no es una clave de recuperación: hay un carácter mal escrito o falta uno.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>El archivo de clave de la bóveda está dañado o es de una versión posterior:
+%1
+Sin él no se pueden abrir las fotos protegidas. Restaure el archivo desde una copia o use una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>No se pudo leer el archivo de clave de la bóveda:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Las fotos eliminadas esperan aquí hasta que vacíe la Papelera.</translation>
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Su clave de recuperación</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Anote esta clave y guárdela lejos de este equipo. Abre sus fotos si alguna vez pierde la contraseña o esta deja de coincidir. Solo se muestra ahora y no se guarda en ningún sitio.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Escriba la clave para demostrar que la tiene:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Esta no es la clave mostrada arriba.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Las fotos eliminadas esperan aquí hasta que vacíe la Papelera.</translation>
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>No se pudieron escribir las fotos en la bóveda: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>La bóveda está bloqueada. Desbloquéela con su contraseña y vuelva a restaurar la copia de seguridad; no se cambió nada.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Las fotos eliminadas esperan aquí hasta que vacíe la Papelera.</translation>
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Su contraseña se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Fotos cifradas con su contraseña</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Fotos bajo la clave del programa</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Sus fotos están cifradas con una clave que solo su contraseña o su clave de recuperación pueden abrir.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Sus fotos están cifradas con la clave propia del programa: la contraseña bloquea la ventana, no los archivos.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Desactivar…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Proteger…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Se recuperaron %2 foto(s) de la bóveda en el álbum &quot;%3&quot;. No se pudie
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>No se pudieron recuperar todos los archivos:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>la nueva copia no se leyó igual que se escribió</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>La bóveda se bloqueó durante la conversión. Desbloquéela con su contraseña y vuelva a empezar: la conversión continúa donde se detuvo y no se perdió nada.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>La conversión se detuvo. %1 No se perdió nada; vuelva a empezar más tarde y continuará donde se detuvo.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 foto(s) dañada(s) se dejaron exactamente como están, así que la conversión no ha terminado: %2. Exporte lo que aún se pueda leer o elimínelas y vuelva a iniciar la conversión.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>No se pudo leer el nombre de un álbum (número %1), así que la conversión no ha terminado. No se perdió nada.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>No se pudo registrar la conversión en %1 (%2). No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>No se pudo eliminar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 cambió continuamente mientras se convertía. Vuelva a empezar: la conversión continúa donde se detuvo.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>No se pudo reescribir %1 (%2). Se conserva como estaba. Libere algo de espacio en disco y vuelva a empezar: la conversión continúa donde se detuvo.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Escriba su contraseña:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>La contraseña es incorrecta.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Proteger la bóveda vuelve a cifrar cada foto, miniatura y nombre con una clave que solo su contraseña o su clave de recuperación pueden abrir. Si pierde ambas, nadie podrá volver a abrir sus fotos, ni siquiera con este programa.
+
+Todas las fotos se convierten ahora; en una biblioteca grande esto lleva un rato. ¿Proteger la bóveda?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>No se pudo escribir el archivo de clave de la bóveda:
+%1
+No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Al desactivar la protección, todas las fotos vuelven a convertirse a la clave propia del programa: cualquiera con este programa y una copia de sus archivos podría abrirlas. ¿Desactivar la protección?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>La clave de la bóveda no está abierta. Bloquee la ventana, desbloquéela de nuevo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Protegiendo las fotos…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Revirtiendo la conversión de las fotos…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>La bóveda está protegida con su contraseña.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>La bóveda ya no está protegida con su contraseña.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Detenido. Las fotos ya convertidas se quedan como están; el resto se convertirá en el próximo desbloqueo.</translation>
     </message>
 </context>
 <context>

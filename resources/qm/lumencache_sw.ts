@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>När säkerhetskopian lästes tillbaka skilde den sig från det som skrevs, så den sparades inte. Disken kan vara på väg att gå sönder.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>Valvet är låst. Lås upp det med dess lösenord och säkerhetskopiera det igen; ingen säkerhetskopia gjordes.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Borttagna bilder väntar här tills du tömmer papperskorgen.</translation>
         <source>IDS_UNLOCK_WAIT</source>
         <translation>För många felaktiga lösenord. Försök igen om %1 s.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Öppnar valvet…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>Lösenordet godtogs, men valvets nyckel går inte att öppna med det: de två har ändrats var för sig. Skriv din återställningsnyckel för att öppna valvet; valvets nyckel förseglas sedan med det här lösenordet.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Återställningsnyckel:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Den här återställningsnyckeln öppnar inte valvet. Kontrollera den och försök igen.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Det här är ingen återställningsnyckel: ett tecken är felskrivet eller saknas.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Valvets nyckelfil är skadad eller från en senare version:
+%1
+Utan den går de skyddade bilderna inte att öppna. Återställ filen från en kopia eller använd en säkerhetskopia.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Valvets nyckelfil gick inte att läsa:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Borttagna bilder väntar här tills du tömmer papperskorgen.</translation>
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Din återställningsnyckel</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Skriv ner nyckeln och förvara den åtskild från den här datorn. Den öppnar dina bilder om lösenordet någon gång går förlorat eller inte längre stämmer. Den visas bara nu och sparas ingenstans.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Skriv nyckeln för att visa att du har den:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Det här är inte nyckeln som visas ovan.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Borttagna bilder väntar här tills du tömmer papperskorgen.</translation>
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Bilderna kunde inte skrivas till valvet: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>Valvet är låst. Lås upp det med dess lösenord och återställ säkerhetskopian igen; ingenting ändrades.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Borttagna bilder väntar här tills du tömmer papperskorgen.</translation>
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Ditt lösenord har ändrats.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Bilder låsta med ditt lösenord</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Bilder under programmets nyckel</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Dina bilder är krypterade med en nyckel som bara ditt lösenord eller din återställningsnyckel kan öppna.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Dina bilder är krypterade med programmets egen nyckel: lösenordet låser fönstret, inte filerna.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Stäng av…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Skydda…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Borttagna bilder väntar här tills du tömmer papperskorgen.</translation>
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Alla filer kunde inte återställas:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>den nya kopian lästes inte tillbaka som den skrevs</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>Valvet låstes under konverteringen. Lås upp det med ditt lösenord och börja om: konverteringen fortsätter där den stannade, och ingenting gick förlorat.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>Konverteringen stannade. %1 Ingenting gick förlorat; börja om senare så fortsätter den där den stannade.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 skadad(e) bild(er) lämnades precis som de är, så konverteringen är inte klar: %2. Exportera det som fortfarande går att läsa eller ta bort dem, och starta sedan konverteringen igen.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Namnet på ett album (nummer %1) gick inte att läsa, så konverteringen är inte klar. Ingenting gick förlorat.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>Konverteringen kunde inte registreras i %1 (%2). Ingenting ändrades.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>%1 kunde inte tas bort (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 ändrades hela tiden medan den konverterades. Börja om: konverteringen fortsätter där den stannade.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>%1 gick inte att skriva om (%2). Filen är kvar som den var. Frigör lite diskutrymme och börja om: konverteringen fortsätter där den stannade.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Skriv ditt lösenord:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Lösenordet är felaktigt.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>När valvet skyddas krypteras varje bild, miniatyr och namn på nytt med en nyckel som bara ditt lösenord eller din återställningsnyckel kan öppna. Om du förlorar båda kan ingen öppna dina bilder igen, inte ens med det här programmet.
+
+Alla bilder konverteras nu; i ett stort bibliotek tar det en stund. Vill du skydda valvet?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Valvets nyckelfil gick inte att skriva:
+%1
+Ingenting ändrades.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>När skyddet stängs av konverteras varje bild tillbaka till programmets egen nyckel: alla som har det här programmet och en kopia av dina filer kan då öppna dem. Vill du stänga av skyddet?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>Valvets nyckel är inte öppen. Lås fönstret, lås upp det igen och försök sedan på nytt.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Skyddar bilderna…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Konverterar tillbaka bilderna…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>Valvet skyddas av ditt lösenord.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>Valvet skyddas inte längre av ditt lösenord.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Stoppat. De bilder som redan har konverterats förblir som de är; resten konverteras vid nästa upplåsning.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>IDS_BACKUP_VERIFY_FAILED</source>
         <translation>Yedek geri okunduğunda yazılandan farklı çıktı, bu yüzden saklanmadı. Disk arızalanıyor olabilir.</translation>
     </message>
+    <message>
+        <source>IDS_BACKUP_VAULT_LOCKED</source>
+        <translation>Kasa kilitli. Kasanın parolasıyla kilidini açın ve yeniden yedekleyin; yedek alınmadı.</translation>
+    </message>
 </context>
 <context>
     <name>IQChangePasswordDialog</name>
@@ -711,6 +715,37 @@ Silinen fotoğraflar, siz Çöp Kutusunu boşaltana kadar burada bekler.</transl
         <source>IDS_UNLOCK_WAIT</source>
         <translation>Çok fazla yanlış parola girildi. %1 sn sonra yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>IDS_OPENING_VAULT</source>
+        <translation>Kasa açılıyor…</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_OTHER_PASSWORD</source>
+        <translation>Parola kabul edildi ancak kasanın anahtarı bu parolayla açılmıyor: ikisi ayrı ayrı değiştirilmiş. Kasayı açmak için kurtarma anahtarınızı yazın; ardından kasanın anahtarı bu parolayla mühürlenir.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_PROMPT</source>
+        <translation>Kurtarma anahtarı:</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_WRONG</source>
+        <translation>Bu kurtarma anahtarı kasayı açmıyor. Anahtarı denetleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISTYPED</source>
+        <translation>Bu bir kurtarma anahtarı değil: bir karakter yanlış yazılmış ya da eksik.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_DAMAGED</source>
+        <translation>Kasanın anahtar dosyası hasarlı ya da daha yeni bir sürüme ait:
+%1
+Bu dosya olmadan korunan fotoğraflar açılamaz. Dosyayı bir kopyadan geri yükleyin ya da bir yedek kullanın.</translation>
+    </message>
+    <message>
+        <source>IDS_VAULT_KEY_UNREADABLE</source>
+        <translation>Kasanın anahtar dosyası okunamadı:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>IQPhotoInfoPanel</name>
@@ -752,6 +787,33 @@ Silinen fotoğraflar, siz Çöp Kutusunu boşaltana kadar burada bekler.</transl
     </message>
 </context>
 <context>
+    <name>IQRecoveryKeyDialog</name>
+    <message>
+        <source>IDS_RECOVERY_KEY_TITLE</source>
+        <translation>Kurtarma Anahtarınız</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_INTRO</source>
+        <translation>Bu anahtarı not edin ve bu bilgisayardan ayrı bir yerde saklayın. Parola bir gün kaybolursa ya da artık uyuşmazsa fotoğraflarınızı bu anahtar açar. Yalnızca şimdi gösterilir ve hiçbir yerde saklanmaz.</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_CONFIRM</source>
+        <translation>Anahtarın sizde olduğunu göstermek için yazın:</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>IDS_RECOVERY_KEY_MISMATCH</source>
+        <translation>Bu, yukarıda gösterilen anahtar değil.</translation>
+    </message>
+</context>
+<context>
     <name>IQRestoreThread</name>
     <message>
         <source>IDS_RESTORE_UNREADABLE</source>
@@ -784,6 +846,10 @@ Silinen fotoğraflar, siz Çöp Kutusunu boşaltana kadar burada bekler.</transl
     <message>
         <source>IDS_RESTORE_VAULT_UNWRITABLE</source>
         <translation>Fotoğraflar kasaya yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE_VAULT_LOCKED</source>
+        <translation>Kasa kilitli. Kasanın parolasıyla kilidini açın ve yedeği yeniden geri yükleyin; hiçbir şey değiştirilmedi.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +943,30 @@ Silinen fotoğraflar, siz Çöp Kutusunu boşaltana kadar burada bekler.</transl
     <message>
         <source>IDS_PASSWORD_RESET</source>
         <translation>Parolanız değiştirildi.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON</source>
+        <translation>Fotoğraflar parolanızla kilitli</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF</source>
+        <translation>Fotoğraflar program anahtarıyla</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_INTRO</source>
+        <translation>Fotoğraflarınız, yalnızca parolanızın ya da kurtarma anahtarınızın açabildiği bir anahtarla şifrelidir.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_INTRO</source>
+        <translation>Fotoğraflarınız programın kendi anahtarıyla şifrelidir: parola dosyaları değil, pencereyi kilitler.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_OFF</source>
+        <translation>Kapat…</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_TURN_ON</source>
+        <translation>Koru…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1099,104 @@ Silinen fotoğraflar, siz Çöp Kutusunu boşaltana kadar burada bekler.</transl
     <message>
         <source>IDS_CHECK_RECOVER_FAILED</source>
         <translation>Dosyaların tümü kurtarılamadı:</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultConversionThread</name>
+    <message>
+        <source>IDS_CONVERSION_READ_BACK_DIFFERS</source>
+        <translation>yeni kopya, yazıldığı gibi geri okunamadı</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_LOCKED</source>
+        <translation>Kasa, dönüştürme sırasında kilitlendi. Parolanızla kilidini açıp yeniden başlatın: dönüştürme kaldığı yerden devam eder. Hiçbir şey kaybolmadı.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_CATALOGUE_FAILED</source>
+        <translation>Dönüştürme durdu. %1 Hiçbir şey kaybolmadı; daha sonra yeniden başlatın, kaldığı yerden devam eder.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MORE_PHOTOS</source>
+        <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_DAMAGED</source>
+        <translation>%1 hasarlı fotoğraf olduğu gibi bırakıldı, bu yüzden dönüştürme tamamlanmadı: %2. Hâlâ okunabilenleri dışa aktarın ya da bu fotoğrafları silin, ardından dönüştürmeyi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ALBUM_DAMAGED</source>
+        <translation>Bir albümün adı (numara %1) okunamadı, bu yüzden dönüştürme tamamlanmadı. Hiçbir şey kaybolmadı.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_MARKER_FAILED</source>
+        <translation>Dönüştürme %1 içine kaydedilemedi (%2). Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_REMOVE_FAILED</source>
+        <translation>%1 kaldırılamadı (%2).</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_ROW_CHANGED</source>
+        <translation>%1 dönüştürülürken sürekli değişti. Yeniden başlatın: dönüştürme kaldığı yerden devam eder.</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERSION_WRITE_FAILED</source>
+        <translation>%1 yeniden yazılamadı (%2). Olduğu gibi korunuyor. Biraz disk alanı boşaltıp yeniden başlatın: dönüştürme kaldığı yerden devam eder.</translation>
+    </message>
+</context>
+<context>
+    <name>IQVaultProtection</name>
+    <message>
+        <source>IDS_PROTECTION_PASSWORD</source>
+        <translation>Parolanızı yazın:</translation>
+    </message>
+    <message>
+        <source>IDS_PASSWORD_INCORRECT</source>
+        <translation>Parola yanlış.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_QUESTION</source>
+        <translation>Kasa korunduğunda her fotoğraf, küçük resim ve ad, yalnızca parolanızın ya da kurtarma anahtarınızın açabildiği bir anahtarla yeniden şifrelenir. İkisini de kaybederseniz fotoğraflarınızı hiç kimse, bu programla bile, bir daha açamaz.
+
+Tüm fotoğraflar şimdi dönüştürülür; büyük bir arşivde bu biraz zaman alır. Kasa korunsun mu?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_KEY_FAILED</source>
+        <translation>Kasanın anahtar dosyası yazılamadı:
+%1
+Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_QUESTION</source>
+        <translation>Koruma kapatıldığında her fotoğraf yeniden programın kendi anahtarına dönüştürülür: bu programa ve dosyalarınızın bir kopyasına sahip olan herkes onları açabilir. Koruma kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_NO_KEY</source>
+        <translation>Kasanın anahtarı açık değil. Pencereyi kilitleyin, kilidini yeniden açın ve tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTING</source>
+        <translation>Fotoğraflar korunuyor…</translation>
+    </message>
+    <message>
+        <source>IDS_UNPROTECTING</source>
+        <translation>Fotoğraflar geri dönüştürülüyor…</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_ON_DONE</source>
+        <translation>Kasa parolanızla korunuyor.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_OFF_DONE</source>
+        <translation>Kasa artık parolanızla korunmuyor.</translation>
+    </message>
+    <message>
+        <source>IDS_PROTECTION_PAUSED</source>
+        <translation>Durduruldu. Şimdiye kadar dönüştürülen fotoğraflar olduğu gibi kalır; kalanlar bir sonraki kilit açma işleminde dönüştürülür.</translation>
     </message>
 </context>
 <context>
