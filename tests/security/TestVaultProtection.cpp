@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 #include "platform/Platform.h"
+#include "security/IQChangePasswordDialog.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQRecoveryKeyDialog.h"
@@ -14,11 +15,14 @@
 #include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -66,6 +70,7 @@ private slots:
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
     void unlockFrameOpensTheKey();
+    void passwordChangeResealsTheKeyOnly();
 
 private:
     // Every photo's files in the protected format (or none), and the rows sealed (or none).
@@ -220,6 +225,54 @@ void TestVaultProtection::unlockFrameOpensTheKey()
     QCOMPARE(IQVaultKeyFile::unlock(path, password).result, IQVaultKeyFile::Result::Ok);
     IQVaultSession::close();
     QVERIFY(QFile::remove(path));
+}
+
+void TestVaultProtection::passwordChangeResealsTheKeyOnly()
+{
+    const QString path = IQVaultKeyFile::defaultPath();
+    const auto created =
+        IQVaultKeyFile::create(path, password, IQVaultKeyFile::KdfParameters::minimum());
+    QCOMPARE(created.result, IQVaultKeyFile::Result::Ok);
+    IQVaultSession::open(created.vaultKey);
+    const auto cleanUp = qScopeGuard([&] {
+        IQVaultSession::close();
+        QFile::remove(path);
+        QVERIFY(gPasswordManager->setCredentials(currentUserName(), password));
+    });
+    // Every vault file as it was: its time and bytes.
+    QHash<QString, QPair<QDateTime, QByteArray>> before;
+    for (const auto& photo : IQDatabaseMgr::instance()->allFiles()) {
+        for (const QString& file : {photo->filePath, photo->fileThumbnail}) {
+            QFile stored(file);
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            before.insert(file, {QFileInfo(file).lastModified(), stored.readAll()});
+        }
+    }
+    QVERIFY(!before.isEmpty());
+    QTest::qWait(1100); // a rewrite would show in the seconds of the times
+
+    const QString newPassword = QStringLiteral("another pass 2");
+    IQChangePasswordDialog dialog(&window);
+    dialog.findChild<QLineEdit*>(QStringLiteral("oldPasswordEdit"))->setText(password);
+    dialog.findChild<QLineEdit*>(QStringLiteral("newPasswordEdit"))->setText(newPassword);
+    dialog.findChild<QLineEdit*>(QStringLiteral("confirmPasswordEdit"))->setText(newPassword);
+    dialog.findChild<QPushButton*>(QStringLiteral("okButn"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    QVERIFY(gPasswordManager->verify(currentUserName(), newPassword));
+    const auto opened = IQVaultKeyFile::unlock(path, newPassword);
+    QCOMPARE(opened.result, IQVaultKeyFile::Result::Ok);
+    QCOMPARE(opened.vaultKey->keyCheck(), created.vaultKey->keyCheck());
+    QCOMPARE(IQVaultKeyFile::unlock(path, password).result, IQVaultKeyFile::Result::WrongPassword);
+    // The recovery key still opens it, and no photo or thumbnail was touched.
+    QCOMPARE(IQVaultKeyFile::unlockWithRecoveryKey(path, created.recoveryKey).result,
+             IQVaultKeyFile::Result::Ok);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QFile stored(it.key());
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(QFileInfo(it.key()).lastModified(), it.value().first);
+        QVERIFY(stored.readAll() == it.value().second);
+    }
 }
 
 LUMENCACHE_TEST_MAIN(TestVaultProtection)
