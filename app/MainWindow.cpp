@@ -12,6 +12,7 @@
 #include "security/IQSecurityManager.h"
 #include "security/IQSettingsDialog.h"
 #include "security/IQWelcomeFrame.h"
+#include "storage/IQCatalogueReader.h"
 #include "storage/IQFactsFill.h"
 #include "viewer/IQFullViewFrame.h"
 
@@ -37,6 +38,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+
+#include <utility>
 
 const char* const MainWindow::helpAddress = "https://lumencache.quorvan.com/help";
 
@@ -214,6 +217,8 @@ IQLoginFrame* MainWindow::loginFrame()
         login = new IQLoginFrame(this);
         addFrame(login);
         connect(login, &IQLoginFrame::loginFinished, this, &MainWindow::wizardFinished);
+        connect(login, &IQLoginFrame::passwordSubmitted, this, &MainWindow::readAheadForLibrary);
+        connect(login, &IQLoginFrame::passwordRefused, this, &MainWindow::dropReadAhead);
     }
     return login;
 }
@@ -231,7 +236,7 @@ IQWelcomeFrame* MainWindow::welcomeFrame()
 IQLibraryFrame* MainWindow::libraryFrame()
 {
     if (!library) {
-        library = new IQLibraryFrame(this);
+        library = new IQLibraryFrame(this, std::exchange(readAhead, nullptr));
         addFrame(library);
         connect(library, &IQLibraryFrame::browserItems, this, &MainWindow::browserItems);
         connect(library, &IQLibraryFrame::lock, this, &MainWindow::lock);
@@ -470,6 +475,24 @@ void MainWindow::wizardFinished(QFrame* frame)
 {
     switchTo(frame, returnState == FullView ? FullView : Library);
     factsFill->start();
+}
+
+void MainWindow::readAheadForLibrary()
+{
+    // Later unlocks return to a library that already shows its view. Nothing changes the
+    // catalogue between this and the library made after the check: no job runs before the
+    // library exists, and the facts are read only once it does.
+    if (library || frameState != Login)
+        return;
+    dropReadAhead();
+    readAhead = new IQCatalogueReader(this);
+    readAhead->start(IQCatalogueReader::View::Photos);
+}
+
+void MainWindow::dropReadAhead()
+{
+    delete readAhead;
+    readAhead = nullptr;
 }
 
 void MainWindow::browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list,

@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,12 +133,17 @@ QString menuText(QString text)
 
 } // namespace
 
-IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQLibraryFrame)
+IQLibraryFrame::IQLibraryFrame(QWidget* parent, IQCatalogueReader* photosRead)
+    : QFrame(parent), ui(new Ui::IQLibraryFrame)
 {
     ui->setupUi(this);
     // The form does not connect slots by name: the tree buttons' on_add_album_clicked and
     // on_remove_album_clicked have no object in it and would be reported as unmatched.
-    catalogueReader = new IQCatalogueReader(this);
+    if (photosRead) {
+        photosRead->setParent(this);
+        earlyPhotosTicket = photosRead->pendingTicket(IQCatalogueReader::View::Photos);
+    }
+    catalogueReader = photosRead ? photosRead : new IQCatalogueReader(this);
     connect(catalogueReader, &IQCatalogueReader::ready, this, &IQLibraryFrame::onViewRead);
     connect(ui->libraryTreeWidget, &QTreeWidget::currentItemChanged, this,
             &IQLibraryFrame::on_libraryTreeWidget_currentItemChanged);
@@ -420,6 +426,8 @@ int IQLibraryFrame::viewWaitMs = 80;
 
 bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
 {
+    // A read handed over stands for the first view shown only, and only when that is Photos.
+    const int earlyTicket = std::exchange(earlyPhotosTicket, 0);
     if (!entry)
         return true;
     IQCatalogueReader::View view = IQCatalogueReader::View::Photos;
@@ -460,7 +468,11 @@ bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
         return true;
     }
     const int albumId = entry->data(0, albumIdRole).toInt();
-    const int ticket = catalogueReader->start(view, albumId);
+    const int ticket =
+        view == IQCatalogueReader::View::Photos && earlyTicket != 0 &&
+                earlyTicket == catalogueReader->pendingTicket(IQCatalogueReader::View::Photos)
+            ? earlyTicket
+            : catalogueReader->start(view, albumId);
     pendingView = {ticket, entry->type(), albumId, warnOnFailure};
     IQCatalogueReader::Result result;
     if (viewWaitMs >= 0 && catalogueReader->wait(ticket, viewWaitMs, &result)) {
