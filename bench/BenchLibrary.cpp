@@ -447,6 +447,8 @@ int main(int argc, char** argv)
     if (photoCount < thumbnailCount)
         photoCount = thumbnailCount;
 
+    // As the program starts.
+    settleLocalTimeZone();
     QTemporaryDir home;
     if (!home.isValid())
         return 1;

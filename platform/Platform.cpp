@@ -20,6 +20,15 @@
 
 #include <vector>
 
+void settleLocalTimeZone()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    // The leading colon names a zone file, as glibc's own default does.
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
+
 QString currentUserName()
 {
     struct passwd entry = {};

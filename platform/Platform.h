@@ -10,6 +10,13 @@ class QFileDevice;
 // The operating-system layer: every call that differs between platforms stays behind these
 // functions so the rest of the program is portable.
 
+// Has the C library read the local time zone once for the whole run: call first thing in main,
+// before any thread starts. Without TZ, glibc looks at /etc/localtime again for every local time
+// it works out, which doubled the read of a large catalogue (two dates a photo); TZ naming that
+// same file gives the same zone, looked at once. A TZ the user set is left as it is. A change of
+// the system's zone shows after a restart.
+void settleLocalTimeZone();
+
 // Login name of the effective user; empty when it cannot be determined.
 QString currentUserName();
 
