@@ -86,6 +86,7 @@ void IQFileListWidget::addItems(const QList<std::shared_ptr<IQBaseImageItem>>& l
     // One repaint for the whole batch instead of one per cell.
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
+    cellsByKey.reserve(cellsByKey.size() + list.size());
     for (const std::shared_ptr<IQBaseImageItem>& object : list) {
         objects.append(object);
         auto* cell = new IQListWidgetItem;

@@ -114,15 +114,17 @@ QPushButton* makeRowButton(const QString& name, const QString& toolTip, const QS
     return button;
 }
 
-// The photos of a view but those in the Trash, which only the Trash shows.
-IQEncryptedFileList withoutTrashed(IQEncryptedFileList photos)
+// The photos of a view as items, but those in the Trash, which only the Trash shows; one pass,
+// since a view may hold 100,000 photos.
+QList<std::shared_ptr<IQBaseImageItem>> itemsWithoutTrashed(const IQEncryptedFileList& photos)
 {
-    photos.erase(std::remove_if(photos.begin(), photos.end(),
-                                [](const std::shared_ptr<IQEncryptedFile>& photo) {
-                                    return photo->trashedAt.isValid();
-                                }),
-                 photos.end());
-    return photos;
+    QList<std::shared_ptr<IQBaseImageItem>> items;
+    items.reserve(photos.size());
+    for (const std::shared_ptr<IQEncryptedFile>& photo : photos) {
+        if (!photo->trashedAt.isValid())
+            items.append(photo);
+    }
+    return items;
 }
 
 // Menus treat "&" as a mnemonic marker; album names show it literally.
@@ -498,7 +500,8 @@ bool IQLibraryFrame::applyView(QTreeWidgetItem* entry, const IQCatalogueReader::
         restoreShownView();
         return false;
     }
-    viewItems = toItems(entry->type() == TrashEntry ? result.files : withoutTrashed(result.files));
+    viewItems =
+        entry->type() == TrashEntry ? toItems(result.files) : itemsWithoutTrashed(result.files);
     sortView();
     applyFilter();
     shownType = entry->type();
