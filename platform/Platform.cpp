@@ -299,6 +299,19 @@ void lowerCurrentThreadPriority()
 #endif
 }
 
+bool currentThreadLowered()
+{
+#ifdef __linux__
+    // Nice values are per thread; the main thread's id is the process id.
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    const int main = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+    return errno == 0 && own > main;
+#else
+    return QThread::currentThread()->priority() < QThread::NormalPriority;
+#endif
+}
+
 void makeCurrentThreadIdle()
 {
 #ifdef __linux__

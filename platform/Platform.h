@@ -135,6 +135,10 @@ qint64 currentThreadCpuTime();
 // effort; the thread keeps the lower priority for the rest of its life.
 void lowerCurrentThreadPriority();
 
+// Whether the calling thread runs below the priority of the process's main thread (after
+// lowerCurrentThreadPriority or makeCurrentThreadIdle).
+bool currentThreadLowered();
+
 // For work nobody waits for (reading the facts of old photos): the calling thread gets the
 // lowest CPU priority and, where the disk's scheduler knows one, the idle I/O class, so it only
 // uses what nothing else wants. Best effort; kept for the rest of the thread's life.
