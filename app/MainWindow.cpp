@@ -45,6 +45,8 @@ const char* const MainWindow::helpAddress = "https://lumencache.quorvan.com/help
 
 namespace {
 constexpr int msPerMinute = 60 * 1000;
+// From the unlock to the start of the facts' reading.
+constexpr int factsFillDelayMs = 1000;
 
 // Takes a window away as its own Escape or close box would: a message box gives its escape
 // button's answer (No to a question), any other dialog is rejected. One that refuses (a job's
@@ -78,6 +80,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(sessionWatch, &IQSessionWatch::sessionLocked, this, &MainWindow::lockWindow);
     connect(sessionWatch, &IQSessionWatch::aboutToSleep, this, &MainWindow::lockWindow);
     factsFill = new IQFactsFill(this);
+    // A moment after the unlock: the first screen of thumbnails is on the interface thread's
+    // path, the facts (a catalogue query at the start, one store per batch) are not.
+    factsDelay = new QTimer(this);
+    factsDelay->setSingleShot(true);
+    factsDelay->setInterval(factsFillDelayMs);
+    connect(factsDelay, &QTimer::timeout, this, [this] {
+        if (frameState == Library || frameState == FullView)
+            factsFill->start();
+    });
     connect(factsFill, &IQFactsFill::factsStored, this, [this](const IQEncryptedFileList& photos) {
         if (library)
             library->updateFacts(photos);
@@ -474,7 +485,7 @@ void MainWindow::zoomChanged()
 void MainWindow::wizardFinished(QFrame* frame)
 {
     switchTo(frame, returnState == FullView ? FullView : Library);
-    factsFill->start();
+    factsDelay->start();
 }
 
 void MainWindow::readAheadForLibrary()
@@ -514,6 +525,7 @@ void MainWindow::lock(QFrame* frame)
 
 void MainWindow::lockFrom(FrameState state)
 {
+    factsDelay->stop();
     factsFill->stop();
     returnState = state;
     // The frames first: the library takes its own progress and reports away (they come back
@@ -615,6 +627,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // The batch in flight winds down while the window goes.
+    factsDelay->stop();
     factsFill->stop();
     QMainWindow::closeEvent(event);
 }

@@ -17,6 +17,7 @@ class IQWelcomeFrame;
 class QAction;
 class QFrame;
 class QMenu;
+class QTimer;
 class QUrl;
 
 namespace Ui {
@@ -36,7 +37,8 @@ class MainWindow;
 // unseen behind the lock; its progress and its closing message come back after the unlock.
 //
 // While the vault is unlocked, the facts of photos catalogued without them are read in the
-// background (IQFactsFill) and handed to the library and the viewer as they are stored.
+// background (IQFactsFill), from a second after the unlock, and handed to the library and the
+// viewer as they are stored.
 //
 // The first unlock of a start reads the Photos view while the password is checked, and the
 // library made once it is accepted shows that read: the check and the read take their time side
@@ -149,6 +151,7 @@ private:
     IQLibraryFrame* library = nullptr;
     IQFullViewFrame* fullView = nullptr;
     IQFactsFill* factsFill = nullptr;
+    QTimer* factsDelay = nullptr;
     // The Photos view read during the first password check, until the library takes it.
     IQCatalogueReader* readAhead = nullptr;
     FrameState frameState = Welcome;

@@ -467,16 +467,19 @@ void TestUnlockFlow::factsOfOldPhotosAreReadWhileUnlocked()
     window.show();
     QVERIFY(!window.factsFill->isRunning());
     unlock(window, password);
-    QVERIFY(window.factsFill->isRunning());
-    // Locked before the batch is stored: it is dropped, nothing read while locked.
-    window.lockAction->trigger();
+    // A moment later, off the way to the library's first screen.
     QVERIFY(!window.factsFill->isRunning());
-    QTest::qWait(100);
+    QVERIFY(window.factsDelay->isActive());
+    // Locked before then: nothing is read while locked.
+    window.lockAction->trigger();
+    QVERIFY(!window.factsDelay->isActive());
+    QTest::qWait(window.factsDelay->interval() + 100);
+    QVERIFY(!window.factsFill->isRunning());
     QCOMPARE(catalogue->filesWithoutFacts(10).size(), 1);
 
     unlock(window, password);
+    QTRY_VERIFY(catalogue->filesWithoutFacts(10).isEmpty());
     QTRY_VERIFY(!window.factsFill->isRunning());
-    QVERIFY(catalogue->filesWithoutFacts(10).isEmpty());
     // The library's photo took its facts over.
     auto* grid = window.library->findChild<QListWidget*>(QStringLiteral("listWidget"));
     QCOMPARE(grid->count(), 1);
