@@ -6,11 +6,11 @@
 // sorted again by date taken. Last, the main window as the program makes it: from Return in the
 // unlock frame with the right password until the first screen of thumbnails is painted, beside
 // the work that cannot be left out (the password's check, the Photos view's read, the decodes of
-// that screen's thumbnails), each measured a round at a time in turn with the whole and compared
-// by medians. Each figure is printed beside its target or reference. Runs in a throw-away data
-// directory. Every photo has a thumbnail file of its own (copies of a few hundred real encrypted
-// thumbnails), so a cache keyed by the stored thumbnail cannot serve one photo's thumbnail for
-// another.
+// that screen's thumbnails), each measured a round at a time in turn with the whole, nine rounds,
+// compared by the median of the rounds' ratios. Each figure is printed beside its target or
+// reference. Runs in a throw-away data directory. Every photo has a thumbnail file of its own
+// (copies of a few hundred real encrypted thumbnails), so a cache keyed by the stored thumbnail
+// cannot serve one photo's thumbnail for another.
 
 #include "ProcessMemory.h"
 #include "app/IQAppSettings.h"
@@ -59,7 +59,7 @@ constexpr int defaultPhotoCount = 10000;
 constexpr int thumbnailCount = 300;
 constexpr int switchCount = 100;
 constexpr int scrollSteps = 100;
-constexpr int unlockRounds = 5;
+constexpr int unlockRounds = 9;
 
 IQEncryptedFileList makeCatalogue(const QString& sourceDir, int photoCount)
 {
@@ -277,14 +277,22 @@ void measureUnlock(int photoCount)
         decoders.waitForDone();
         decodes << msSince(clock);
     }
+    // Each round's whole against the parts measured right after it: a moment when other
+    // programs hold the processor weighs on both sides of that round alike.
+    QList<double> ratios;
+    for (int i = 0; i < wholes.size(); ++i)
+        ratios << wholes.at(i) / (checks.at(i) + reads.at(i) + decodes.at(i));
+    const double ratio = median(ratios);
     const double whole = median(wholes);
     const double check = median(checks), read = median(reads), decode = median(decodes);
-    const double necessary = check + read + decode;
     std::printf("unlock to first screen: %.0f ms; necessary work %.0f ms (password %.0f + "
                 "catalogue %.0f + decodes %.1f of %d cells); ratio %.2f (target <= 1.3) %s\n",
-                whole, necessary, check, read, decode, screen, whole / necessary,
-                verdict(whole <= 1.3 * necessary));
-    std::printf("... rounds (ms):");
+                whole, check + read + decode, check, read, decode, screen, ratio,
+                verdict(ratio <= 1.3));
+    std::printf("... medians of %d rounds; the ratio is the median of the rounds' own, which "
+                "range %.2f-%.2f; rounds (ms):",
+                int(wholes.size()), *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
     for (double value : qAsConst(wholes))
         std::printf(" %.0f", value);
     std::printf("\n");
