@@ -19,6 +19,9 @@ class IQLoginFrame;
 // disabled, an attempt is ignored, and a short text counts the seconds down. The count survives a
 // restart (IQUnlockThrottle), so a frame made after three or more failures starts with a wait;
 // the right password sets it back to 0.
+//
+// An attempt that is checked is told first (passwordSubmitted) and, when refused, again
+// (passwordRefused, before the warning): the window prepares the library during the check.
 class IQLoginFrame : public QFrame
 {
     Q_OBJECT
@@ -29,6 +32,8 @@ public:
 
 signals:
     void loginFinished(QFrame* frame);
+    void passwordSubmitted();
+    void passwordRefused();
 
 protected:
     void showEvent(QShowEvent* event) override;
