@@ -15,6 +15,7 @@
 #include "security/IQSecurityManager.h"
 #include "security/IQSettingsDialog.h"
 #include "security/IQWelcomeFrame.h"
+#include "storage/IQCatalogueReader.h"
 #include "storage/IQFactsFill.h"
 #include "viewer/IQFullViewFrame.h"
 
@@ -42,10 +43,14 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <utility>
+
 const char* const MainWindow::helpAddress = "https://lumencache.quorvan.com/help";
 
 namespace {
 constexpr int msPerMinute = 60 * 1000;
+// From the unlock to the start of the facts' reading.
+constexpr int factsFillDelayMs = 1000;
 
 // Takes a window away as its own Escape or close box would: a message box gives its escape
 // button's answer (No to a question), any other dialog is rejected. One that refuses (a job's
@@ -79,6 +84,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(sessionWatch, &IQSessionWatch::sessionLocked, this, &MainWindow::lockWindow);
     connect(sessionWatch, &IQSessionWatch::aboutToSleep, this, &MainWindow::lockWindow);
     factsFill = new IQFactsFill(this);
+    // A moment after the unlock: the first screen of thumbnails is on the interface thread's
+    // path, the facts (a catalogue query at the start, one store per batch) are not.
+    factsDelay = new QTimer(this);
+    factsDelay->setSingleShot(true);
+    factsDelay->setInterval(factsFillDelayMs);
+    connect(factsDelay, &QTimer::timeout, this, [this] {
+        if (frameState == Library || frameState == FullView)
+            factsFill->start();
+    });
     connect(factsFill, &IQFactsFill::factsStored, this, [this](const IQEncryptedFileList& photos) {
         if (library)
             library->updateFacts(photos);
@@ -221,6 +235,8 @@ IQLoginFrame* MainWindow::loginFrame()
         login = new IQLoginFrame(this);
         addFrame(login);
         connect(login, &IQLoginFrame::loginFinished, this, &MainWindow::wizardFinished);
+        connect(login, &IQLoginFrame::passwordSubmitted, this, &MainWindow::readAheadForLibrary);
+        connect(login, &IQLoginFrame::passwordRefused, this, &MainWindow::dropReadAhead);
     }
     return login;
 }
@@ -238,7 +254,7 @@ IQWelcomeFrame* MainWindow::welcomeFrame()
 IQLibraryFrame* MainWindow::libraryFrame()
 {
     if (!library) {
-        library = new IQLibraryFrame(this);
+        library = new IQLibraryFrame(this, std::exchange(readAhead, nullptr));
         addFrame(library);
         connect(library, &IQLibraryFrame::browserItems, this, &MainWindow::browserItems);
         connect(library, &IQLibraryFrame::lock, this, &MainWindow::lock);
@@ -479,7 +495,29 @@ void MainWindow::wizardFinished(QFrame* frame)
     if (frame == login)
         IQVaultProtection::resumePending(this);
     switchTo(frame, returnState == FullView ? FullView : Library);
-    factsFill->start();
+    factsDelay->start();
+}
+
+void MainWindow::readAheadForLibrary()
+{
+    // Later unlocks return to a library that already shows its view. Nothing changes the
+    // catalogue between this and the library made after the check: no job runs before the
+    // library exists, and the facts are read only once it does.
+    if (library || frameState != Login)
+        return;
+    // A protected vault's rows open only under its key, which the password unwraps after the
+    // check: its library reads them once the key is there.
+    if (IQVaultProtection::isProtected())
+        return;
+    dropReadAhead();
+    readAhead = new IQCatalogueReader(this);
+    readAhead->start(IQCatalogueReader::View::Photos);
+}
+
+void MainWindow::dropReadAhead()
+{
+    delete readAhead;
+    readAhead = nullptr;
 }
 
 void MainWindow::browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list,
@@ -501,6 +539,7 @@ void MainWindow::lock(QFrame* frame)
 
 void MainWindow::lockFrom(FrameState state)
 {
+    factsDelay->stop();
     factsFill->stop();
     returnState = state;
     // The frames first: the library takes its own progress and reports away (they come back
@@ -624,6 +663,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // The batch in flight winds down while the window goes.
+    factsDelay->stop();
     factsFill->stop();
     QMainWindow::closeEvent(event);
 }

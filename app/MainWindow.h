@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class IQCatalogueReader;
 class IQFactsFill;
 class IQFullViewFrame;
 class IQIdleTimer;
@@ -16,6 +17,7 @@ class IQWelcomeFrame;
 class QAction;
 class QFrame;
 class QMenu;
+class QTimer;
 class QUrl;
 
 namespace Ui {
@@ -35,7 +37,12 @@ class MainWindow;
 // unseen behind the lock; its progress and its closing message come back after the unlock.
 //
 // While the vault is unlocked, the facts of photos catalogued without them are read in the
-// background (IQFactsFill) and handed to the library and the viewer as they are stored.
+// background (IQFactsFill), from a second after the unlock, and handed to the library and the
+// viewer as they are stored.
+//
+// The first unlock of a start reads the Photos view while the password is checked, and the
+// library made once it is accepted shows that read: the check and the read take their time side
+// by side instead of one after the other. A refused password drops its read.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -94,6 +101,8 @@ private slots:
     void browserItems(QFrame* frame, QList<std::shared_ptr<IQBaseImageItem>> list, int index);
     void browserFinished(QFrame* frame);
     void lock(QFrame* frame);
+    void readAheadForLibrary();
+    void dropReadAhead();
 
 private:
     void loadStyleSheet();
@@ -144,6 +153,9 @@ private:
     IQLibraryFrame* library = nullptr;
     IQFullViewFrame* fullView = nullptr;
     IQFactsFill* factsFill = nullptr;
+    QTimer* factsDelay = nullptr;
+    // The Photos view read during the first password check, until the library takes it.
+    IQCatalogueReader* readAhead = nullptr;
     FrameState frameState = Welcome;
     FrameState returnState = Library;
     IQIdleTimer* idleTimer = nullptr;

@@ -2,6 +2,7 @@
 #include "app/IQInstanceLock.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "platform/Platform.h"
 #include "security/IQSecureRecord.h"
 #include "storage/CoreStartup.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    settleLocalTimeZone();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QApplication app(argc, argv);

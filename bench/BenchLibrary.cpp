@@ -3,17 +3,28 @@
 // cell exists, until the first screen shows its thumbnails, until the screen after a jump to the
 // bottom shows its thumbnails; peak memory; memory across 100 view switches and a scroll from top
 // to bottom; a batch of facts read in the background arriving in the Photos view, and the view
-// sorted again by date taken. Each figure is printed beside its target or reference. Runs in a
-// throw-away data directory. Every
-// photo has a thumbnail file of its own (copies of a few hundred real encrypted thumbnails), so a
-// cache keyed by the stored thumbnail cannot serve one photo's thumbnail for another.
+// sorted again by date taken. Last, the main window as the program makes it: from Return in the
+// unlock frame with the right password until the first screen of thumbnails is painted, beside
+// the work that cannot be left out (the password's check, the Photos view's read, the decodes of
+// that screen's thumbnails), each measured a round at a time in turn with the whole, nine rounds,
+// compared by the median of the rounds' ratios. Each figure is printed beside its target or
+// reference. Runs in a throw-away data directory. Every photo has a thumbnail file of its own
+// (copies of a few hundred real encrypted thumbnails), so a cache keyed by the stored thumbnail
+// cannot serve one photo's thumbnail for another.
 
 #include "ProcessMemory.h"
 #include "app/IQAppSettings.h"
+#include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "library/IQFileListWidget.h"
 #include "library/IQLibraryFrame.h"
+#include "library/IQThumbnailCache.h"
+#include "library/IQThumbnailIconEngine.h"
+#include "platform/Platform.h"
+#include "security/IQLoginFrame.h"
+#include "security/IQPasswordManager.h"
 #include "storage/CoreStartup.h"
+#include "storage/IQCatalogueReader.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 
@@ -23,13 +34,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #ifdef __GLIBC__
@@ -42,6 +59,7 @@ constexpr int defaultPhotoCount = 10000;
 constexpr int thumbnailCount = 300;
 constexpr int switchCount = 100;
 constexpr int scrollSteps = 100;
+constexpr int unlockRounds = 9;
 
 IQEncryptedFileList makeCatalogue(const QString& sourceDir, int photoCount)
 {
@@ -140,49 +158,152 @@ const char* verdict(bool met)
     return met ? "met" : "NOT met";
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+double median(QList<double> values)
 {
-    int photoCount = defaultPhotoCount;
-    if (argc > 1)
-        photoCount = std::atoi(argv[1]);
-    else if (!qEnvironmentVariableIsEmpty("LUMENCACHE_BENCH_PHOTOS"))
-        photoCount = qEnvironmentVariableIntValue("LUMENCACHE_BENCH_PHOTOS");
-    if (photoCount < thumbnailCount)
-        photoCount = thumbnailCount;
+    std::sort(values.begin(), values.end());
+    const int size = values.size();
+    return size == 0 ? 0 : (values.at((size - 1) / 2) + values.at(size / 2)) / 2;
+}
 
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, QFile::encodeName(home.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerResources();
-    registerMetaTypes();
-    loadTranslation();
-    QFile sheet(QStringLiteral(":/qss/psblack.css"));
-    if (sheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+double msSince(const QElapsedTimer& clock)
+{
+    return clock.nsecsElapsed() / 1e6;
+}
 
+// Sleeps in the event loop until done() holds, looking every millisecond: a wait that spun would
+// take a core from the reader and the decoders it waits for.
+template <typename Done>
+void sleepUntil(Done done)
+{
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    tick.start();
+    if (!done())
+        loop.exec();
+}
+
+// The first screen of thumbnails after the unlock, painted: every cell exists, every cell on
+// screen has its thumbnail in the cache (looked for again only when the cache has changed), and
+// the grid has been painted with them.
+void waitForPaintedScreen(IQFileListWidget& list, int photoCount)
+{
+    IQThumbnailCache& cache = IQThumbnailCache::instance();
+    int seen = -1;
+    sleepUntil([&] {
+        if (list.count() != photoCount || cache.count() == seen)
+            return false;
+        seen = cache.count();
+        return screenShown(list);
+    });
+    list.viewport()->repaint();
+}
+
+// From Return in the unlock frame of a new main window until the first screen of thumbnails is
+// painted, beside the necessary work measured alone in the same round: the password's check,
+// the Photos view's read, and the decodes of that screen's thumbnails on as many threads as the
+// grid decodes with.
+void measureUnlock(int photoCount)
+{
+    const QString password = QStringLiteral("bench password 1");
+    if (!gPasswordManager->setCredentials(currentUserName(), password)) {
+        std::printf("unlock: the password record could not be written\n");
+        return;
+    }
+    QList<double> wholes, checks, reads, decodes;
+    int screen = 0;
+    for (int round = 0; round < unlockRounds; ++round) {
+        IQThumbnailCache::instance().clear();
+        {
+            MainWindow window;
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                return;
+            auto* login = window.findChild<IQLoginFrame*>();
+            auto* field =
+                login ? login->findChild<QLineEdit*>(QStringLiteral("passwordEdit")) : nullptr;
+            if (!field || !field->isVisible()) {
+                std::printf("unlock: the window does not ask for the password\n");
+                return;
+            }
+            QTest::keyClicks(field, password);
+            QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            QTest::keyClick(field, Qt::Key_Return);
+            auto* frame = window.findChild<IQLibraryFrame*>();
+            auto* list =
+                frame ? frame->findChild<IQFileListWidget*>(QStringLiteral("listWidget")) : nullptr;
+            if (!list || !frame->isVisible()) {
+                std::printf("unlock: the library does not show after the password\n");
+                return;
+            }
+            waitForPaintedScreen(*list, photoCount);
+            wholes << msSince(clock);
+            screen = screenCells(*list).size();
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        if (!gPasswordManager->verify(currentUserName(), password))
+            return;
+        checks << msSince(clock);
+
+        IQCatalogueReader reader;
+        IQCatalogueReader::Result read;
+        clock.restart();
+        if (!reader.wait(reader.start(IQCatalogueReader::View::Photos), 600000, &read) ||
+            read.failed || read.files.size() < screen)
+            return;
+        reads << msSince(clock);
+
+        // The view is sorted by name, which the catalogue's order of these names already is.
+        IQThumbnailCache::instance().clear();
+        QThreadPool decoders;
+        decoders.setMaxThreadCount(
+            qBound(2, QThread::idealThreadCount(), int(IQFileListWidget::maxDecodes)));
+        clock.restart();
+        for (int i = 0; i < screen; ++i) {
+            std::shared_ptr<IQEncryptedFile> photo = read.files.at(i);
+            decoders.start([photo] {
+                if (IQThumbnailIconEngine::paintReady(photo->thumbnail(120, 120)).isNull())
+                    std::printf("unlock: a thumbnail did not decode\n");
+            });
+        }
+        decoders.waitForDone();
+        decodes << msSince(clock);
+    }
+    // Each round's whole against the parts measured right after it: a moment when other
+    // programs hold the processor weighs on both sides of that round alike.
+    QList<double> ratios;
+    for (int i = 0; i < wholes.size(); ++i)
+        ratios << wholes.at(i) / (checks.at(i) + reads.at(i) + decodes.at(i));
+    const double ratio = median(ratios);
+    const double whole = median(wholes);
+    const double check = median(checks), read = median(reads), decode = median(decodes);
+    std::printf("unlock to first screen: %.0f ms; necessary work %.0f ms (password %.0f + "
+                "catalogue %.0f + decodes %.1f of %d cells); ratio %.2f (target <= 1.3) %s\n",
+                whole, check + read + decode, check, read, decode, screen, ratio,
+                verdict(ratio <= 1.3));
+    std::printf("... medians of %d rounds; the ratio is the median of the rounds' own, which "
+                "range %.2f-%.2f; rounds (ms):",
+                int(wholes.size()), *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
+    for (double value : qAsConst(wholes))
+        std::printf(" %.0f", value);
+    std::printf("\n");
+}
+
+// The library frame alone: cells, screens of thumbnails, memory, view switches and facts.
+void measureFrame(int photoCount, long baseKb)
+{
+    // Frame made (catalogue read, cells made), shown and laid out.
     QElapsedTimer timer;
     timer.start();
-    {
-        // Released before the frame is measured: the frame reads its own objects.
-        const IQEncryptedFileList catalogue = makeCatalogue(home.path(), photoCount);
-        if (catalogue.isEmpty() || !IQDatabaseMgr::instance()->insertFiles(catalogue))
-            return 1;
-    }
-    IQDatabaseMgr::instance()->insertAlbum(QStringLiteral("Album"));
-    std::printf("set-up: %d photos, each with its own thumbnail file, catalogued in %lld ms\n",
-                photoCount, timer.elapsed());
-    const long baseKb = liveKb();
-    resetPeakMemory();
-
-    // Frame made (catalogue read, cells made), shown and laid out.
-    timer.restart();
     IQLibraryFrame frame;
     auto* list = frame.findChild<IQFileListWidget*>(QStringLiteral("listWidget"));
     frame.resize(1171, 644);
@@ -311,5 +432,63 @@ int main(int argc, char** argv)
     std::printf("... sorted by date taken: %lld ms, then the view sorted again in place: %lld ms "
                 "(showing Favorites and Photos again: %lld ms)\n",
                 sortedUpdateMs, resortMs, switchBackMs);
+}
+
+QtMessageHandler standardHandler = nullptr;
+
+// Drops the offscreen platform's note for every window shown, which would bury the figures.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.contains(QLatin1String("propagateSizeHints")))
+        standardHandler(type, context, text);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int photoCount = defaultPhotoCount;
+    if (argc > 1)
+        photoCount = std::atoi(argv[1]);
+    else if (!qEnvironmentVariableIsEmpty("LUMENCACHE_BENCH_PHOTOS"))
+        photoCount = qEnvironmentVariableIntValue("LUMENCACHE_BENCH_PHOTOS");
+    if (photoCount < thumbnailCount)
+        photoCount = thumbnailCount;
+
+    // As the program starts.
+    settleLocalTimeZone();
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(variable, QFile::encodeName(home.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietOffscreen);
+    QApplication app(argc, argv);
+    registerResources();
+    registerMetaTypes();
+    loadTranslation();
+    QFile sheet(QStringLiteral(":/qss/psblack.css"));
+    if (sheet.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+
+    QElapsedTimer timer;
+    timer.start();
+    {
+        // Released before the frame is measured: the frame reads its own objects.
+        const IQEncryptedFileList catalogue = makeCatalogue(home.path(), photoCount);
+        if (catalogue.isEmpty() || !IQDatabaseMgr::instance()->insertFiles(catalogue))
+            return 1;
+    }
+    IQDatabaseMgr::instance()->insertAlbum(QStringLiteral("Album"));
+    std::printf("set-up: %d photos, each with its own thumbnail file, catalogued in %lld ms\n",
+                photoCount, timer.elapsed());
+    const long baseKb = liveKb();
+    resetPeakMemory();
+
+    measureFrame(photoCount, baseKb);
+    // The frames are gone: only the window measured paints.
+    measureUnlock(photoCount);
     return 0;
 }

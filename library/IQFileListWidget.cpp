@@ -26,17 +26,19 @@ constexpr int nameWidth = 120 - 12;
 class IQFileListWidget::Worker : public QRunnable
 {
 public:
-    Worker(std::shared_ptr<IQBaseImageItem> object, QString key, IQFileListWidget* owner)
-        : object(std::move(object)), key(std::move(key)), owner(owner)
+    Worker(std::shared_ptr<IQBaseImageItem> object, QString key, IQFileListWidget* owner,
+           bool lookAhead)
+        : object(std::move(object)), key(std::move(key)), owner(owner), lookAhead(lookAhead)
     {
     }
 
     void run() override
     {
-        // Pool threads outlive their workers; each lowers its priority once, so decoders do not
-        // starve the interface thread that lays out and paints the cells.
+        // Look-ahead has threads of its own, which outlive their workers: each lowers its
+        // priority once, so that what nobody waits for yet never takes a core from the interface
+        // thread or from the screen's decodes.
         static thread_local bool lowered = false;
-        if (!lowered) {
+        if (lookAhead && !lowered) {
             lowerCurrentThreadPriority();
             lowered = true;
         }
@@ -56,6 +58,7 @@ private:
     const std::shared_ptr<IQBaseImageItem> object;
     const QString key;
     IQFileListWidget* const owner;
+    const bool lookAhead;
 };
 
 IQFileListWidget::IQFileListWidget(QWidget* parent) : QListWidget(parent)
@@ -63,6 +66,7 @@ IQFileListWidget::IQFileListWidget(QWidget* parent) : QListWidget(parent)
     // Made here, on the interface thread, before any worker can reach it.
     IQThumbnailCache& cache = IQThumbnailCache::instance();
     pool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), maxDecodes));
+    aheadPool.setMaxThreadCount(pool.maxThreadCount());
     // Every cell has the same fixed size, so the layout need not ask each one.
     setUniformItemSizes(true);
     connect(&cache, &IQThumbnailCache::thumbnailReady, this, &IQFileListWidget::onThumbnailReady);
@@ -74,8 +78,10 @@ IQFileListWidget::IQFileListWidget(QWidget* parent) : QListWidget(parent)
 
 IQFileListWidget::~IQFileListWidget()
 {
-    pool.clear();
-    pool.waitForDone();
+    for (QThreadPool* decoders : {&pool, &aheadPool}) {
+        decoders->clear();
+        decoders->waitForDone();
+    }
 }
 
 void IQFileListWidget::addItems(const QList<std::shared_ptr<IQBaseImageItem>>& list)
@@ -86,6 +92,7 @@ void IQFileListWidget::addItems(const QList<std::shared_ptr<IQBaseImageItem>>& l
     // One repaint for the whole batch instead of one per cell.
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
+    cellsByKey.reserve(cellsByKey.size() + list.size());
     for (const std::shared_ptr<IQBaseImageItem>& object : list) {
         objects.append(object);
         auto* cell = new IQListWidgetItem;
@@ -282,7 +289,7 @@ void IQFileListWidget::startDecodes()
     // for the other lists, and nothing on screen is pushed out by what is merely near.
     const int budget = cache.maxBytes() / 2;
     int wantedBytes = 0;
-    const auto consider = [&](int row) {
+    const auto consider = [&](int row, bool lookAhead) {
         auto* cell = static_cast<IQListWidgetItem*>(item(row));
         if (!cell->object)
             return true;
@@ -296,13 +303,13 @@ void IQFileListWidget::startDecodes()
         cache.setPending(key);
         startedHere.insert(key);
         ++inFlight;
-        pool.start(new Worker(cell->object, key, this));
+        (lookAhead ? aheadPool : pool).start(new Worker(cell->object, key, this, lookAhead));
         wantedBytes += IQThumbnailCache::costOf(QImage()) + 110 * 110 * 4;
         return inFlight < threads;
     };
     // The screen in reading order, then outwards, alternately below and above.
     for (int row = first; row <= last; ++row) {
-        if (!consider(row))
+        if (!consider(row, false))
             return;
     }
     for (int step = 1; step <= ahead && wantedBytes < budget; ++step) {
@@ -310,9 +317,9 @@ void IQFileListWidget::startDecodes()
         const int above = first - step;
         if (below >= rows && above < 0)
             return;
-        if (below < rows && !consider(below))
+        if (below < rows && !consider(below, true))
             return;
-        if (above >= 0 && !consider(above))
+        if (above >= 0 && !consider(above, true))
             return;
     }
 }

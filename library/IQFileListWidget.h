@@ -20,14 +20,16 @@ class IQListWidgetItem;
 // least lookAheadCells) each way. At most decodeThreads decodes of this list run at once; the
 // rest of the wanted cells are not queued anywhere but worked out again whenever a decode
 // finishes or the view scrolls, resizes or changes its cells. So a request that scrolled away is
-// dropped before it starts, and a jump to the bottom decodes the bottom screen next.
+// dropped before it starts, and a jump to the bottom decodes the bottom screen next. The
+// screen's decodes run at the interface thread's priority, on a machine kept busy by other
+// programs too; the look-ahead's run lowered, on threads of their own.
 //
 // Decoded thumbnails go to the one IQThumbnailCache of the program, bounded by bytes, which
 // cells paint from; a thumbnail already there or being decoded by another list is not decoded
 // again. Results are matched to cells by thumbnail key through a hash of the cells that exist,
 // so a result whose cell is gone lands nowhere (it still fills the cache). Nothing needs
-// stopping: a running decode is left to finish, and the list waits for its own pool only when it
-// is destroyed.
+// stopping: a running decode is left to finish, and the list waits for its own pools only when
+// it is destroyed.
 class IQFileListWidget : public QListWidget
 {
     Q_OBJECT
@@ -92,7 +94,10 @@ private:
     void visibleRows(int* first, int* last);
 
     QString emptyHint;
+    // The screen's decodes, at the interface's own priority: they are what the user waits for.
     QThreadPool pool;
+    // The look-ahead's, lowered: nobody waits for them yet.
+    QThreadPool aheadPool;
     QMultiHash<QString, IQListWidgetItem*> cellsByKey;
     // Keys this list started since the view last moved: with a cache too small for the wanted
     // cells, a thumbnail pushed out again is not decoded over and over.

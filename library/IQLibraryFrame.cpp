@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,15 +114,17 @@ QPushButton* makeRowButton(const QString& name, const QString& toolTip, const QS
     return button;
 }
 
-// The photos of a view but those in the Trash, which only the Trash shows.
-IQEncryptedFileList withoutTrashed(IQEncryptedFileList photos)
+// The photos of a view as items, but those in the Trash, which only the Trash shows; one pass,
+// since a view may hold 100,000 photos.
+QList<std::shared_ptr<IQBaseImageItem>> itemsWithoutTrashed(const IQEncryptedFileList& photos)
 {
-    photos.erase(std::remove_if(photos.begin(), photos.end(),
-                                [](const std::shared_ptr<IQEncryptedFile>& photo) {
-                                    return photo->trashedAt.isValid();
-                                }),
-                 photos.end());
-    return photos;
+    QList<std::shared_ptr<IQBaseImageItem>> items;
+    items.reserve(photos.size());
+    for (const std::shared_ptr<IQEncryptedFile>& photo : photos) {
+        if (!photo->trashedAt.isValid())
+            items.append(photo);
+    }
+    return items;
 }
 
 // A count in the locale's digits (Arabic writes its own), as every number the frame shows.
@@ -138,12 +141,17 @@ QString menuText(QString text)
 
 } // namespace
 
-IQLibraryFrame::IQLibraryFrame(QWidget* parent) : QFrame(parent), ui(new Ui::IQLibraryFrame)
+IQLibraryFrame::IQLibraryFrame(QWidget* parent, IQCatalogueReader* photosRead)
+    : QFrame(parent), ui(new Ui::IQLibraryFrame)
 {
     ui->setupUi(this);
     // The form does not connect slots by name: the tree buttons' on_add_album_clicked and
     // on_remove_album_clicked have no object in it and would be reported as unmatched.
-    catalogueReader = new IQCatalogueReader(this);
+    if (photosRead) {
+        photosRead->setParent(this);
+        earlyPhotosTicket = photosRead->pendingTicket(IQCatalogueReader::View::Photos);
+    }
+    catalogueReader = photosRead ? photosRead : new IQCatalogueReader(this);
     connect(catalogueReader, &IQCatalogueReader::ready, this, &IQLibraryFrame::onViewRead);
     connect(ui->libraryTreeWidget, &QTreeWidget::currentItemChanged, this,
             &IQLibraryFrame::on_libraryTreeWidget_currentItemChanged);
@@ -426,6 +434,8 @@ int IQLibraryFrame::viewWaitMs = 80;
 
 bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
 {
+    // A read handed over stands for the first view shown only, and only when that is Photos.
+    const int earlyTicket = std::exchange(earlyPhotosTicket, 0);
     if (!entry)
         return true;
     IQCatalogueReader::View view = IQCatalogueReader::View::Photos;
@@ -466,7 +476,11 @@ bool IQLibraryFrame::showView(QTreeWidgetItem* entry, bool warnOnFailure)
         return true;
     }
     const int albumId = entry->data(0, albumIdRole).toInt();
-    const int ticket = catalogueReader->start(view, albumId);
+    const int ticket =
+        view == IQCatalogueReader::View::Photos && earlyTicket != 0 &&
+                earlyTicket == catalogueReader->pendingTicket(IQCatalogueReader::View::Photos)
+            ? earlyTicket
+            : catalogueReader->start(view, albumId);
     pendingView = {ticket, entry->type(), albumId, warnOnFailure};
     IQCatalogueReader::Result result;
     if (viewWaitMs >= 0 && catalogueReader->wait(ticket, viewWaitMs, &result)) {
@@ -492,7 +506,8 @@ bool IQLibraryFrame::applyView(QTreeWidgetItem* entry, const IQCatalogueReader::
         restoreShownView();
         return false;
     }
-    viewItems = toItems(entry->type() == TrashEntry ? result.files : withoutTrashed(result.files));
+    viewItems =
+        entry->type() == TrashEntry ? toItems(result.files) : itemsWithoutTrashed(result.files);
     sortView();
     applyFilter();
     shownType = entry->type();

@@ -109,7 +109,10 @@ public:
     // the view is shown once read instead; tests set -1 to take the later path always.
     static int viewWaitMs;
 
-    explicit IQLibraryFrame(QWidget* parent = nullptr);
+    // photosRead: a reader with a read of the Photos view under way, begun while the password
+    // was checked and with no change to the catalogue since. The frame takes the reader over
+    // and shows that read first instead of reading the view again.
+    explicit IQLibraryFrame(QWidget* parent = nullptr, IQCatalogueReader* photosRead = nullptr);
     ~IQLibraryFrame() override;
 
     // Asks for image files (last import folder) and imports them.
@@ -311,6 +314,8 @@ private:
         bool warnOnFailure = false;
     };
     PendingView pendingView;
+    // The read handed over at construction, taken by the first showing of Photos only.
+    int earlyPhotosTicket = 0;
     // The view the grid stands for; the tree returns to it when a later read fails.
     int shownType = 0;
     int shownAlbumId = 0;

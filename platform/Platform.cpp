@@ -20,6 +20,15 @@
 
 #include <vector>
 
+void settleLocalTimeZone()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    // The leading colon names a zone file, as glibc's own default does.
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
+
 QString currentUserName()
 {
     struct passwd entry = {};
@@ -287,6 +296,19 @@ void lowerCurrentThreadPriority()
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 #else
     QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
+}
+
+bool currentThreadLowered()
+{
+#ifdef __linux__
+    // Nice values are per thread; the main thread's id is the process id.
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    const int main = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+    return errno == 0 && own > main;
+#else
+    return QThread::currentThread()->priority() < QThread::NormalPriority;
 #endif
 }
 

@@ -10,6 +10,13 @@ class QFileDevice;
 // The operating-system layer: every call that differs between platforms stays behind these
 // functions so the rest of the program is portable.
 
+// Has the C library read the local time zone once for the whole run: call first thing in main,
+// before any thread starts. Without TZ, glibc looks at /etc/localtime again for every local time
+// it works out, which doubled the read of a large catalogue (two dates a photo); TZ naming that
+// same file gives the same zone, looked at once. A TZ the user set is left as it is. A change of
+// the system's zone shows after a restart.
+void settleLocalTimeZone();
+
 // Login name of the effective user; empty when it cannot be determined.
 QString currentUserName();
 
@@ -127,6 +134,10 @@ qint64 currentThreadCpuTime();
 // core busy (thumbnail decoding) calls this so the interface stays responsive meanwhile. Best
 // effort; the thread keeps the lower priority for the rest of its life.
 void lowerCurrentThreadPriority();
+
+// Whether the calling thread runs below the priority of the process's main thread (after
+// lowerCurrentThreadPriority or makeCurrentThreadIdle).
+bool currentThreadLowered();
 
 // For work nobody waits for (reading the facts of old photos): the calling thread gets the
 // lowest CPU priority and, where the disk's scheduler knows one, the idle I/O class, so it only

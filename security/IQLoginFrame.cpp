@@ -92,7 +92,12 @@ void IQLoginFrame::on_loginButn_clicked()
         return;
     if (password.length() < minimumPasswordLength) {
         warn(tr("IDS_PASSWORD_LENGTH_ERROR"));
-    } else if (gPasswordManager->verify(currentUserName(), password)) {
+        ui->passwordEdit->setFocus();
+        return;
+    }
+    // The check takes a tenth of a second: what the unlock will need may start meanwhile.
+    emit passwordSubmitted();
+    if (gPasswordManager->verify(currentUserName(), password)) {
         throttle.recordSuccess();
         if (QFileInfo::exists(IQVaultKeyFile::defaultPath())) {
             openProtectedVault(password);
@@ -101,14 +106,14 @@ void IQLoginFrame::on_loginButn_clicked()
         ui->passwordEdit->clear();
         emit loginFinished(this);
         return;
-    } else {
-        // Counted (and stored) before the warning, whose box may be left open for a while.
-        throttle.recordFailure();
-        updateWait();
-        warn(tr("IDS_PASSWORD_INCORRECT"));
-        // The refused text stays, selected, so typing the next attempt replaces it.
-        ui->passwordEdit->selectAll();
     }
+    emit passwordRefused();
+    // Counted (and stored) before the warning, whose box may be left open for a while.
+    throttle.recordFailure();
+    updateWait();
+    warn(tr("IDS_PASSWORD_INCORRECT"));
+    // The refused text stays, selected, so typing the next attempt replaces it.
+    ui->passwordEdit->selectAll();
     ui->passwordEdit->setFocus();
 }
 

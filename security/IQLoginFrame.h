@@ -26,6 +26,8 @@ class IQLoginFrame;
 // A protected vault (a key file beside the catalogue) is opened with the same password: once the
 // password is accepted, the vault key is unwrapped on a worker (about half a second of Argon2id)
 // and handed to IQVaultSession before loginFinished; meanwhile the frame takes no input.
+// An attempt that is checked is told first (passwordSubmitted) and, when refused, again
+// (passwordRefused, before the warning): the window prepares the library during the check.
 class IQLoginFrame : public QFrame
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
 
 signals:
     void loginFinished(QFrame* frame);
+    void passwordSubmitted();
+    void passwordRefused();
 
 protected:
     void showEvent(QShowEvent* event) override;

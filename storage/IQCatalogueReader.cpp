@@ -29,11 +29,15 @@ QThreadPool* readerPool()
     return pool;
 }
 
+std::atomic<int> readCount{0};
+
 } // namespace
 
 struct IQCatalogueReader::Request
 {
     int ticket = 0;
+    View view = View::Photos;
+    int albumId = 0;
     std::atomic<bool> superseded{false};
     QSemaphore done;
     Result result;
@@ -41,12 +45,18 @@ struct IQCatalogueReader::Request
 
 IQCatalogueReader::IQCatalogueReader(QObject* parent) : QObject(parent) {}
 
-IQCatalogueReader::~IQCatalogueReader() = default;
+IQCatalogueReader::~IQCatalogueReader()
+{
+    // Nobody is left to take a read that has not begun yet.
+    if (pending)
+        pending->superseded = true;
+}
 
 IQCatalogueReader::Result IQCatalogueReader::read(const QString& cataloguePath, int busyTimeoutMs,
                                                   View view, int albumId)
 {
     Result result;
+    ++readCount;
     // It waits for a busy catalogue as long as the manager would.
     IQCatalogueConnection connection(cataloguePath,
                                      IQCatalogueConnection::readOnlyOptions(busyTimeoutMs));
@@ -80,6 +90,8 @@ int IQCatalogueReader::start(View view, int albumId)
 {
     auto request = std::make_shared<Request>();
     request->ticket = ++newest;
+    request->view = view;
+    request->albumId = albumId;
     if (pending)
         pending->superseded = true;
     pending = request;
@@ -107,6 +119,16 @@ int IQCatalogueReader::start(View view, int albumId)
                 Qt::QueuedConnection);
     });
     return request->ticket;
+}
+
+int IQCatalogueReader::pendingTicket(View view, int albumId) const
+{
+    return pending && pending->view == view && pending->albumId == albumId ? pending->ticket : 0;
+}
+
+int IQCatalogueReader::readsDone()
+{
+    return readCount;
 }
 
 bool IQCatalogueReader::wait(int ticket, int ms, Result* result)

@@ -16,6 +16,10 @@
 // that is done in time is handed over there and never signalled. Otherwise ready(ticket) comes
 // once it is done and take() hands it over. Only the newest ticket counts: starting a read makes
 // every earlier one stale, and a stale read is dropped unseen.
+//
+// A reader may be handed on with a read under way (the Photos view read while the password is
+// checked, for the library made once it is accepted): pendingTicket() tells its new owner which
+// read that is.
 class IQCatalogueReader : public QObject
 {
     Q_OBJECT
@@ -46,6 +50,11 @@ public:
     bool take(int ticket, Result* result);
     // The ticket of the newest read; 0 before the first.
     int newestTicket() const { return newest; }
+    // The ticket of the newest read when it is of view (and albumId) and not handed over yet;
+    // otherwise 0.
+    int pendingTicket(View view, int albumId = 0) const;
+    // Reads of this process that went to the catalogue (tests count them).
+    static int readsDone();
 
 signals:
     void ready(int ticket);

@@ -469,6 +469,9 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
 {
     begin();
     IQEncryptedFileList files;
+    // Rows are taken once each, in order: without this the driver would keep a copy of every
+    // row read so far (100,000 of them for a large Photos view) until the query ends.
+    query.setForwardOnly(true);
     // A failed prepare (a busy catalogue whose layout a fresh connection could not read yet)
     // would otherwise be reported as the exec's meaningless parameter mismatch.
     if (query.lastError().isValid() || !query.exec()) {

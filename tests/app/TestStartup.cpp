@@ -1,19 +1,24 @@
 #include "support/TestMain.h"
 
 #include "app/Startup.h"
+#include "platform/Platform.h"
 #include "storage/IQBaseImageItem.h"
 #include "storage/IQItemLists.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMetaType>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTranslator>
+
+#include <time.h>
 
 // Emits item lists from another thread, as the workers do.
 class ListSender : public QObject
@@ -37,6 +42,8 @@ private slots:
     void qtTextsFollowLanguage();
     void styleSheetStartsWithPalette();
     void metaTypesCrossThreads();
+    void localTimeZoneSettledOnce_data();
+    void localTimeZoneSettledOnce();
 };
 
 void TestStartup::catalogueForLanguage_data()
@@ -156,6 +163,49 @@ void TestStartup::metaTypesCrossThreads()
     QTRY_COMPARE(received.size(), 2);
     thread.quit();
     thread.wait();
+}
+
+void TestStartup::localTimeZoneSettledOnce_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QByteArray>("settled");
+    QTest::newRow("not set: the system's zone file")
+        << false << QByteArray() << QByteArray(":/etc/localtime");
+    QTest::newRow("set by the user")
+        << true << QByteArray("Europe/Berlin") << QByteArray("Europe/Berlin");
+    QTest::newRow("set empty (UTC)") << true << QByteArray() << QByteArray();
+}
+
+void TestStartup::localTimeZoneSettledOnce()
+{
+    QFETCH(bool, set);
+    QFETCH(QByteArray, zone);
+    QFETCH(QByteArray, settled);
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray was = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("TZ", was);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    if (set)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    tzset();
+    // Summer and winter, so that a zone with daylight saving shows both offsets.
+    const auto localTimes = [] {
+        return QDateTime::fromSecsSinceEpoch(1719835200).toString(Qt::ISODate) + QLatin1Char(' ') +
+               QDateTime::fromSecsSinceEpoch(1704110400).toString(Qt::ISODate);
+    };
+    const QString before = localTimes();
+    settleLocalTimeZone();
+    QVERIFY(qEnvironmentVariableIsSet("TZ"));
+    QCOMPARE(qgetenv("TZ"), settled);
+    QCOMPARE(localTimes(), before);
 }
 
 LUMENCACHE_TEST_MAIN(TestStartup)

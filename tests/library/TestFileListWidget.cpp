@@ -4,6 +4,7 @@
 #include "library/IQListWidgetItem.h"
 #include "library/IQThumbnailCache.h"
 #include "library/IQThumbnailIconEngine.h"
+#include "platform/Platform.h"
 #include "storage/IQBaseImageItem.h"
 
 #include <QFontMetrics>
@@ -34,6 +35,7 @@ public:
         for (int seen = maxRunning; now > seen && !maxRunning.compare_exchange_weak(seen, now);)
             ;
         ++calls;
+        lowered = currentThreadLowered();
         entered.release();
         if (gate)
             gate->acquire();
@@ -63,6 +65,8 @@ public:
     QSemaphore* const gate;
     const QSize size;
     std::atomic<int> calls{0};
+    // Whether the thread of the last decode ran below the interface's priority.
+    std::atomic<bool> lowered{false};
     QString key;
 };
 
@@ -154,6 +158,7 @@ private slots:
     void switchWhileDecodingCancelsTheQueue();
     void decodedOnceWhileCachedAcrossListsAndViews();
     void scrollingAwayCancelsQueuedDecodes();
+    void screenDecodesKeepThePriority();
     void cacheNeverExceedsItsBound();
 };
 
@@ -415,6 +420,29 @@ void TestFileListWidget::cacheNeverExceedsItsBound()
         QVERIFY(cache.count() <= 12);
         QVERIFY(cache.count() >= 6);
     }
+}
+
+void TestFileListWidget::screenDecodesKeepThePriority()
+{
+    IQFileListWidget list;
+    showAsGrid(list);
+    const auto items = makeItems(300, Qt::red);
+    list.addItems(items);
+    QTRY_VERIFY_WITH_TIMEOUT(screenHasIcons(list), 20000);
+    QTRY_COMPARE(list.decodesInFlight(), 0);
+
+    // What the user waits for competes as the interface does; the look-ahead gives way.
+    int onScreen = 0, ahead = 0;
+    for (int row = 0; row < list.count(); ++row) {
+        TestItem* item = testItem(items.at(row));
+        if (item->calls == 0)
+            continue;
+        const bool shown = list.viewport()->rect().intersects(list.visualItemRect(list.item(row)));
+        QCOMPARE(item->lowered.load(), !shown);
+        ++(shown ? onScreen : ahead);
+    }
+    QVERIFY(onScreen > 0);
+    QVERIFY(ahead > 0);
 }
 
 LUMENCACHE_TEST_MAIN(TestFileListWidget)

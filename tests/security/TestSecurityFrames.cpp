@@ -142,6 +142,9 @@ void TestSecurityFrames::loginWrongPasswordStaysInTheField()
     IQLoginFrame frame;
     frame.show();
     QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+    // Each attempt checked is told before the check, and again when it is refused.
+    QSignalSpy submitted(&frame, &IQLoginFrame::passwordSubmitted);
+    QSignalSpy refused(&frame, &IQLoginFrame::passwordRefused);
     auto* edit = child<QLineEdit>(&frame, "passwordEdit");
     auto* button = child<QPushButton>(&frame, "loginButn");
 
@@ -158,6 +161,8 @@ void TestSecurityFrames::loginWrongPasswordStaysInTheField()
         QCOMPARE(edit->selectedText(), QStringLiteral("wrong-pass"));
         QCOMPARE(frame.focusWidget(), edit);
         QCOMPARE(finished.count(), 0);
+        QCOMPARE(submitted.count(), attempt + 1);
+        QCOMPARE(refused.count(), attempt + 1);
     }
 
     // Return in the field unlocks; the field is empty for the next lock.
@@ -165,6 +170,8 @@ void TestSecurityFrames::loginWrongPasswordStaysInTheField()
     QTest::keyClicks(edit, QStringLiteral("right-pass"));
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(finished.count(), 1);
+    QCOMPARE(submitted.count(), 3);
+    QCOMPARE(refused.count(), 2);
     QCOMPARE(finished.at(0).at(0).value<QFrame*>(), static_cast<QFrame*>(&frame));
     QVERIFY(edit->text().isEmpty());
     QVERIFY(!button->isEnabled());
@@ -175,11 +182,14 @@ void TestSecurityFrames::loginShortPasswordIsRefused()
     gPasswordManager->setCredentials(currentUserName(), QStringLiteral("12345"));
     IQLoginFrame frame;
     QSignalSpy finished(&frame, &IQLoginFrame::loginFinished);
+    QSignalSpy submitted(&frame, &IQLoginFrame::passwordSubmitted);
     child<QLineEdit>(&frame, "passwordEdit")->setText(QStringLiteral("12345"));
     driver.armMessageBox();
     QVERIFY(QMetaObject::invokeMethod(&frame, "on_loginButn_clicked"));
     QCOMPARE(driver.lastText, QStringLiteral("At least 6 characters long."));
     QCOMPARE(finished.count(), 0);
+    // Too short to be checked: nothing is prepared for an unlock.
+    QCOMPARE(submitted.count(), 0);
 }
 
 void TestSecurityFrames::loginTakesBlanksAsTyped()

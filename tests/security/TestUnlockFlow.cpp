@@ -13,6 +13,7 @@
 #include "security/IQSecureRecord.h"
 #include "security/IQSecurityManager.h"
 #include "security/IQWelcomeFrame.h"
+#include "storage/IQCatalogueReader.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQFactsFill.h"
@@ -85,6 +86,7 @@ private slots:
     void settingsPrompt();
     void factsOfOldPhotosAreReadWhileUnlocked();
     void protectedVaultKeepsNothingWhileLocked();
+    void firstUnlockReadsThePhotosDuringTheCheck();
 
 private:
     // The state of the window's menu entries: import, settings, lock, then the four zoom entries.
@@ -469,16 +471,19 @@ void TestUnlockFlow::factsOfOldPhotosAreReadWhileUnlocked()
     window.show();
     QVERIFY(!window.factsFill->isRunning());
     unlock(window, password);
-    QVERIFY(window.factsFill->isRunning());
-    // Locked before the batch is stored: it is dropped, nothing read while locked.
-    window.lockAction->trigger();
+    // A moment later, off the way to the library's first screen.
     QVERIFY(!window.factsFill->isRunning());
-    QTest::qWait(100);
+    QVERIFY(window.factsDelay->isActive());
+    // Locked before then: nothing is read while locked.
+    window.lockAction->trigger();
+    QVERIFY(!window.factsDelay->isActive());
+    QTest::qWait(window.factsDelay->interval() + 100);
+    QVERIFY(!window.factsFill->isRunning());
     QCOMPARE(catalogue->filesWithoutFacts(10).size(), 1);
 
     unlock(window, password);
+    QTRY_VERIFY(catalogue->filesWithoutFacts(10).isEmpty());
     QTRY_VERIFY(!window.factsFill->isRunning());
-    QVERIFY(catalogue->filesWithoutFacts(10).isEmpty());
     // The library's photo took its facts over.
     auto* grid = window.library->findChild<QListWidget*>(QStringLiteral("listWidget"));
     QCOMPARE(grid->count(), 1);
@@ -538,6 +543,68 @@ void TestUnlockFlow::protectedVaultKeepsNothingWhileLocked()
         QVERIFY(!window.library);
         QVERIFY(!window.fullView);
     }
+void TestUnlockFlow::firstUnlockReadsThePhotosDuringTheCheck()
+{
+    QTemporaryDir sources;
+    const QString path = sources.filePath(QStringLiteral("picture.png"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(path));
+    IQDatabaseMgr* catalogue = IQDatabaseMgr::instance();
+    IQEncryptedFileList photos;
+    const auto cleanUp = qScopeGuard([&] { catalogue->deleteFiles(photos); });
+    const auto addPhoto = [&](const QString& name) {
+        auto photo = IQEncryptedFile::create(path);
+        QVERIFY(photo);
+        photo->fileDisplayName = name;
+        QVERIFY(catalogue->insertFiles({photo}));
+        photos << photo;
+    };
+    const auto shownNames = [](MainWindow& window) {
+        QStringList names;
+        auto* grid = window.library->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        for (int row = 0; row < grid->count(); ++row)
+            names << static_cast<IQListWidgetItem*>(grid->item(row))->object->displayName();
+        return names;
+    };
+    addPhoto(QStringLiteral("before.png"));
+    QVERIFY(gPasswordManager->setCredentials(currentUserName(), password));
+
+    MainWindow window;
+    window.show();
+    // What is under way while the password is checked, seen from the check's own start.
+    bool readingPhotos = false;
+    connect(window.login, &IQLoginFrame::passwordSubmitted, this, [&] {
+        readingPhotos = window.readAhead &&
+                        window.readAhead->pendingTicket(IQCatalogueReader::View::Photos) != 0;
+    });
+
+    // A refused password drops its read; the next attempt reads the catalogue as it is then.
+    ModalDriver driver;
+    driver.armMessageBox();
+    unlock(window, QStringLiteral("not the password"));
+    QVERIFY(driver.answered());
+    QVERIFY(readingPhotos);
+    QVERIFY(!window.readAhead);
+    addPhoto(QStringLiteral("after.png"));
+    edit(window.login, "passwordEdit")->clear();
+
+    // The library shows the read begun during the check, and reads nothing more.
+    readingPhotos = false;
+    const int reads = IQCatalogueReader::readsDone();
+    unlock(window, password);
+    QCOMPARE(window.frameState, MainWindow::Library);
+    QVERIFY(readingPhotos);
+    QVERIFY(!window.readAhead);
+    QCOMPARE(IQCatalogueReader::readsDone() - reads, 1);
+    QVERIFY(shownNames(window).contains(QStringLiteral("before.png")));
+    QVERIFY(shownNames(window).contains(QStringLiteral("after.png")));
+
+    // Later unlocks return to the library as it is: nothing is read ahead.
+    window.lockAction->trigger();
+    unlock(window, password);
+    QCOMPARE(window.frameState, MainWindow::Library);
+    QVERIFY(!readingPhotos);
 }
 
 LUMENCACHE_TEST_MAIN(TestUnlockFlow)
