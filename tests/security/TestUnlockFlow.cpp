@@ -543,6 +543,8 @@ void TestUnlockFlow::protectedVaultKeepsNothingWhileLocked()
         QVERIFY(!window.library);
         QVERIFY(!window.fullView);
     }
+}
+
 void TestUnlockFlow::firstUnlockReadsThePhotosDuringTheCheck()
 {
     QTemporaryDir sources;
