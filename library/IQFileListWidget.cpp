@@ -28,7 +28,8 @@ class IQFileListWidget::Worker : public QRunnable
 public:
     Worker(std::shared_ptr<IQBaseImageItem> object, QString key, IQFileListWidget* owner,
            bool lookAhead)
-        : object(std::move(object)), key(std::move(key)), owner(owner), lookAhead(lookAhead)
+        : object(std::move(object)), key(std::move(key)), owner(owner), lookAhead(lookAhead),
+          generation(IQThumbnailCache::instance().generation())
     {
     }
 
@@ -47,8 +48,10 @@ public:
         // and a call queued to a list that is being destroyed is dropped with it.
         IQThumbnailCache* cache = &IQThumbnailCache::instance();
         const QString done = key;
+        const int started = generation;
         QMetaObject::invokeMethod(
-            cache, [cache, done, image] { cache->deliver(done, image); }, Qt::QueuedConnection);
+            cache, [cache, done, image, started] { cache->deliver(done, image, started); },
+            Qt::QueuedConnection);
         IQFileListWidget* list = owner;
         QMetaObject::invokeMethod(
             list, [list] { list->decodeFinished(); }, Qt::QueuedConnection);
@@ -59,6 +62,7 @@ private:
     const QString key;
     IQFileListWidget* const owner;
     const bool lookAhead;
+    const int generation;
 };
 
 IQFileListWidget::IQFileListWidget(QWidget* parent) : QListWidget(parent)
@@ -78,10 +82,10 @@ IQFileListWidget::IQFileListWidget(QWidget* parent) : QListWidget(parent)
 
 IQFileListWidget::~IQFileListWidget()
 {
-    for (QThreadPool* decoders : {&pool, &aheadPool}) {
-        decoders->clear();
+    // Every decode started here runs to its end (a few at most are queued): one dropped before
+    // it ran would leave its thumbnail marked pending, and no other list would decode it.
+    for (QThreadPool* decoders : {&pool, &aheadPool})
         decoders->waitForDone();
-    }
 }
 
 void IQFileListWidget::addItems(const QList<std::shared_ptr<IQBaseImageItem>>& list)

@@ -39,8 +39,10 @@ void IQThumbnailCache::setPending(const QString& key)
     pending.insert(key);
 }
 
-void IQThumbnailCache::deliver(const QString& key, const QImage& image)
+void IQThumbnailCache::deliver(const QString& key, const QImage& image, int generation)
 {
+    if (generation != currentGeneration)
+        return;
     pending.remove(key);
     insert(key, image);
     emit thumbnailReady(key);
@@ -69,6 +71,8 @@ int IQThumbnailCache::count() const
 void IQThumbnailCache::clear()
 {
     images.clear();
+    pending.clear();
+    ++currentGeneration;
 }
 
 int IQThumbnailCache::costOf(const QImage& image)

@@ -35,12 +35,17 @@ public:
     bool isPending(const QString& key) const;
     void setPending(const QString& key);
     // A decode has finished: key is no longer pending, the image is kept, thumbnailReady tells.
-    void deliver(const QString& key, const QImage& image);
+    // generation is the one the decode started in: a result from before the last clear() is
+    // dropped, so nothing decoded before a lock comes back after it.
+    void deliver(const QString& key, const QImage& image, int generation);
+    // Counts the clear() calls.
+    int generation() const { return currentGeneration; }
 
     void setMaxBytes(int bytes);
     int maxBytes() const;
     int totalBytes() const;
     int count() const;
+    // Drops every thumbnail and forgets the decodes in flight (their results are dropped).
     void clear();
 
     // What an image costs here: its pixels, with a floor for null and tiny images.
@@ -54,4 +59,5 @@ private:
 
     QCache<QString, QImage> images;
     QSet<QString> pending;
+    int currentGeneration = 0;
 };

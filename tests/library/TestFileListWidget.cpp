@@ -157,6 +157,7 @@ private slots:
     void iconPixmapCentresAndNeverEnlarges();
     void switchWhileDecodingCancelsTheQueue();
     void decodedOnceWhileCachedAcrossListsAndViews();
+    void clearedWhileDecodingDropsTheResults();
     void scrollingAwayCancelsQueuedDecodes();
     void screenDecodesKeepThePriority();
     void cacheNeverExceedsItsBound();
@@ -344,6 +345,29 @@ void TestFileListWidget::switchWhileDecodingCancelsTheQueue()
     QCOMPARE(list.count(), 10);
     for (int row = 0; row < list.count(); ++row)
         QCOMPARE(iconCentre(list.item(row)), QColor(Qt::blue));
+}
+
+void TestFileListWidget::clearedWhileDecodingDropsTheResults()
+{
+    // A list goes with decodes running and queued, and the cache is emptied meanwhile (a lock):
+    // nothing decoded before comes back into the cache, and a new list of the same photos still
+    // gets every thumbnail.
+    QSemaphore gate;
+    IQThumbnailCache& cache = IQThumbnailCache::instance();
+    const auto items = makeItems(12, Qt::magenta, &gate);
+    auto* first = new IQFileListWidget;
+    first->addItems(items);
+    QTRY_COMPARE_WITH_TIMEOUT(TestItem::entered.available(), first->pool.maxThreadCount(), 10000);
+    cache.clear();
+    gate.release(1000);
+    delete first;
+    QCoreApplication::processEvents();
+    for (const auto& item : items)
+        QVERIFY(!cache.contains(item->thumbnailKey()) && !cache.isPending(item->thumbnailKey()));
+
+    IQFileListWidget second;
+    second.addItems(items);
+    QTRY_VERIFY_WITH_TIMEOUT(allHaveIcons(second), 20000);
 }
 
 void TestFileListWidget::decodedOnceWhileCachedAcrossListsAndViews()

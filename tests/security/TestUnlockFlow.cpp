@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "library/IQLibraryFrame.h"
 #include "library/IQListWidgetItem.h"
+#include "library/IQThumbnailCache.h"
 #include "platform/Platform.h"
 #include "security/IQChangePasswordDialog.h"
 #include "security/IQLoginFrame.h"
@@ -12,14 +13,13 @@
 #include "security/IQPasswordManager.h"
 #include "security/IQSecureRecord.h"
 #include "security/IQSecurityManager.h"
+#include "security/IQVaultKeyFile.h"
 #include "security/IQWelcomeFrame.h"
 #include "storage/IQCatalogueReader.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQFactsFill.h"
 #include "storage/IQVaultSession.h"
-#include "library/IQThumbnailCache.h"
-#include "security/IQVaultKeyFile.h"
 
 #include <QAction>
 #include <QDir>
