@@ -15,10 +15,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -111,6 +114,29 @@ qint64 storedSeconds(const QDateTime& date)
 QDateTime dateFromStored(const QVariant& value)
 {
     return QDateTime::fromSecsSinceEpoch(value.toUInt(), Qt::LocalTime);
+}
+
+// Runs work(begin, end) over [0, count) on up to four threads: opening the sealed values of a
+// protected vault's rows is processor work of some microseconds a value, independent per row.
+template <typename Work>
+void inParallel(int count, const Work& work)
+{
+    constexpr int rowsPerThread = 512;
+    const int threads =
+        qBound(1, qMin(QThread::idealThreadCount(), 4), qMax(1, count / rowsPerThread));
+    if (threads == 1) {
+        work(0, count);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    const int share = (count + threads - 1) / threads;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back([&work, t, share, count] {
+            work(qMin(count, t * share), qMin(count, (t + 1) * share));
+        });
+    work(0, qMin(count, share));
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 // SQLite's primary result codes that the user can be told about in plain words.
@@ -329,8 +355,8 @@ void IQDatabaseMgr::bindAlbum(QSqlQuery& insert, const QString& name, const QDat
 {
     // Sealed in a protected vault like the photos' names; an album belongs to no photo, so no
     // row name binds it.
-    insert.bindValue(0,
-                     IQCatalogueSeal::textWith(sealKey, QStringLiteral("albumName"), name, QString()));
+    insert.bindValue(
+        0, IQCatalogueSeal::textWith(sealKey, QStringLiteral("albumName"), name, QString()));
     insert.bindValue(1, IQCatalogueSeal::integerWith(sealKey, QStringLiteral("albumCreationDate"),
                                                      storedSeconds(created), QString()));
     insert.bindValue(2, QStringLiteral(""));
@@ -488,6 +514,16 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
     const int thumbnail = record.indexOf(QStringLiteral("fileThumbnail"));
     const int uti = record.indexOf(QStringLiteral("fileUTI"));
     const int path = record.indexOf(QStringLiteral("filePath"));
+    // Sealed rows are opened after the read, on several threads.
+    struct SealedRow
+    {
+        IQEncryptedFile* file;
+        QVariant name;
+        QVariant modified;
+        QVariant size;
+        QVariant uti;
+    };
+    std::vector<SealedRow> sealed;
     while (query.next()) {
         auto file = std::make_shared<IQEncryptedFile>();
         file->id = query.value(id).toInt();
@@ -501,11 +537,17 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
             file->fileSize = query.value(size).toLongLong();
             file->fileUTI = query.value(uti).toString();
         } else {
-            openSealedRow(*file, storedName, query.value(modificationDate), query.value(size),
-                          query.value(uti));
+            sealed.push_back({file.get(), storedName, query.value(modificationDate),
+                              query.value(size), query.value(uti)});
         }
         files.append(std::move(file));
     }
+    inParallel(int(sealed.size()), [&sealed](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            const SealedRow& row = sealed[size_t(i)];
+            openSealedRow(*row.file, row.name, row.modified, row.size, row.uti);
+        }
+    });
     // A step that failed half-way (a damaged page) ends the rows early: not a shorter list.
     if (query.lastError().isValid()) {
         fail("photo query", query.lastError());
@@ -568,36 +610,63 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     }
     // Cameras repeat across thousands of photos: share one string per camera.
     QHash<QString, QString> cameras;
-    const auto take = [&byId, &cameras](const QSqlQuery& row) {
-        IQEncryptedFile* file = byId.value(row.value(0).toInt());
-        if (!file)
-            return;
-        IQPhotoFacts& facts = file->facts;
-        facts.read = row.value(1).toInt() > 0;
-        const QString name = IQCatalogueSeal::isSealed(row.value(2)) ||
-                                     IQCatalogueSeal::isSealed(row.value(3)) ||
-                                     IQCatalogueSeal::isSealed(row.value(4))
-                                 ? IQCatalogueSeal::rowOf(file->filePath)
-                                 : QString();
-        const QString dateTaken =
-            IQCatalogueSeal::openText(QStringLiteral("dateTaken"), row.value(2), name);
+    // The values of a facts row, as stored (sealed ones are opened after the read, on several
+    // threads, and replaced by their plain values).
+    struct FactValues
+    {
+        IQEncryptedFile* file;
+        QVariant dateTaken;
+        QVariant camera;
+        QVariant width;
+        QVariant height;
+    };
+    const auto apply = [&cameras](const FactValues& values) {
+        IQPhotoFacts& facts = values.file->facts;
+        const QString dateTaken = values.dateTaken.toString();
         if (!dateTaken.isEmpty())
             facts.dateTaken = dateTakenFromStored(dateTaken);
-        const QString camera =
-            IQCatalogueSeal::openText(QStringLiteral("camera"), row.value(3), name);
+        const QString camera = values.camera.toString();
         if (!camera.isEmpty()) {
             auto shared = cameras.find(camera);
             if (shared == cameras.end())
                 shared = cameras.insert(camera, camera);
             facts.camera = *shared;
         }
-        facts.width = int(qBound<qint64>(
-            0, IQCatalogueSeal::openInteger(QStringLiteral("width"), row.value(4), name), 1 << 20));
-        facts.height = int(qBound<qint64>(
-            0, IQCatalogueSeal::openInteger(QStringLiteral("height"), row.value(5), name),
-            1 << 20));
+        facts.width = int(qBound<qint64>(0, values.width.toLongLong(), 1 << 20));
+        facts.height = int(qBound<qint64>(0, values.height.toLongLong(), 1 << 20));
+    };
+    std::vector<FactValues> sealed;
+    const auto take = [&byId, &apply, &sealed](const QSqlQuery& row) {
+        IQEncryptedFile* file = byId.value(row.value(0).toInt());
+        if (!file)
+            return;
+        file->facts.read = row.value(1).toInt() > 0;
         if (!row.isNull(6))
             file->trashedAt = QDateTime::fromSecsSinceEpoch(row.value(6).toLongLong());
+        FactValues values{file, row.value(2), row.value(3), row.value(4), row.value(5)};
+        if (IQCatalogueSeal::isSealed(values.dateTaken) ||
+            IQCatalogueSeal::isSealed(values.camera) || IQCatalogueSeal::isSealed(values.width))
+            sealed.push_back(std::move(values));
+        else
+            apply(values);
+    };
+    const auto openSealed = [&sealed, &apply] {
+        inParallel(int(sealed.size()), [&sealed](int begin, int end) {
+            for (int i = begin; i < end; ++i) {
+                FactValues& values = sealed[size_t(i)];
+                const QString name = IQCatalogueSeal::rowOf(values.file->filePath);
+                values.dateTaken =
+                    IQCatalogueSeal::openText(QStringLiteral("dateTaken"), values.dateTaken, name);
+                values.camera =
+                    IQCatalogueSeal::openText(QStringLiteral("camera"), values.camera, name);
+                values.width =
+                    IQCatalogueSeal::openInteger(QStringLiteral("width"), values.width, name);
+                values.height =
+                    IQCatalogueSeal::openInteger(QStringLiteral("height"), values.height, name);
+            }
+        });
+        for (const FactValues& values : sealed)
+            apply(values);
     };
     if (byPhoto) {
         for (const auto& file : files) {
@@ -614,6 +683,7 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
             }
             query.finish();
         }
+        openSealed();
         return true;
     }
     if (!query.exec()) {
@@ -626,6 +696,7 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         fail("facts query", query.lastError());
         return false;
     }
+    openSealed();
     return true;
 }
 
