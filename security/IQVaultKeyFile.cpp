@@ -254,17 +254,22 @@ KdfParameters measureTunedParameters()
     unsigned char salt[crypto_pwhash_SALTBYTES];
     randombytes_buf(salt, sizeof salt);
     // Timed on the thread's processor clock where there is one: other programs busy at this
-    // moment must not make every later unlock weaker.
-    const qint64 cpuStart = currentThreadCpuTime();
-    QElapsedTimer timer;
-    timer.start();
-    if (crypto_pwhash(out, sizeof out, "calibration", 11, salt, floor.opsLimit,
-                      size_t(floor.memLimit), crypto_pwhash_ALG_ARGON2ID13) != 0)
-        return floor;
-    const qint64 cpuEnd = currentThreadCpuTime();
-    const qint64 nanoseconds =
-        cpuStart >= 0 && cpuEnd >= cpuStart ? cpuEnd - cpuStart : timer.nsecsElapsed();
-    const double seconds = std::max(1e-3, double(nanoseconds) / 1e9);
+    // moment must not make every later unlock weaker. The fastest of three: an idle processor
+    // takes a moment to reach its speed, and a first run measured alone gave a cost that later
+    // unlocks spent in a quarter of the time.
+    double seconds = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const qint64 cpuStart = currentThreadCpuTime();
+        QElapsedTimer timer;
+        timer.start();
+        if (crypto_pwhash(out, sizeof out, "calibration", 11, salt, floor.opsLimit,
+                          size_t(floor.memLimit), crypto_pwhash_ALG_ARGON2ID13) != 0)
+            return floor;
+        const qint64 cpuEnd = currentThreadCpuTime();
+        const qint64 nanoseconds =
+            cpuStart >= 0 && cpuEnd >= cpuStart ? cpuEnd - cpuStart : timer.nsecsElapsed();
+        seconds = std::min(seconds, std::max(1e-3, double(nanoseconds) / 1e9));
+    }
     // Time grows with passes times memory: find the memory for three passes in the budget.
     const double passMebibytesPerSecond =
         double(floor.opsLimit) * double(floor.memLimit / mebibyte) / seconds;

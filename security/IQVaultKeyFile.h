@@ -80,7 +80,7 @@ public:
 
         // About half a second of this machine's processor time: three passes over as much memory
         // as that allows, at least minimum(), at most 512 MiB. Measured once per process (the
-        // first call takes a derivation at minimum(), some 0.3 s), then remembered.
+        // first call takes three derivations at minimum(), some 0.3-0.8 s), then remembered.
         static KdfParameters tuned();
         // libsodium's interactive level, two passes over 64 MiB: nothing weaker is written or read.
         static KdfParameters minimum();

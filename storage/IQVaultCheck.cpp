@@ -275,17 +275,24 @@ bool Check::readRows(QSqlDatabase& db)
     }
     while (query.next()) {
         const QString photo = query.value(3).toString();
+        const QVariant storedName = query.value(1);
+        const QVariant storedSize = query.value(2);
+        if (!IQCatalogueSeal::isSealed(storedName) && !IQCatalogueSeal::isSealed(storedSize)) {
+            noteRow(query.value(0).toInt(), storedName.toString(), storedSize.toLongLong(), photo,
+                    query.value(4).toString());
+            continue;
+        }
         const QString row = IQCatalogueSeal::rowOf(photo);
         bool sizeOpened = true;
-        qint64 size = IQCatalogueSeal::openInteger(QStringLiteral("fileSize"), query.value(2), row,
-                                                   &sizeOpened);
+        qint64 size =
+            IQCatalogueSeal::openInteger(QStringLiteral("fileSize"), storedSize, row, &sizeOpened);
         // Before a protected vault is unlocked its sizes cannot be read: only the files' presence
         // is checked then. Once unlocked, a size that does not open is damage.
         if (!sizeOpened)
             size = IQVaultSession::key() ? -2 : -1;
         noteRow(query.value(0).toInt(),
-                IQCatalogueSeal::openText(QStringLiteral("fileDisplayName"), query.value(1), row),
-                size, photo, query.value(4).toString());
+                IQCatalogueSeal::openText(QStringLiteral("fileDisplayName"), storedName, row), size,
+                photo, query.value(4).toString());
     }
     if (query.lastError().isValid()) {
         fail(IQDatabaseMgr::errorText(query.lastError()));
