@@ -6,6 +6,7 @@
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQRecoveryKeyDialog.h"
+#include "security/IQSecureRecord.h"
 #include "security/IQVaultKeyFile.h"
 #include "security/IQVaultProtection.h"
 #include "storage/IQDatabaseMgr.h"
@@ -14,6 +15,7 @@
 
 #include <QBuffer>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -71,6 +73,7 @@ private slots:
     void refusalsChangeNothing();
     void unlockFrameOpensTheKey();
     void passwordChangeResealsTheKeyOnly();
+    void passwordChangeThatCannotBeSavedKeepsTheKey();
 
 private:
     // Every photo's files in the protected format (or none), and the rows sealed (or none).
@@ -273,6 +276,43 @@ void TestVaultProtection::passwordChangeResealsTheKeyOnly()
         QCOMPARE(QFileInfo(it.key()).lastModified(), it.value().first);
         QVERIFY(stored.readAll() == it.value().second);
     }
+}
+
+void TestVaultProtection::passwordChangeThatCannotBeSavedKeepsTheKey()
+{
+    const QString path = IQVaultKeyFile::defaultPath();
+    const auto created =
+        IQVaultKeyFile::create(path, password, IQVaultKeyFile::KdfParameters::minimum());
+    QCOMPARE(created.result, IQVaultKeyFile::Result::Ok);
+    IQVaultSession::open(created.vaultKey);
+    // A folder where the password record belongs: the record cannot be written, after the key
+    // file was already sealed under the new password.
+    const QString record = secureRecordPath(QStringLiteral("com.lumencache.UD"));
+    const QString aside = record + QStringLiteral(".aside");
+    QVERIFY(!QFile::exists(record) || QFile::rename(record, aside));
+    QVERIFY(QDir().mkdir(record));
+    const auto cleanUp = qScopeGuard([&] {
+        QDir().rmdir(record);
+        QFile::rename(aside, record);
+        IQVaultSession::close();
+        QFile::remove(path);
+    });
+
+    const QString newPassword = QStringLiteral("another pass 3");
+    IQChangePasswordDialog dialog(&window);
+    dialog.findChild<QLineEdit*>(QStringLiteral("oldPasswordEdit"))->setText(password);
+    dialog.findChild<QLineEdit*>(QStringLiteral("newPasswordEdit"))->setText(newPassword);
+    dialog.findChild<QLineEdit*>(QStringLiteral("confirmPasswordEdit"))->setText(newPassword);
+    ModalDriver warning;
+    warning.armMessageBox();
+    dialog.findChild<QPushButton*>(QStringLiteral("okButn"))->click();
+    QVERIFY(warning.answered());
+    QCOMPARE(warning.lastText, IQChangePasswordDialog::tr("IDS_PASSWORD_SAVE_FAILED"));
+    // Told, and nothing changed: the key file opens with the password the record still holds.
+    QVERIFY(gPasswordManager->verify(currentUserName(), password));
+    QCOMPARE(IQVaultKeyFile::unlock(path, password).result, IQVaultKeyFile::Result::Ok);
+    QCOMPARE(IQVaultKeyFile::unlock(path, newPassword).result,
+             IQVaultKeyFile::Result::WrongPassword);
 }
 
 LUMENCACHE_TEST_MAIN(TestVaultProtection)
