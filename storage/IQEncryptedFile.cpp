@@ -121,6 +121,13 @@ bool writeEncrypted(QByteArray plain, const QString& path)
     return cipher.size() == expected && writeWholeFile(path, cipher);
 }
 
+// A protected file's content shaped as the unprotected format gives its bytes (zeros to a whole
+// cipher block), so callers check and cut both formats alike.
+void padLikeUnprotected(QByteArray& content)
+{
+    content.append(int(aesPaddedLength(content.size()) - content.size()), '\0');
+}
+
 } // namespace
 
 IQEncryptedFile::IQEncryptedFile() = default;
@@ -317,8 +324,7 @@ QByteArray IQEncryptedFile::decryptFile(const QString& path, bool* ok, qint64 ma
         QByteArray content;
         if (!readProtected(path, maxBytes, content))
             return QByteArray();
-        // Shaped as the unprotected format gives its bytes, so callers check and cut both alike.
-        content.append(int(aesPaddedLength(content.size()) - content.size()), '\0');
+        padLikeUnprotected(content);
         if (ok)
             *ok = true;
         return content;
@@ -350,7 +356,7 @@ QByteArray IQEncryptedFile::decryptRange(const QString& path, qint64 offset, qin
         QByteArray content;
         if (!readProtected(path, -1, content))
             return QByteArray();
-        content.append(int(aesPaddedLength(content.size()) - content.size()), '\0');
+        padLikeUnprotected(content);
         if (offset > content.size())
             return QByteArray();
         if (ok)
