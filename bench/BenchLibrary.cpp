@@ -10,7 +10,12 @@
 // compared by the median of the rounds' ratios. Each figure is printed beside its target or
 // reference. Runs in a throw-away data directory. Every photo has a thumbnail file of its own
 // (copies of a few hundred real encrypted thumbnails), so a cache keyed by the stored thumbnail
-// cannot serve one photo's thumbnail for another.
+// cannot serve one photo's thumbnail for another, and its facts (a camera, a date taken, a size).
+//
+// With --protected the same library is made in a protected vault (a vault key open for the
+// session, every file, thumbnail, row and fact sealed under it), to set its figures beside those
+// of a run without; the unlock, which derives the key from the password, is measured by
+// bench_protected_vault instead.
 
 #include "ProcessMemory.h"
 #include "app/IQAppSettings.h"
@@ -27,6 +32,8 @@
 #include "storage/IQCatalogueReader.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQProtectedFile.h"
+#include "storage/IQVaultSession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,7 +70,10 @@ constexpr int unlockRounds = 9;
 
 IQEncryptedFileList makeCatalogue(const QString& sourceDir, int photoCount)
 {
-    QList<QByteArray> storedBytes;
+    // The thumbnails' stored bytes, copied as they are; in a protected vault their content,
+    // encrypted anew for each copy, since a protected file opens only under its own name.
+    const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
+    QList<QByteArray> thumbnailBytes;
     IQEncryptedFileList stored;
     for (int i = 0; i < thumbnailCount; ++i) {
         QImage picture(640, 480, QImage::Format_RGB32);
@@ -72,9 +82,20 @@ IQEncryptedFileList makeCatalogue(const QString& sourceDir, int photoCount)
         const QString path = sourceDir + QStringLiteral("/p%1.jpg").arg(i);
         picture.save(path, "JPEG", 85);
         stored << IQEncryptedFile::create(path);
-        QFile thumbnail(stored.last()->fileThumbnail);
-        thumbnail.open(QIODevice::ReadOnly);
-        storedBytes << thumbnail.readAll();
+        const QString thumbnailPath = stored.last()->fileThumbnail;
+        QByteArray bytes;
+        if (key) {
+            if (IQProtectedFile::read(thumbnailPath,
+                                      IQProtectedFile::Identity::ofVaultPath(thumbnailPath), *key,
+                                      bytes) != IQProtectedFile::Result::Ok)
+                return {};
+        } else {
+            QFile thumbnail(thumbnailPath);
+            if (!thumbnail.open(QIODevice::ReadOnly))
+                return {};
+            bytes = thumbnail.readAll();
+        }
+        thumbnailBytes << bytes;
     }
     const QString thumbnailDir = QFileInfo(stored.first()->fileThumbnail).path();
     IQEncryptedFileList photos;
@@ -92,12 +113,23 @@ IQEncryptedFileList makeCatalogue(const QString& sourceDir, int photoCount)
         } else {
             photo->fileThumbnail = thumbnailDir + QLatin1Char('/') +
                                    QUuid::createUuid().toString() + QStringLiteral(".TFT");
-            QFile copy(photo->fileThumbnail);
-            if (!copy.open(QIODevice::WriteOnly) ||
-                copy.write(storedBytes.at(i % thumbnailCount)) !=
-                    storedBytes.at(i % thumbnailCount).size())
-                return {};
+            const QByteArray& content = thumbnailBytes.at(i % thumbnailCount);
+            if (key) {
+                if (IQProtectedFile::write(
+                        photo->fileThumbnail, content,
+                        IQProtectedFile::Identity::ofVaultPath(photo->fileThumbnail),
+                        *key) != IQProtectedFile::Result::Ok)
+                    return {};
+            } else {
+                QFile copy(photo->fileThumbnail);
+                if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size())
+                    return {};
+            }
         }
+        photo->facts = source->facts;
+        photo->facts.read = true;
+        photo->facts.camera = i % 3 ? QStringLiteral("Fujifilm X-T30") : QStringLiteral("Pixel 7");
+        photo->facts.dateTaken = QDateTime(QDate(2019, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 997);
         photo->fileRating = i % 10 == 0 ? 1 : 0;
         photos << photo;
     }
@@ -448,9 +480,14 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char** argv)
 {
     int photoCount = defaultPhotoCount;
-    if (argc > 1)
-        photoCount = std::atoi(argv[1]);
-    else if (!qEnvironmentVariableIsEmpty("LUMENCACHE_BENCH_PHOTOS"))
+    bool protectedVault = false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--protected") == 0)
+            protectedVault = true;
+        else
+            photoCount = std::atoi(argv[i]);
+    }
+    if (photoCount == defaultPhotoCount && !qEnvironmentVariableIsEmpty("LUMENCACHE_BENCH_PHOTOS"))
         photoCount = qEnvironmentVariableIntValue("LUMENCACHE_BENCH_PHOTOS");
     if (photoCount < thumbnailCount)
         photoCount = thumbnailCount;
@@ -473,6 +510,12 @@ int main(int argc, char** argv)
     if (sheet.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
 
+    if (protectedVault) {
+        const std::shared_ptr<IQVaultKey> key = IQVaultKey::generate();
+        if (!key)
+            return 1;
+        IQVaultSession::open(key);
+    }
     QElapsedTimer timer;
     timer.start();
     {
@@ -482,13 +525,15 @@ int main(int argc, char** argv)
             return 1;
     }
     IQDatabaseMgr::instance()->insertAlbum(QStringLiteral("Album"));
-    std::printf("set-up: %d photos, each with its own thumbnail file, catalogued in %lld ms\n",
-                photoCount, timer.elapsed());
+    std::printf("set-up: %d photos in %s vault, each with its own thumbnail file, catalogued "
+                "in %lld ms\n",
+                photoCount, protectedVault ? "a protected" : "an unprotected", timer.elapsed());
     const long baseKb = liveKb();
     resetPeakMemory();
 
     measureFrame(photoCount, baseKb);
     // The frames are gone: only the window measured paints.
-    measureUnlock(photoCount);
+    if (!protectedVault)
+        measureUnlock(photoCount);
     return 0;
 }

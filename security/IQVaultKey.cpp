@@ -8,8 +8,11 @@ static_assert(IQVaultKey::keyBytes == crypto_kdf_KEYBYTES, "the vault key is a c
 static_assert(IQVaultKey::checkBytes >= crypto_kdf_BYTES_MIN,
               "crypto_kdf derives 16 bytes or more");
 
+// Whole 16-byte units, so the AES-GCM state that sodium_malloc places at the end of its region
+// keeps the alignment it needs.
 struct IQVaultKey::Secrets
 {
+    crypto_aead_aes256gcm_state fieldsAes;
     unsigned char vault[keyBytes];
     unsigned char files[keyBytes];
     unsigned char fields[keyBytes];
@@ -35,6 +38,7 @@ IQVaultKey::fromSecret(const std::function<bool(unsigned char*)>& produce)
 {
     if (!cryptoAvailable())
         return nullptr;
+    static_assert(sizeof(Secrets) % 16 == 0, "whole 16-byte units");
     auto* secrets = static_cast<Secrets*>(sodium_malloc(sizeof(Secrets)));
     if (!secrets)
         return nullptr;
@@ -47,6 +51,12 @@ IQVaultKey::fromSecret(const std::function<bool(unsigned char*)>& produce)
     crypto_kdf_derive_from_key(secrets->fields, keyBytes, 1, "LCfields", secrets->vault);
     crypto_kdf_derive_from_key(secrets->hashes, keyBytes, 1, "LChashes", secrets->vault);
     crypto_kdf_derive_from_key(check, checkBytes, 1, "LCkeychk", secrets->vault);
+    if (crypto_aead_aes256gcm_is_available()) {
+        unsigned char aesKey[keyBytes];
+        crypto_kdf_derive_from_key(aesKey, keyBytes, 1, "LCfldaes", secrets->vault);
+        crypto_aead_aes256gcm_beforenm(&secrets->fieldsAes, aesKey);
+        sodium_memzero(aesKey, keyBytes);
+    }
     key->check = QByteArray(reinterpret_cast<const char*>(check), checkBytes);
     // A stray write through a lent pointer faults instead of changing the key.
     sodium_mprotect_readonly(secrets);
@@ -80,6 +90,16 @@ bool IQVaultKey::use(Purpose purpose, const std::function<void(const unsigned ch
         work(secrets->hashes);
         break;
     }
+    return true;
+}
+
+bool IQVaultKey::useFieldKeys(
+    const std::function<void(const unsigned char*, const void*)>& work) const
+{
+    std::shared_lock<std::shared_mutex> reading(guard);
+    if (wiped)
+        return false;
+    work(secrets->fields, crypto_aead_aes256gcm_is_available() ? &secrets->fieldsAes : nullptr);
     return true;
 }
 

@@ -30,6 +30,8 @@
 //   Purpose::Fields  32 bytes, subkey 1, context "LCfields"  catalogue values
 //   Purpose::Hashes  32 bytes, subkey 1, context "LChashes"  keyed hashes the catalogue can
 //                                                            compare (duplicate detection)
+//   useFieldKeys()   32 bytes, subkey 1, context "LCfldaes"  catalogue values in AES-256-GCM,
+//                                                            held expanded, never lent raw
 //   keyCheck()       16 bytes, subkey 1, context "LCkeychk"  public, stored in the key file
 // Purpose::Wrap lends the vault key itself, for wrapping it into the key file and nothing else.
 //
@@ -66,6 +68,10 @@ public:
 
     // Calls work with the key of purpose (keyBytes bytes); false, without calling, once wiped.
     bool use(Purpose purpose, const std::function<void(const unsigned char*)>& work) const;
+    // Calls work with both keys of catalogue values: the Purpose::Fields key, and the expanded
+    // AES-256-GCM key (libsodium's crypto_aead_aes256gcm_state) of the fields, or null where the
+    // processor has no AES instructions; false, without calling, once wiped. As use().
+    bool useFieldKeys(const std::function<void(const unsigned char*, const void*)>& work) const;
     // Zeroes every key (waiting for calls of use() in progress); the memory itself is freed with
     // the object. Idempotent.
     void wipe();

@@ -63,33 +63,67 @@ QVariant IQCatalogueSeal::integerWith(const IQVaultKey* key, const QString& colu
 QString IQCatalogueSeal::openTextWith(const IQVaultKey* key, const QString& column,
                                       const QVariant& stored, const QString& row, bool* ok)
 {
+    if (!key || !isSealed(stored))
+        return openTextBy(nullptr, column, stored, row, ok);
+    QString value;
+    if (!IQFieldCipher::withOpener(*key, [&](const IQFieldCipher::Opener& opener) {
+            value = openTextBy(&opener, column, stored, row, ok);
+        }))
+        value = openTextBy(nullptr, column, stored, row, ok);
+    return value;
+}
+
+qint64 IQCatalogueSeal::openIntegerWith(const IQVaultKey* key, const QString& column,
+                                        const QVariant& stored, const QString& row, bool* ok)
+{
+    if (!key || !isSealed(stored))
+        return openIntegerBy(nullptr, column, stored, row, ok);
+    qint64 value = 0;
+    if (!IQFieldCipher::withOpener(*key, [&](const IQFieldCipher::Opener& opener) {
+            value = openIntegerBy(&opener, column, stored, row, ok);
+        }))
+        value = openIntegerBy(nullptr, column, stored, row, ok);
+    return value;
+}
+
+QString IQCatalogueSeal::openTextBy(const IQFieldCipher::Opener* opener, const QString& column,
+                                    const QVariant& stored, const QString& row, bool* ok)
+{
     if (ok)
         *ok = true;
     if (!isSealed(stored))
         return stored.toString();
     QString value;
-    if (key && IQFieldCipher::openText(*key, column, stored.toString(), value, row) ==
-                   IQFieldCipher::Result::Ok)
+    if (opener && opener->text(column, stored.toString(), value, row) == IQFieldCipher::Result::Ok)
         return value;
     if (ok)
         *ok = false;
     return QString();
 }
 
-qint64 IQCatalogueSeal::openIntegerWith(const IQVaultKey* key, const QString& column,
-                                        const QVariant& stored, const QString& row, bool* ok)
+qint64 IQCatalogueSeal::openIntegerBy(const IQFieldCipher::Opener* opener, const QString& column,
+                                      const QVariant& stored, const QString& row, bool* ok)
 {
     if (ok)
         *ok = true;
     if (!isSealed(stored))
         return stored.toLongLong();
     qint64 value = 0;
-    if (key && IQFieldCipher::openInteger(*key, column, stored.toString(), value, row) ==
-                   IQFieldCipher::Result::Ok)
+    if (opener &&
+        opener->integer(column, stored.toString(), value, row) == IQFieldCipher::Result::Ok)
         return value;
     if (ok)
         *ok = false;
     return 0;
+}
+
+void IQCatalogueSeal::withSessionOpener(
+    const std::function<void(const IQFieldCipher::Opener*)>& work)
+{
+    const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
+    if (!key || !IQFieldCipher::withOpener(
+                    *key, [&work](const IQFieldCipher::Opener& opener) { work(&opener); }))
+        work(nullptr);
 }
 
 bool IQCatalogueSeal::isSealed(const QVariant& stored)

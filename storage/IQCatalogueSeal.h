@@ -1,5 +1,6 @@
 #pragma once
 
+#include "security/IQFieldCipher.h"
 #include "security/IQVaultKey.h"
 
 #include <QString>
@@ -34,6 +35,13 @@ public:
                                 const QVariant& stored, const QString& row, bool* ok = nullptr);
     static qint64 openIntegerWith(const IQVaultKey* key, const QString& column,
                                   const QVariant& stored, const QString& row, bool* ok = nullptr);
+    // The same with an opener that holds the key for a list of rows (null: no key, so a sealed
+    // value does not open). withSessionOpener() lends one under the session's key.
+    static QString openTextBy(const IQFieldCipher::Opener* opener, const QString& column,
+                              const QVariant& stored, const QString& row, bool* ok = nullptr);
+    static qint64 openIntegerBy(const IQFieldCipher::Opener* opener, const QString& column,
+                                const QVariant& stored, const QString& row, bool* ok = nullptr);
+    static void withSessionOpener(const std::function<void(const IQFieldCipher::Opener*)>& work);
     // Whether a stored value is sealed.
     static bool isSealed(const QVariant& stored);
     // The row name of a photo by its stored photo path.

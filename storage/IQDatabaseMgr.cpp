@@ -5,6 +5,7 @@
 #include "storage/IQCatalogueSeal.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
+#include "storage/IQPipelinedWork.h"
 #include "storage/IQVaultJournal.h"
 #include "storage/IQVaultSession.h"
 
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -116,27 +116,28 @@ QDateTime dateFromStored(const QVariant& value)
     return QDateTime::fromSecsSinceEpoch(value.toUInt(), Qt::LocalTime);
 }
 
-// Runs work(begin, end) over [0, count) on up to four threads: opening the sealed values of a
-// protected vault's rows is processor work of some microseconds a value, independent per row.
-template <typename Work>
-void inParallel(int count, const Work& work)
+// The values of a row sealed in a protected vault (opener null: they do not open).
+void openSealedRow(const IQFieldCipher::Opener* opener, IQEncryptedFile& file, const QVariant& name,
+                   const QVariant& modified, const QVariant& size, const QVariant& uti)
 {
-    constexpr int rowsPerThread = 512;
-    const int threads =
-        qBound(1, qMin(QThread::idealThreadCount(), 4), qMax(1, count / rowsPerThread));
-    if (threads == 1) {
-        work(0, count);
-        return;
-    }
-    std::vector<std::thread> helpers;
-    const int share = (count + threads - 1) / threads;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back([&work, t, share, count] {
-            work(qMin(count, t * share), qMin(count, (t + 1) * share));
-        });
-    work(0, qMin(count, share));
-    for (std::thread& helper : helpers)
-        helper.join();
+    const QString row = IQCatalogueSeal::rowOf(file.filePath);
+    bool nameOk = true;
+    bool sizeOk = true;
+    file.fileDisplayName =
+        IQCatalogueSeal::openTextBy(opener, QStringLiteral("fileDisplayName"), name, row, &nameOk);
+    const qint64 seconds = IQCatalogueSeal::openIntegerBy(
+        opener, QStringLiteral("fileModificationDate"), modified, row);
+    file.fileModificationDate =
+        QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, seconds, 0xFFFFFFFF), Qt::LocalTime);
+    file.fileSize =
+        IQCatalogueSeal::openIntegerBy(opener, QStringLiteral("fileSize"), size, row, &sizeOk);
+    file.fileUTI = IQCatalogueSeal::openTextBy(opener, QStringLiteral("fileUTI"), uti, row);
+    // A value that does not open (changed, or sealed for another photo) leaves a photo whose
+    // file cannot match: it reads as damaged rather than as another photo's.
+    if (!sizeOk)
+        file.fileSize = -1;
+    if (!nameOk)
+        file.fileDisplayName = QStringLiteral("?");
 }
 
 // SQLite's primary result codes that the user can be told about in plain words.
@@ -514,7 +515,7 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
     const int thumbnail = record.indexOf(QStringLiteral("fileThumbnail"));
     const int uti = record.indexOf(QStringLiteral("fileUTI"));
     const int path = record.indexOf(QStringLiteral("filePath"));
-    // Sealed rows are opened after the read, on several threads.
+    // Sealed rows are opened on other threads while the query goes on reading.
     struct SealedRow
     {
         IQEncryptedFile* file;
@@ -523,7 +524,12 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
         QVariant size;
         QVariant uti;
     };
-    std::vector<SealedRow> sealed;
+    IQPipelinedWork<SealedRow> sealed([](std::vector<SealedRow>& rows) {
+        IQCatalogueSeal::withSessionOpener([&rows](const IQFieldCipher::Opener* opener) {
+            for (const SealedRow& row : rows)
+                openSealedRow(opener, *row.file, row.name, row.modified, row.size, row.uti);
+        });
+    });
     while (query.next()) {
         auto file = std::make_shared<IQEncryptedFile>();
         file->id = query.value(id).toInt();
@@ -537,50 +543,25 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
             file->fileSize = query.value(size).toLongLong();
             file->fileUTI = query.value(uti).toString();
         } else {
-            sealed.push_back({file.get(), storedName, query.value(modificationDate),
-                              query.value(size), query.value(uti)});
+            sealed.add({file.get(), storedName, query.value(modificationDate), query.value(size),
+                        query.value(uti)});
         }
         files.append(std::move(file));
     }
-    inParallel(int(sealed.size()), [&sealed](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            const SealedRow& row = sealed[size_t(i)];
-            openSealedRow(*row.file, row.name, row.modified, row.size, row.uti);
-        }
-    });
     // A step that failed half-way (a damaged page) ends the rows early: not a shorter list.
     if (query.lastError().isValid()) {
+        sealed.finish();
         fail("photo query", query.lastError());
         files.clear();
         return files;
     }
     query.finish();
-    if (!attachFacts(files))
+    // The rows' sealed values go on opening while their facts are read.
+    const bool factsRead = attachFacts(files);
+    sealed.finish();
+    if (!factsRead)
         files.clear();
     return files;
-}
-
-void IQDatabaseMgr::openSealedRow(IQEncryptedFile& file, const QVariant& name,
-                                  const QVariant& modified, const QVariant& size,
-                                  const QVariant& uti)
-{
-    const QString row = IQCatalogueSeal::rowOf(file.filePath);
-    bool nameOk = true;
-    bool sizeOk = true;
-    file.fileDisplayName =
-        IQCatalogueSeal::openText(QStringLiteral("fileDisplayName"), name, row, &nameOk);
-    const qint64 seconds =
-        IQCatalogueSeal::openInteger(QStringLiteral("fileModificationDate"), modified, row);
-    file.fileModificationDate =
-        QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, seconds, 0xFFFFFFFF), Qt::LocalTime);
-    file.fileSize = IQCatalogueSeal::openInteger(QStringLiteral("fileSize"), size, row, &sizeOk);
-    file.fileUTI = IQCatalogueSeal::openText(QStringLiteral("fileUTI"), uti, row);
-    // A value that does not open (changed, or sealed for another photo) leaves a photo whose
-    // file cannot match: it reads as damaged rather than as another photo's.
-    if (!sizeOk)
-        file.fileSize = -1;
-    if (!nameOk)
-        file.fileDisplayName = QStringLiteral("?");
 }
 
 bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
@@ -610,8 +591,7 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     }
     // Cameras repeat across thousands of photos: share one string per camera.
     QHash<QString, QString> cameras;
-    // The values of a facts row, as stored (sealed ones are opened after the read, on several
-    // threads, and replaced by their plain values).
+    // The values of a facts row.
     struct FactValues
     {
         IQEncryptedFile* file;
@@ -635,7 +615,31 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         facts.width = int(qBound<qint64>(0, values.width.toLongLong(), 1 << 20));
         facts.height = int(qBound<qint64>(0, values.height.toLongLong(), 1 << 20));
     };
-    std::vector<FactValues> sealed;
+    // Sealed facts are opened on other threads while the query goes on reading. The values as
+    // stored are left for this thread to free: a helper freeing what this thread allocates would
+    // fight it for the allocator's lock on every value.
+    struct SealedFacts
+    {
+        FactValues stored;
+        FactValues opened;
+    };
+    IQPipelinedWork<SealedFacts> sealed([](std::vector<SealedFacts>& rows) {
+        IQCatalogueSeal::withSessionOpener([&rows](const IQFieldCipher::Opener* opener) {
+            for (SealedFacts& row : rows) {
+                const FactValues& stored = row.stored;
+                const QString name = IQCatalogueSeal::rowOf(stored.file->filePath);
+                row.opened = {stored.file,
+                              IQCatalogueSeal::openTextBy(opener, QStringLiteral("dateTaken"),
+                                                          stored.dateTaken, name),
+                              IQCatalogueSeal::openTextBy(opener, QStringLiteral("camera"),
+                                                          stored.camera, name),
+                              IQCatalogueSeal::openIntegerBy(opener, QStringLiteral("width"),
+                                                             stored.width, name),
+                              IQCatalogueSeal::openIntegerBy(opener, QStringLiteral("height"),
+                                                             stored.height, name)};
+            }
+        });
+    });
     const auto take = [&byId, &apply, &sealed](const QSqlQuery& row) {
         IQEncryptedFile* file = byId.value(row.value(0).toInt());
         if (!file)
@@ -646,27 +650,12 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         FactValues values{file, row.value(2), row.value(3), row.value(4), row.value(5)};
         if (IQCatalogueSeal::isSealed(values.dateTaken) ||
             IQCatalogueSeal::isSealed(values.camera) || IQCatalogueSeal::isSealed(values.width))
-            sealed.push_back(std::move(values));
+            sealed.add({std::move(values), {}});
         else
             apply(values);
     };
     const auto openSealed = [&sealed, &apply] {
-        inParallel(int(sealed.size()), [&sealed](int begin, int end) {
-            for (int i = begin; i < end; ++i) {
-                FactValues& values = sealed[size_t(i)];
-                const QString name = IQCatalogueSeal::rowOf(values.file->filePath);
-                values.dateTaken =
-                    IQCatalogueSeal::openText(QStringLiteral("dateTaken"), values.dateTaken, name);
-                values.camera =
-                    IQCatalogueSeal::openText(QStringLiteral("camera"), values.camera, name);
-                values.width =
-                    IQCatalogueSeal::openInteger(QStringLiteral("width"), values.width, name);
-                values.height =
-                    IQCatalogueSeal::openInteger(QStringLiteral("height"), values.height, name);
-            }
-        });
-        for (const FactValues& values : sealed)
-            apply(values);
+        sealed.finish([&apply](const SealedFacts& row) { apply(row.opened); });
     };
     if (byPhoto) {
         for (const auto& file : files) {

@@ -169,9 +169,6 @@ private:
                         const std::function<QVariantList(const IQEncryptedFile&)>& values);
     // Rows of the query with their facts; empty (and failed) when either read fails.
     IQEncryptedFileList filesFromQuery(QSqlQuery& query);
-    // The values of a row sealed in a protected vault, opened under the session's key.
-    static void openSealedRow(IQEncryptedFile& file, const QVariant& name, const QVariant& modified,
-                              const QVariant& size, const QVariant& uti);
     QList<std::shared_ptr<IQEncryptedAlbum>> albumsFromQuery(QSqlQuery& query);
     bool attachFacts(const IQEncryptedFileList& files);
     // Inside a batch: the id of the first album named name, made when there is none; known

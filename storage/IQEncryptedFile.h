@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>

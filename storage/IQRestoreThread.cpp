@@ -54,11 +54,11 @@ qint64 storedSeconds(qint64 seconds)
 }
 
 // An SQL condition: column is longer than bound characters, allowing for the longer form of a
-// value sealed under a vault key ("lc1:" and base64 of nonce, padded UTF-8 and tag).
+// value sealed under a vault key ("lc1:" or "lc2:" and base64 of nonce, padded UTF-8 and tag).
 QString tooLong(const char* column, int bound)
 {
-    return QStringLiteral("(length(%1) > %2 AND NOT (substr(%1, 1, 4) = 'lc1:' AND length(%1) <= "
-                          "%3))")
+    return QStringLiteral("(length(%1) > %2 AND NOT (substr(%1, 1, 4) IN ('lc1:', 'lc2:') AND "
+                          "length(%1) <= %3))")
         .arg(QLatin1String(column))
         .arg(bound)
         .arg(bound * 6 + 128);
@@ -642,10 +642,11 @@ IQRestoreThread::Result IQRestoreThread::checkCatalogue(QSqlDatabase& db)
         QStringLiteral("SELECT COUNT(*) FROM saved.encrypted_file_entity WHERE typeof(id) <> "
                        "'integer' OR ") +
             tooLong("fileDisplayName", 4096) + QStringLiteral(" OR ") + tooLong("fileUTI", 256) +
-            QStringLiteral(" OR length(filePath) > 4096 OR length(fileThumbnail) > 4096 OR "
-                           "(typeof(fileSize) = 'integer' AND (fileSize < 0 OR fileSize > %1)) OR "
-                           "(typeof(fileSize) <> 'integer' AND NOT (typeof(fileSize) = 'text' AND "
-                           "substr(fileSize, 1, 4) = 'lc1:' AND length(fileSize) <= 128))")
+            QStringLiteral(
+                " OR length(filePath) > 4096 OR length(fileThumbnail) > 4096 OR "
+                "(typeof(fileSize) = 'integer' AND (fileSize < 0 OR fileSize > %1)) OR "
+                "(typeof(fileSize) <> 'integer' AND NOT (typeof(fileSize) = 'text' AND "
+                "substr(fileSize, 1, 4) IN ('lc1:', 'lc2:') AND length(fileSize) <= 128))")
                 .arg(maxSourceBytes),
         QStringLiteral("SELECT COUNT(*) FROM saved.encrypted_album_entity WHERE typeof(id) <> "
                        "'integer' OR length(albumName) > 4096 OR length(albumPassword) > 4096"),
@@ -1256,12 +1257,11 @@ IQRestoreThread::Result IQRestoreThread::mergeAlbums(QSqlDatabase& db)
             // A protected vault's backup holds its album names and dates sealed.
             const QString name = IQCatalogueSeal::openTextWith(
                 backupKey.get(), QStringLiteral("albumName"), rows.value(1), QString());
-            const qint64 created =
-                IQCatalogueSeal::isSealed(rows.value(2))
-                    ? IQCatalogueSeal::openIntegerWith(backupKey.get(),
-                                                       QStringLiteral("albumCreationDate"),
-                                                       rows.value(2), QString())
-                    : rows.value(2).toLongLong();
+            const qint64 created = IQCatalogueSeal::isSealed(rows.value(2))
+                                       ? IQCatalogueSeal::openIntegerWith(
+                                             backupKey.get(), QStringLiteral("albumCreationDate"),
+                                             rows.value(2), QString())
+                                       : rows.value(2).toLongLong();
             page.push_back({rows.value(0).toLongLong(), name, storedSeconds(created)});
         }
         if (rows.lastError().isValid())
@@ -1275,8 +1275,8 @@ IQRestoreThread::Result IQRestoreThread::mergeAlbums(QSqlDatabase& db)
             QSqlError error;
             const int found = IQDatabaseMgr::findAlbum(db, album.name, &error, libraryKey.get());
             if (found < 0)
-                return failed(tr("IDS_RESTORE_CATALOGUE_FAILED")
-                                  .arg(IQDatabaseMgr::errorText(error)));
+                return failed(
+                    tr("IDS_RESTORE_CATALOGUE_FAILED").arg(IQDatabaseMgr::errorText(error)));
             QVariant albumId;
             if (found > 0)
                 albumId = found;

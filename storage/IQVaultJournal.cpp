@@ -118,13 +118,16 @@ QStringList IQVaultJournal::names()
 
 QString IQVaultJournal::nameOf(const QString& vaultFilePath)
 {
-    const QString fileName = QFileInfo(vaultFilePath).fileName();
-    if (fileName.size() != nameLength + 4)
+    // Asked for every row of a list: the name is found at its fixed place from the end, after
+    // the last '/' (or as the whole path), without scanning or a QFileInfo.
+    constexpr int fileNameLength = nameLength + 4;
+    const int start = vaultFilePath.size() - fileNameLength;
+    if (start < 0 || (start > 0 && vaultFilePath.at(start - 1) != QLatin1Char('/')))
         return QString();
-    const QString extension = fileName.right(4);
+    const QStringRef extension = vaultFilePath.midRef(start + nameLength);
     if (extension != QLatin1String(".TFO") && extension != QLatin1String(".TFT"))
         return QString();
-    const QString name = fileName.left(nameLength);
+    const QString name = vaultFilePath.mid(start, nameLength);
     return isName(name) ? name : QString();
 }
 

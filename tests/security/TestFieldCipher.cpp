@@ -14,6 +14,14 @@ const QString nameColumn = QStringLiteral("fileDisplayName");
 const QString sizeColumn = QStringLiteral("fileSize");
 const QString row = QStringLiteral("{0b9e4a1c-5f7d-4e2a-9c3b-7d1e2f3a4b5c}");
 
+using Form = IQFieldCipher::Form;
+const Form forms[] = {Form::Aes256Gcm, Form::XChaCha20Poly1305};
+
+QLatin1String prefixOf(Form form)
+{
+    return form == Form::Aes256Gcm ? QLatin1String("lc2:") : QLatin1String("lc1:");
+}
+
 // The sealed text with one character of its base64 changed (to another base64 character).
 QString changedAt(const QString& sealed, int index)
 {
@@ -69,15 +77,18 @@ void TestFieldCipher::textsRoundTrip_data()
 void TestFieldCipher::textsRoundTrip()
 {
     QFETCH(QString, value);
-    const QString sealed = IQFieldCipher::sealText(*key, nameColumn, value, row);
-    QVERIFY(IQFieldCipher::isSealed(sealed));
-    QVERIFY(!IQFieldCipher::isSealed(value));
-    QVERIFY(!sealed.contains(value) || value.isEmpty());
-    // A fresh nonce each time: equal values do not look equal.
-    QVERIFY(IQFieldCipher::sealText(*key, nameColumn, value, row) != sealed);
-    QString back = QStringLiteral("left over");
-    QCOMPARE(IQFieldCipher::openText(*key, nameColumn, sealed, back, row), Result::Ok);
-    QCOMPARE(back, value.isNull() ? QString(QLatin1String("")) : value);
+    for (const Form form : forms) {
+        const QString sealed = IQFieldCipher::sealText(*key, nameColumn, value, row, form);
+        QVERIFY(sealed.startsWith(prefixOf(form)));
+        QVERIFY(IQFieldCipher::isSealed(sealed));
+        QVERIFY(!IQFieldCipher::isSealed(value));
+        QVERIFY(!sealed.contains(value) || value.isEmpty());
+        // A fresh nonce each time: equal values do not look equal.
+        QVERIFY(IQFieldCipher::sealText(*key, nameColumn, value, row, form) != sealed);
+        QString back = QStringLiteral("left over");
+        QCOMPARE(IQFieldCipher::openText(*key, nameColumn, sealed, back, row), Result::Ok);
+        QCOMPARE(back, value.isNull() ? QString(QLatin1String("")) : value);
+    }
 }
 
 void TestFieldCipher::integersRoundTrip_data()
@@ -94,13 +105,16 @@ void TestFieldCipher::integersRoundTrip_data()
 void TestFieldCipher::integersRoundTrip()
 {
     QFETCH(qint64, value);
-    const QString sealed = IQFieldCipher::sealInteger(*key, sizeColumn, value);
-    QVERIFY(IQFieldCipher::isSealed(sealed));
-    // Every integer seals to the same length: its magnitude does not show.
-    QCOMPARE(sealed.size(), IQFieldCipher::sealInteger(*key, sizeColumn, 7).size());
-    qint64 back = 12345;
-    QCOMPARE(IQFieldCipher::openInteger(*key, sizeColumn, sealed, back), Result::Ok);
-    QCOMPARE(back, value);
+    for (const Form form : forms) {
+        const QString sealed = IQFieldCipher::sealInteger(*key, sizeColumn, value, QString(), form);
+        QVERIFY(sealed.startsWith(prefixOf(form)));
+        // Every integer seals to the same length: its magnitude does not show.
+        QCOMPARE(sealed.size(),
+                 IQFieldCipher::sealInteger(*key, sizeColumn, 7, QString(), form).size());
+        qint64 back = 12345;
+        QCOMPARE(IQFieldCipher::openInteger(*key, sizeColumn, sealed, back), Result::Ok);
+        QCOMPARE(back, value);
+    }
 }
 
 void TestFieldCipher::onlyTheLengthRoundedUpShows()
@@ -111,8 +125,10 @@ void TestFieldCipher::onlyTheLengthRoundedUpShows()
     QCOMPARE(sealedLength(0), sealedLength(15));
     QVERIFY(sealedLength(16) > sealedLength(15));
     QCOMPARE(sealedLength(16), sealedLength(31));
+    // AES-GCM wherever the processor has AES instructions (every machine this runs on has).
+    QCOMPARE(IQFieldCipher::preferredForm(), Form::Aes256Gcm);
     QVERIFY(IQFieldCipher::sealText(*key, nameColumn, QStringLiteral("x"))
-                .startsWith(QLatin1String("lc1:")));
+                .startsWith(QLatin1String("lc2:")));
 }
 
 void TestFieldCipher::misplacedOrChangedValuesAreRefused_data()
@@ -121,26 +137,47 @@ void TestFieldCipher::misplacedOrChangedValuesAreRefused_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("rowKey");
     QTest::addColumn<bool>("asInteger");
-    const QString name =
-        IQFieldCipher::sealText(*key, nameColumn, QStringLiteral("IMG_2041.JPG"), row);
-    const QString size = IQFieldCipher::sealInteger(*key, sizeColumn, 24117248, row);
-    QTest::newRow("another column") << name << QStringLiteral("fileUTI") << row << false;
-    QTest::newRow("another row") << name << nameColumn << QStringLiteral("{other}") << false;
-    QTest::newRow("no row") << name << nameColumn << QString() << false;
-    QTest::newRow("a text read as an integer") << name << nameColumn << row << true;
-    QTest::newRow("an integer read as a text") << size << sizeColumn << row << false;
-    QTest::newRow("nonce changed") << changedAt(name, 6) << nameColumn << row << false;
-    QTest::newRow("ciphertext changed") << changedAt(name, 40) << nameColumn << row << false;
-    QTest::newRow("tag changed") << changedAt(size, size.size() - 3) << sizeColumn << row << true;
-    QTest::newRow("cut short") << name.left(name.size() - 4) << nameColumn << row << false;
-    QTest::newRow("not base64") << name.left(10) + QLatin1Char('*') + name.mid(11) << nameColumn
-                                << row << false;
-    QTest::newRow("no prefix") << name.mid(4) << nameColumn << row << false;
-    QTest::newRow("a plain value") << QStringLiteral("IMG_2041.JPG") << nameColumn << row << false;
-    QTest::newRow("prefix only") << QStringLiteral("lc1:") << nameColumn << row << false;
-    QTest::newRow("sealed under another key")
-        << IQFieldCipher::sealText(*IQVaultKey::generate(), nameColumn, QStringLiteral("x"), row)
-        << nameColumn << row << false;
+    for (const Form form : forms) {
+        const QByteArray in = form == Form::Aes256Gcm ? " (lc2)" : " (lc1)";
+        const auto newRow = [&in](const char* name) -> QTestData& {
+            return QTest::newRow((QByteArray(name) + in).constData());
+        };
+        const QString name =
+            IQFieldCipher::sealText(*key, nameColumn, QStringLiteral("IMG_2041.JPG"), row, form);
+        const QString size = IQFieldCipher::sealInteger(*key, sizeColumn, 24117248, row, form);
+        newRow("another column") << name << QStringLiteral("fileUTI") << row << false;
+        newRow("another row") << name << nameColumn << QStringLiteral("{other}") << false;
+        newRow("no row") << name << nameColumn << QString() << false;
+        newRow("a text read as an integer") << name << nameColumn << row << true;
+        newRow("an integer read as a text") << size << sizeColumn << row << false;
+        newRow("nonce changed") << changedAt(name, 6) << nameColumn << row << false;
+        newRow("ciphertext changed") << changedAt(name, 40) << nameColumn << row << false;
+        newRow("tag changed") << changedAt(size, size.size() - 3) << sizeColumn << row << true;
+        newRow("cut short") << name.left(name.size() - 4) << nameColumn << row << false;
+        newRow("not base64") << name.left(10) + QLatin1Char('*') + name.mid(11) << nameColumn << row
+                             << false;
+        // A name seals to 56 bytes: its base64 ends in one '=', after a digit with two spare bits.
+        const QLatin1String digits(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+        QString spareBit = name;
+        spareBit[name.size() - 2] = digits.at(digits.indexOf(name.at(name.size() - 2)) ^ 1);
+        newRow("a spare bit set") << spareBit << nameColumn << row << false;
+        newRow("padding cut") << name.left(name.size() - 1) << nameColumn << row << false;
+        newRow("a character past Latin-1")
+            << name.left(20) + QChar(0x4100) + name.mid(21) << nameColumn << row << false;
+        newRow("no prefix") << name.mid(4) << nameColumn << row << false;
+        newRow("a plain value") << QStringLiteral("IMG_2041.JPG") << nameColumn << row << false;
+        newRow("prefix only") << QString(prefixOf(form)) << nameColumn << row << false;
+        newRow("sealed under another key")
+            << IQFieldCipher::sealText(*IQVaultKey::generate(), nameColumn, QStringLiteral("x"),
+                                       row, form)
+            << nameColumn << row << false;
+        // The other form's prefix: another nonce length, another key, other additional data.
+        newRow("relabelled") << QString(prefixOf(form == Form::Aes256Gcm ? Form::XChaCha20Poly1305
+                                                                         : Form::Aes256Gcm)) +
+                                    name.mid(4)
+                             << nameColumn << row << false;
+    }
 }
 
 void TestFieldCipher::misplacedOrChangedValuesAreRefused()

@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "security/IQChangePasswordDialog.h"
+#include "security/IQFieldCipher.h"
 #include "security/IQLoginFrame.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQRecoveryKeyDialog.h"
@@ -120,7 +121,7 @@ void TestVaultProtection::verifyVault(bool protectedVault)
     QSqlQuery raw(QSqlDatabase::database());
     QVERIFY(raw.exec(QStringLiteral("SELECT fileDisplayName FROM encrypted_file_entity")));
     while (raw.next())
-        QCOMPARE(raw.value(0).toString().startsWith(QLatin1String("lc1:")), protectedVault);
+        QCOMPARE(IQFieldCipher::isSealed(raw.value(0).toString()), protectedVault);
 }
 
 void TestVaultProtection::protectsAndTurnsBack()

@@ -2,6 +2,7 @@
 
 #include "VaultFixtures.h"
 #include "security/IQCipher.h"
+#include "security/IQFieldCipher.h"
 #include "security/IQVaultKey.h"
 #include "security/IQVaultKeyFile.h"
 #include "storage/IQDatabaseMgr.h"
@@ -19,6 +20,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 using namespace fixtures;
 
@@ -71,6 +73,7 @@ private slots:
     void vaultOfBothFormatsReadsWhole();
     void orphanIsRecoveredWhole();
     void albumsKeepTheirNamesSealed();
+    void longListsOpenEveryRowInPlace();
 
 private:
     std::shared_ptr<IQEncryptedFile> store(const QByteArray& bytes, const QString& name);
@@ -168,7 +171,7 @@ void TestProtectedVault::everyKindRoundTrips()
                          .arg(photo->id)));
     QVERIFY(raw.next());
     for (int column = 0; column < 5; ++column)
-        QVERIFY2(raw.value(column).toString().startsWith(QLatin1String("lc1:")),
+        QVERIFY2(IQFieldCipher::isSealed(raw.value(column).toString()),
                  qPrintable(raw.record().fieldName(column)));
     // Duplicates are still found by equality, through a hash the catalogue cannot tell apart
     // from noise.
@@ -306,7 +309,7 @@ void TestProtectedVault::orphanIsRecoveredWhole()
         raw.exec(QStringLiteral("SELECT fileDisplayName FROM encrypted_file_entity WHERE id = %1")
                      .arg(recovered->id)));
     QVERIFY(raw.next());
-    QVERIFY(raw.value(0).toString().startsWith(QLatin1String("lc1:")));
+    QVERIFY(IQFieldCipher::isSealed(raw.value(0).toString()));
 }
 
 void TestProtectedVault::albumsKeepTheirNamesSealed()
@@ -338,8 +341,80 @@ void TestProtectedVault::albumsKeepTheirNamesSealed()
     QVERIFY(raw.exec(QStringLiteral("SELECT albumName, albumCreationDate FROM "
                                     "encrypted_album_entity")));
     while (raw.next()) {
-        QVERIFY(raw.value(0).toString().startsWith(QLatin1String("lc1:")));
-        QVERIFY(raw.value(1).toString().startsWith(QLatin1String("lc1:")));
+        QVERIFY(IQFieldCipher::isSealed(raw.value(0).toString()));
+        QVERIFY(IQFieldCipher::isSealed(raw.value(1).toString()));
+    }
+}
+
+void TestProtectedVault::longListsOpenEveryRowInPlace()
+{
+    // Enough rows that their sealed values open in several runs on helper threads while the
+    // catalogue goes on reading; plain rows (stored before protection) in between, some values
+    // in the older XChaCha20 form, and one value moved from another photo's row.
+    constexpr int count = 1500;
+    const auto photoOf = [](int i) {
+        auto photo = std::make_shared<IQEncryptedFile>();
+        const QString name = QUuid::createUuid().toString();
+        photo->filePath = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFO")) +
+                          QLatin1Char('/') + name + QStringLiteral(".TFO");
+        photo->fileThumbnail = IQEncryptedFile::vaultSubdirectory(QStringLiteral("TFT")) +
+                               QLatin1Char('/') + name + QStringLiteral(".TFT");
+        photo->fileDisplayName = QStringLiteral("photo %1 \u5199\u771f.jpg").arg(i);
+        photo->fileSize = 1000 + i;
+        photo->fileUTI = i % 2 ? QStringLiteral("jpeg") : QStringLiteral("png");
+        photo->fileModificationDate = QDateTime::fromSecsSinceEpoch(1600000000 + i);
+        photo->facts.read = true;
+        photo->facts.camera = QStringLiteral("camera %1").arg(i % 5);
+        photo->facts.dateTaken = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(i * 60);
+        photo->facts.width = 100 + i;
+        photo->facts.height = 50 + i;
+        return photo;
+    };
+    IQEncryptedFileList sealed, plain;
+    for (int i = 0; i < count; ++i)
+        (i % 10 == 3 ? plain : sealed).append(photoOf(i));
+    // Closing wipes the key: the vault is protected afresh.
+    IQVaultSession::close();
+    QVERIFY(IQDatabaseMgr::instance()->insertFiles(plain));
+    key = IQVaultKey::generate();
+    IQVaultSession::open(key);
+    QVERIFY(IQDatabaseMgr::instance()->insertFiles(sealed));
+    QSqlQuery raw(QSqlDatabase::database());
+    QVERIFY(raw.prepare(
+        QStringLiteral("UPDATE encrypted_file_entity SET fileDisplayName = ? WHERE id = ?")));
+    for (int i = 0; i < sealed.size(); i += 7) {
+        const IQEncryptedFile& photo = *sealed.at(i);
+        raw.bindValue(0, IQFieldCipher::sealText(*key, QStringLiteral("fileDisplayName"),
+                                                 photo.fileDisplayName,
+                                                 IQVaultJournal::nameOf(photo.filePath),
+                                                 IQFieldCipher::Form::XChaCha20Poly1305));
+        raw.bindValue(1, photo.id);
+        QVERIFY(raw.exec());
+    }
+    // The first sealed photo's size, moved into the second's row.
+    QSqlQuery moved(QSqlDatabase::database());
+    QVERIFY(moved.exec(QStringLiteral("UPDATE encrypted_file_entity SET fileSize = (SELECT "
+                                      "fileSize FROM encrypted_file_entity WHERE id = %1) WHERE "
+                                      "id = %2")
+                           .arg(sealed.at(0)->id)
+                           .arg(sealed.at(1)->id)));
+
+    QHash<int, std::shared_ptr<IQEncryptedFile>> read;
+    for (const auto& file : IQDatabaseMgr::instance()->allFiles())
+        read.insert(file->id, file);
+    for (const IQEncryptedFileList* list : {&sealed, &plain}) {
+        for (const auto& photo : *list) {
+            const auto back = read.value(photo->id);
+            QVERIFY(back);
+            QCOMPARE(back->fileDisplayName, photo->fileDisplayName);
+            QCOMPARE(back->fileSize, photo == sealed.at(1) ? qint64(-1) : photo->fileSize);
+            QCOMPARE(back->fileUTI, photo->fileUTI);
+            QCOMPARE(back->fileModificationDate, photo->fileModificationDate);
+            QCOMPARE(back->facts.camera, photo->facts.camera);
+            QCOMPARE(back->facts.dateTaken, photo->facts.dateTaken);
+            QCOMPARE(back->facts.width, photo->facts.width);
+            QCOMPARE(back->facts.height, photo->facts.height);
+        }
     }
 }
 

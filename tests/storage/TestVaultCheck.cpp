@@ -160,6 +160,8 @@ private slots:
     void sourceLengthFromThePadding();
     void reportIsShownToTheUser();
     void journalRewriteOnAFullDiskKeepsTheOldJournal();
+    void vaultNamesComeOnlyFromVaultFileNames_data();
+    void vaultNamesComeOnlyFromVaultFileNames();
 
 private:
     QString source(const QString& name, const QByteArray& bytes);
@@ -609,6 +611,35 @@ void TestVaultCheck::reportIsShownToTheUser()
     QVERIFY(shown.contains(QFileInfo(report.damagedCopy).fileName()));
     QVERIFY(shown.contains(QStringLiteral("7")));
     QVERIFY(shown.contains(QStringLiteral("Recovered")));
+}
+
+void TestVaultCheck::vaultNamesComeOnlyFromVaultFileNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    const QString name = QStringLiteral("{0b9e4a1c-5f7d-4e2a-9c3b-7d1e2f3a4b5c}");
+    QTest::newRow("a photo") << QStringLiteral("/v/TFO/") + name + QStringLiteral(".TFO") << name;
+    QTest::newRow("a thumbnail") << QStringLiteral("/v/TFT/") + name + QStringLiteral(".TFT")
+                                 << name;
+    QTest::newRow("a file name alone") << name + QStringLiteral(".TFO") << name;
+    QTest::newRow("a longer file name")
+        << QStringLiteral("/v/TFO/x") + name + QStringLiteral(".TFO") << QString();
+    QTest::newRow("another extension")
+        << QStringLiteral("/v/TFO/") + name + QStringLiteral(".tfo") << QString();
+    QTest::newRow("a longer extension")
+        << QStringLiteral("/v/TFO/") + name + QStringLiteral(".TFOO") << QString();
+    QTest::newRow("capital hex digits")
+        << QStringLiteral("/v/TFO/") + name.toUpper() + QStringLiteral(".TFO") << QString();
+    QTest::newRow("a directory of that name")
+        << QStringLiteral("/v/") + name + QStringLiteral(".TFO/") << QString();
+    QTest::newRow("too short") << QStringLiteral(".TFO") << QString();
+}
+
+void TestVaultCheck::vaultNamesComeOnlyFromVaultFileNames()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(IQVaultJournal::nameOf(path), name);
 }
 
 LUMENCACHE_TEST_MAIN(TestVaultCheck)
