@@ -98,9 +98,21 @@ QString seal(const IQVaultKey& vaultKey, QByteArray plain, char kind, const QStr
     return (aes ? aesGcm : xchacha).prefix + QString::fromLatin1(sealed.toBase64());
 }
 
+// A sealed text as the catalogue gave it (UTF-16) or as a list keeps it compact (Latin-1).
+ushort unitAt(QStringView text, int i)
+{
+    return text.at(i).unicode();
+}
+
+ushort unitAt(QLatin1String text, int i)
+{
+    return static_cast<uchar>(text.at(i).toLatin1());
+}
+
 // The strict standard base64 (padded, nothing else in it) of text from index from; false for
 // anything else. The ciphertext is no secret, so a table lookup is fine.
-bool fromBase64(const QString& text, int from, Bytes& into)
+template <typename Text>
+bool fromBase64(Text text, int from, Bytes& into)
 {
     static const auto table = [] {
         std::array<signed char, 128> values{};
@@ -113,17 +125,17 @@ bool fromBase64(const QString& text, int from, Bytes& into)
     const int length = text.size() - from;
     if (length <= 0 || length % 4 != 0)
         return false;
-    const QChar* in = text.constData() + from;
+    const auto in = [&text, from](int i) { return unitAt(text, from + i); };
     int padding = 0;
-    if (in[length - 1] == QLatin1Char('='))
-        padding = in[length - 2] == QLatin1Char('=') ? 2 : 1;
+    if (in(length - 1) == '=')
+        padding = in(length - 2) == '=' ? 2 : 1;
     into.resize(length / 4 * 3 - padding);
     int out = 0;
     for (int i = 0; i < length; i += 4) {
         quint32 group = 0;
         const int digits = i + 4 == length ? 4 - padding : 4;
         for (int j = 0; j < digits; ++j) {
-            const ushort c = in[i + j].unicode();
+            const ushort c = in(i + j);
             const int value = c < 128 ? table[c] : -1;
             if (value < 0)
                 return false;
@@ -140,7 +152,8 @@ bool fromBase64(const QString& text, int from, Bytes& into)
 }
 
 // The form sealed is in, by its prefix; null when it has neither.
-const FormSpec* formOf(const QString& sealed)
+template <typename Text>
+const FormSpec* formOf(Text sealed)
 {
     if (sealed.startsWith(aesGcm.prefix))
         return &aesGcm;
@@ -151,8 +164,9 @@ const FormSpec* formOf(const QString& sealed)
 
 // The plaintext of sealed, of at least minimumPlain bytes; Damaged for anything that does not
 // open under the keys with this additional data.
-IQFieldCipher::Result open(const unsigned char* key, const void* aesState, const QString& sealed,
-                           char kind, const QString& column, const QString& row, int minimumPlain,
+template <typename Text>
+IQFieldCipher::Result open(const unsigned char* key, const void* aesState, Text sealed, char kind,
+                           const QString& column, const QString& row, int minimumPlain,
                            Bytes& plain)
 {
     using Result = IQFieldCipher::Result;
@@ -176,6 +190,38 @@ IQFieldCipher::Result open(const unsigned char* key, const void* aesState, const
                                  plain.data(), nullptr, nullptr, cipher, cipherLength,
                                  associated.constData(), quint64(associated.size()), nonce, key);
     return opened == 0 ? Result::Ok : Result::Damaged;
+}
+
+template <typename Text>
+IQFieldCipher::Result openTextOf(const unsigned char* key, const void* aesState, Text sealed,
+                                 const QString& column, const QString& row, QString& value)
+{
+    using Result = IQFieldCipher::Result;
+    Bytes plain;
+    Result result = open(key, aesState, sealed, 't', column, row, textBlock, plain);
+    size_t length = 0;
+    if (result == Result::Ok &&
+        (plain.size() % textBlock != 0 ||
+         sodium_unpad(&length, plain.data(), size_t(plain.size()), textBlock) != 0))
+        result = Result::Damaged;
+    if (result == Result::Ok)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(plain.constData()), int(length));
+    sodium_memzero(plain.data(), size_t(plain.size()));
+    return result;
+}
+
+template <typename Text>
+IQFieldCipher::Result openIntegerOf(const unsigned char* key, const void* aesState, Text sealed,
+                                    const QString& column, const QString& row, qint64& value)
+{
+    // Only sealInteger() seals for kind 'i', always 8 bytes.
+    Bytes plain;
+    const IQFieldCipher::Result result =
+        open(key, aesState, sealed, 'i', column, row, integerBytes, plain);
+    if (result == IQFieldCipher::Result::Ok)
+        value = qFromLittleEndian<qint64>(plain.constData());
+    sodium_memzero(plain.data(), size_t(plain.size()));
+    return result;
 }
 
 } // namespace
@@ -237,32 +283,46 @@ bool IQFieldCipher::withOpener(const IQVaultKey& vaultKey,
 IQFieldCipher::Result IQFieldCipher::Opener::text(const QString& column, const QString& sealed,
                                                   QString& value, const QString& row) const
 {
-    Bytes plain;
-    Result result = open(key, aesState, sealed, 't', column, row, textBlock, plain);
-    size_t length = 0;
-    if (result == Result::Ok &&
-        (plain.size() % textBlock != 0 ||
-         sodium_unpad(&length, plain.data(), size_t(plain.size()), textBlock) != 0))
-        result = Result::Damaged;
-    if (result == Result::Ok)
-        value = QString::fromUtf8(reinterpret_cast<const char*>(plain.constData()), int(length));
-    sodium_memzero(plain.data(), size_t(plain.size()));
-    return result;
+    return openTextOf(key, aesState, QStringView(sealed), column, row, value);
+}
+
+IQFieldCipher::Result IQFieldCipher::Opener::text(const QString& column, QLatin1String sealed,
+                                                  QString& value, const QString& row) const
+{
+    return openTextOf(key, aesState, sealed, column, row, value);
 }
 
 IQFieldCipher::Result IQFieldCipher::Opener::integer(const QString& column, const QString& sealed,
                                                      qint64& value, const QString& row) const
 {
-    // Only sealInteger() seals for kind 'i', always 8 bytes.
-    Bytes plain;
-    const Result result = open(key, aesState, sealed, 'i', column, row, integerBytes, plain);
-    if (result == Result::Ok)
-        value = qFromLittleEndian<qint64>(plain.constData());
-    sodium_memzero(plain.data(), size_t(plain.size()));
-    return result;
+    return openIntegerOf(key, aesState, QStringView(sealed), column, row, value);
+}
+
+IQFieldCipher::Result IQFieldCipher::Opener::integer(const QString& column, QLatin1String sealed,
+                                                     qint64& value, const QString& row) const
+{
+    return openIntegerOf(key, aesState, sealed, column, row, value);
 }
 
 bool IQFieldCipher::isSealed(const QString& stored)
 {
+    return formOf(QStringView(stored)) != nullptr;
+}
+
+bool IQFieldCipher::isSealed(QLatin1String stored)
+{
     return formOf(stored) != nullptr;
+}
+
+QByteArray IQFieldCipher::compact(const QString& sealed)
+{
+    QByteArray bytes(sealed.size(), Qt::Uninitialized);
+    const ushort* from = sealed.utf16();
+    char* into = bytes.data();
+    ushort wide = 0;
+    for (int i = 0; i < sealed.size(); ++i) {
+        wide |= from[i];
+        into[i] = char(from[i]);
+    }
+    return wide < 0x100 ? bytes : QByteArray();
 }

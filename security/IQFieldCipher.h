@@ -63,6 +63,11 @@ public:
                     const QString& row = QString()) const;
         Result integer(const QString& column, const QString& sealed, qint64& value,
                        const QString& row = QString()) const;
+        // The same for a sealed text kept as Latin-1 (compact(): half the memory of a QString).
+        Result text(const QString& column, QLatin1String sealed, QString& value,
+                    const QString& row = QString()) const;
+        Result integer(const QString& column, QLatin1String sealed, qint64& value,
+                       const QString& row = QString()) const;
 
     private:
         friend class IQFieldCipher;
@@ -91,4 +96,8 @@ public:
     // Whether stored has the form of a sealed value (by its prefix alone): during a migration, a
     // catalogue holds plain and sealed rows side by side.
     static bool isSealed(const QString& stored);
+    static bool isSealed(QLatin1String stored);
+    // A sealed text as Latin-1 bytes, for a list that keeps many until they are opened; a text
+    // with a character past Latin-1 (never sealed) gives empty, which does not open.
+    static QByteArray compact(const QString& sealed);
 };

@@ -28,6 +28,7 @@ public:
     // decode to end early with a null image; kinds that cannot stop a decode midway ignore it.
     virtual QImage viewImage(const QSize& box, QSize* fullSize, const std::atomic_bool* stop);
 
-    // Run-time identity (a braced uuid), never stored; matches a decoded thumbnail to its entry.
+    // Run-time identity, unique within the process ("{item N}"), never stored; matches a decoded
+    // thumbnail to its entry.
     QString uuid;
 };

@@ -6,6 +6,7 @@
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQPipelinedWork.h"
+#include "storage/IQSqliteStatement.h"
 #include "storage/IQVaultJournal.h"
 #include "storage/IQVaultSession.h"
 
@@ -116,22 +117,67 @@ QDateTime dateFromStored(const QVariant& value)
     return QDateTime::fromSecsSinceEpoch(value.toUInt(), Qt::LocalTime);
 }
 
+// A catalogue value kept until a helper opens it: a sealed one compact, as Latin-1 (the driver's
+// string freed at once, by the thread that made it, and half the memory while it waits), any
+// other as read.
+struct StoredValue
+{
+    QVariant plain;
+    QByteArray sealed;
+    bool isSealed = false;
+
+    // The value in column of the statement's row: a sealed text kept as its bytes (ASCII), any
+    // other value as QSqlQuery would give it.
+    static StoredValue of(const IQSqliteStatement& row, int column)
+    {
+        const QLatin1String bytes = row.textBytes(column);
+        if (!IQFieldCipher::isSealed(bytes))
+            return {row.value(column), QByteArray(), false};
+        return {QVariant(), QByteArray(bytes.data(), bytes.size()), true};
+    }
+
+    // As IQCatalogueSeal::openTextBy() and openIntegerBy().
+    QString text(const IQFieldCipher::Opener* opener, const QString& column, const QString& row,
+                 bool* ok = nullptr) const
+    {
+        if (!isSealed)
+            return IQCatalogueSeal::openTextBy(opener, column, plain, row, ok);
+        QString value;
+        const bool opened = opener && opener->text(column, QLatin1String(sealed), value, row) ==
+                                          IQFieldCipher::Result::Ok;
+        if (ok)
+            *ok = opened;
+        return opened ? value : QString();
+    }
+
+    qint64 integer(const IQFieldCipher::Opener* opener, const QString& column, const QString& row,
+                   bool* ok = nullptr) const
+    {
+        if (!isSealed)
+            return IQCatalogueSeal::openIntegerBy(opener, column, plain, row, ok);
+        qint64 value = 0;
+        const bool opened = opener && opener->integer(column, QLatin1String(sealed), value, row) ==
+                                          IQFieldCipher::Result::Ok;
+        if (ok)
+            *ok = opened;
+        return opened ? value : 0;
+    }
+};
+
 // The values of a row sealed in a protected vault (opener null: they do not open).
-void openSealedRow(const IQFieldCipher::Opener* opener, IQEncryptedFile& file, const QVariant& name,
-                   const QVariant& modified, const QVariant& size, const QVariant& uti)
+void openSealedRow(const IQFieldCipher::Opener* opener, IQEncryptedFile& file,
+                   const StoredValue& name, const StoredValue& modified, const StoredValue& size,
+                   const StoredValue& uti)
 {
     const QString row = IQCatalogueSeal::rowOf(file.filePath);
     bool nameOk = true;
     bool sizeOk = true;
-    file.fileDisplayName =
-        IQCatalogueSeal::openTextBy(opener, QStringLiteral("fileDisplayName"), name, row, &nameOk);
-    const qint64 seconds = IQCatalogueSeal::openIntegerBy(
-        opener, QStringLiteral("fileModificationDate"), modified, row);
+    file.fileDisplayName = name.text(opener, QStringLiteral("fileDisplayName"), row, &nameOk);
+    const qint64 seconds = modified.integer(opener, QStringLiteral("fileModificationDate"), row);
     file.fileModificationDate =
         QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, seconds, 0xFFFFFFFF), Qt::LocalTime);
-    file.fileSize =
-        IQCatalogueSeal::openIntegerBy(opener, QStringLiteral("fileSize"), size, row, &sizeOk);
-    file.fileUTI = IQCatalogueSeal::openTextBy(opener, QStringLiteral("fileUTI"), uti, row);
+    file.fileSize = size.integer(opener, QStringLiteral("fileSize"), row, &sizeOk);
+    file.fileUTI = uti.text(opener, QStringLiteral("fileUTI"), row);
     // A value that does not open (changed, or sealed for another photo) leaves a photo whose
     // file cannot match: it reads as damaged rather than as another photo's.
     if (!sizeOk)
@@ -492,37 +538,35 @@ bool IQDatabaseMgr::runForEachFile(
     return commitBatch();
 }
 
-IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
+IQEncryptedFileList IQDatabaseMgr::filesFromQuery(const QString& statement,
+                                                  const QVariantList& values)
 {
     begin();
     IQEncryptedFileList files;
-    // Rows are taken once each, in order: without this the driver would keep a copy of every
-    // row read so far (100,000 of them for a large Photos view) until the query ends.
-    query.setForwardOnly(true);
-    // A failed prepare (a busy catalogue whose layout a fresh connection could not read yet)
-    // would otherwise be reported as the exec's meaningless parameter mismatch.
-    if (query.lastError().isValid() || !query.exec()) {
-        fail("photo query", query.lastError());
+    // Straight on SQLite, rows taken once each, in order; a failed prepare (a busy catalogue
+    // whose layout a fresh connection could not read yet) is reported as itself.
+    IQSqliteStatement query(database, statement);
+    if (!query.isValid() || !query.bind(values)) {
+        fail("photo query", query.error());
         return files;
     }
     // Columns are found by name once; in a join the first "id" is the photo's.
-    const QSqlRecord record = query.record();
-    const int id = record.indexOf(QStringLiteral("id"));
-    const int displayName = record.indexOf(QStringLiteral("fileDisplayName"));
-    const int modificationDate = record.indexOf(QStringLiteral("fileModificationDate"));
-    const int rating = record.indexOf(QStringLiteral("fileRating"));
-    const int size = record.indexOf(QStringLiteral("fileSize"));
-    const int thumbnail = record.indexOf(QStringLiteral("fileThumbnail"));
-    const int uti = record.indexOf(QStringLiteral("fileUTI"));
-    const int path = record.indexOf(QStringLiteral("filePath"));
+    const int id = query.column("id");
+    const int displayName = query.column("fileDisplayName");
+    const int modificationDate = query.column("fileModificationDate");
+    const int rating = query.column("fileRating");
+    const int size = query.column("fileSize");
+    const int thumbnail = query.column("fileThumbnail");
+    const int uti = query.column("fileUTI");
+    const int path = query.column("filePath");
     // Sealed rows are opened on other threads while the query goes on reading.
     struct SealedRow
     {
         IQEncryptedFile* file;
-        QVariant name;
-        QVariant modified;
-        QVariant size;
-        QVariant uti;
+        StoredValue name;
+        StoredValue modified;
+        StoredValue size;
+        StoredValue uti;
     };
     IQPipelinedWork<SealedRow> sealed([](std::vector<SealedRow>& rows) {
         IQCatalogueSeal::withSessionOpener([&rows](const IQFieldCipher::Opener* opener) {
@@ -530,32 +574,32 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(QSqlQuery& query)
                 openSealedRow(opener, *row.file, row.name, row.modified, row.size, row.uti);
         });
     });
-    while (query.next()) {
+    IQSqliteStatement::Step step;
+    while ((step = query.step()) == IQSqliteStatement::Step::Row) {
         auto file = std::make_shared<IQEncryptedFile>();
         file->id = query.value(id).toInt();
         file->fileRating = query.value(rating).toInt();
         file->fileThumbnail = query.value(thumbnail).toString();
         file->filePath = query.value(path).toString();
-        const QVariant storedName = query.value(displayName);
-        if (!IQCatalogueSeal::isSealed(storedName)) {
-            file->fileDisplayName = storedName.toString();
+        if (!IQFieldCipher::isSealed(query.textBytes(displayName))) {
+            file->fileDisplayName = query.value(displayName).toString();
             file->fileModificationDate = dateFromStored(query.value(modificationDate));
             file->fileSize = query.value(size).toLongLong();
             file->fileUTI = query.value(uti).toString();
         } else {
-            sealed.add({file.get(), storedName, query.value(modificationDate), query.value(size),
-                        query.value(uti)});
+            sealed.add({file.get(), StoredValue::of(query, displayName),
+                        StoredValue::of(query, modificationDate), StoredValue::of(query, size),
+                        StoredValue::of(query, uti)});
         }
         files.append(std::move(file));
     }
     // A step that failed half-way (a damaged page) ends the rows early: not a shorter list.
-    if (query.lastError().isValid()) {
+    if (step == IQSqliteStatement::Step::Failed) {
         sealed.finish();
-        fail("photo query", query.lastError());
+        fail("photo query", query.error());
         files.clear();
         return files;
     }
-    query.finish();
     // The rows' sealed values go on opening while their facts are read.
     const bool factsRead = attachFacts(files);
     sealed.finish();
@@ -580,13 +624,12 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
                                        "height, trashedAt FROM photo_facts");
     if (byPhoto)
         statement += QStringLiteral(" WHERE photoId = ?");
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
+    IQSqliteStatement query(database, statement);
+    if (!query.isValid()) {
         // A catalogue that could not take the table (read-only) simply has no facts yet.
         if (!database.tables(QSql::Tables).contains(QLatin1String(factsTable)))
             return true;
-        fail("facts query", query.lastError());
+        fail("facts query", query.error());
         return false;
     }
     // Cameras repeat across thousands of photos: share one string per camera.
@@ -602,9 +645,13 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     };
     const auto apply = [&cameras](const FactValues& values) {
         IQPhotoFacts& facts = values.file->facts;
-        const QString dateTaken = values.dateTaken.toString();
-        if (!dateTaken.isEmpty())
-            facts.dateTaken = dateTakenFromStored(dateTaken);
+        if (values.dateTaken.userType() == QMetaType::QDateTime) {
+            facts.dateTaken = values.dateTaken.toDateTime();
+        } else {
+            const QString dateTaken = values.dateTaken.toString();
+            if (!dateTaken.isEmpty())
+                facts.dateTaken = dateTakenFromStored(dateTaken);
+        }
         const QString camera = values.camera.toString();
         if (!camera.isEmpty()) {
             auto shared = cameras.find(camera);
@@ -620,69 +667,73 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     // fight it for the allocator's lock on every value.
     struct SealedFacts
     {
-        FactValues stored;
+        IQEncryptedFile* file;
+        StoredValue dateTaken;
+        StoredValue camera;
+        StoredValue width;
+        StoredValue height;
         FactValues opened;
     };
     IQPipelinedWork<SealedFacts> sealed([](std::vector<SealedFacts>& rows) {
         IQCatalogueSeal::withSessionOpener([&rows](const IQFieldCipher::Opener* opener) {
             for (SealedFacts& row : rows) {
-                const FactValues& stored = row.stored;
-                const QString name = IQCatalogueSeal::rowOf(stored.file->filePath);
-                row.opened = {stored.file,
-                              IQCatalogueSeal::openTextBy(opener, QStringLiteral("dateTaken"),
-                                                          stored.dateTaken, name),
-                              IQCatalogueSeal::openTextBy(opener, QStringLiteral("camera"),
-                                                          stored.camera, name),
-                              IQCatalogueSeal::openIntegerBy(opener, QStringLiteral("width"),
-                                                             stored.width, name),
-                              IQCatalogueSeal::openIntegerBy(opener, QStringLiteral("height"),
-                                                             stored.height, name)};
+                const QString name = IQCatalogueSeal::rowOf(row.file->filePath);
+                // Read here too, off the reading thread.
+                const QString dateTaken =
+                    row.dateTaken.text(opener, QStringLiteral("dateTaken"), name);
+                row.opened = {row.file,
+                              dateTaken.isEmpty() ? QVariant()
+                                                  : QVariant(dateTakenFromStored(dateTaken)),
+                              row.camera.text(opener, QStringLiteral("camera"), name),
+                              row.width.integer(opener, QStringLiteral("width"), name),
+                              row.height.integer(opener, QStringLiteral("height"), name)};
             }
         });
     });
-    const auto take = [&byId, &apply, &sealed](const QSqlQuery& row) {
+    const auto take = [&byId, &apply, &sealed](const IQSqliteStatement& row) {
         IQEncryptedFile* file = byId.value(row.value(0).toInt());
         if (!file)
             return;
         file->facts.read = row.value(1).toInt() > 0;
         if (!row.isNull(6))
             file->trashedAt = QDateTime::fromSecsSinceEpoch(row.value(6).toLongLong());
-        FactValues values{file, row.value(2), row.value(3), row.value(4), row.value(5)};
-        if (IQCatalogueSeal::isSealed(values.dateTaken) ||
-            IQCatalogueSeal::isSealed(values.camera) || IQCatalogueSeal::isSealed(values.width))
-            sealed.add({std::move(values), {}});
+        if (IQFieldCipher::isSealed(row.textBytes(2)) ||
+            IQFieldCipher::isSealed(row.textBytes(3)) || IQFieldCipher::isSealed(row.textBytes(4)))
+            sealed.add({file,
+                        StoredValue::of(row, 2),
+                        StoredValue::of(row, 3),
+                        StoredValue::of(row, 4),
+                        StoredValue::of(row, 5),
+                        {}});
         else
-            apply(values);
+            apply({file, row.value(2), row.value(3), row.value(4), row.value(5)});
     };
     const auto openSealed = [&sealed, &apply] {
         sealed.finish([&apply](const SealedFacts& row) { apply(row.opened); });
     };
     if (byPhoto) {
         for (const auto& file : files) {
-            query.bindValue(0, file->id);
-            if (!query.exec()) {
-                fail("facts query", query.lastError());
+            query.reset();
+            if (!query.bind({file->id})) {
+                fail("facts query", query.error());
                 return false;
             }
-            if (query.next())
+            const IQSqliteStatement::Step step = query.step();
+            if (step == IQSqliteStatement::Step::Failed) {
+                fail("facts query", query.error());
+                return false;
+            }
+            if (step == IQSqliteStatement::Step::Row)
                 take(query);
-            if (query.lastError().isValid()) {
-                fail("facts query", query.lastError());
-                return false;
-            }
-            query.finish();
         }
         openSealed();
         return true;
     }
-    if (!query.exec()) {
-        fail("facts query", query.lastError());
-        return false;
-    }
-    while (query.next())
+    IQSqliteStatement::Step step;
+    while ((step = query.step()) == IQSqliteStatement::Step::Row)
         take(query);
-    if (query.lastError().isValid()) {
-        fail("facts query", query.lastError());
+    if (step == IQSqliteStatement::Step::Failed) {
+        fail("facts query", query.error());
         return false;
     }
     openSealed();
@@ -820,21 +871,17 @@ QHash<int, int> IQDatabaseMgr::albumPhotoCounts()
 
 IQEncryptedFileList IQDatabaseMgr::allFiles()
 {
-    QSqlQuery query(database);
-    query.prepare(
+    return filesFromQuery(
         QStringLiteral("SELECT * FROM encrypted_file_entity ORDER BY fileDisplayName ASC"));
-    return filesFromQuery(query);
 }
 
 IQEncryptedFileList IQDatabaseMgr::favoriteFiles()
 {
     const bool began = database.transaction();
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("SELECT * FROM encrypted_file_entity WHERE fileRating = ? "
-                                 "ORDER BY fileDisplayName ASC"));
-    query.addBindValue(1);
-    const IQEncryptedFileList files = filesFromQuery(query);
-    query.finish();
+    const IQEncryptedFileList files =
+        filesFromQuery(QStringLiteral("SELECT * FROM encrypted_file_entity WHERE fileRating = ? "
+                                      "ORDER BY fileDisplayName ASC"),
+                       {1});
     // The read is done whatever the commit says; a failed commit of a read changes nothing.
     if (began && !database.commit())
         database.rollback();
@@ -843,12 +890,10 @@ IQEncryptedFileList IQDatabaseMgr::favoriteFiles()
 
 IQEncryptedFileList IQDatabaseMgr::albumFiles(int albumId)
 {
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral(
-        "SELECT * FROM encrypted_file_entity A INNER JOIN encrypted_album_file_entity B ON A.id "
-        "=  B.fileId WHERE B.albumID = ? ORDER BY A.fileDisplayName ASC"));
-    query.addBindValue(albumId);
-    return filesFromQuery(query);
+    return filesFromQuery(QStringLiteral("SELECT * FROM encrypted_file_entity A INNER JOIN "
+                                         "encrypted_album_file_entity B ON A.id =  B.fileId WHERE "
+                                         "B.albumID = ? ORDER BY A.fileDisplayName ASC"),
+                          {albumId});
 }
 
 bool IQDatabaseMgr::deleteAlbums(const QList<int>& albumIds)
@@ -973,14 +1018,11 @@ bool IQDatabaseMgr::setFilesTrashed(const IQEncryptedFileList& files, const QDat
 
 IQEncryptedFileList IQDatabaseMgr::trashedFiles(const QDateTime& before)
 {
-    QSqlQuery query(database);
-    query.prepare(
+    const IQEncryptedFileList files = filesFromQuery(
         QStringLiteral("SELECT A.* FROM encrypted_file_entity A INNER JOIN photo_facts F ON "
                        "F.photoId = A.id WHERE F.trashedAt IS NOT NULL AND F.trashedAt < ? ORDER "
-                       "BY F.trashedAt DESC, A.id DESC"));
-    query.addBindValue(before.isValid() ? before.toSecsSinceEpoch()
-                                        : std::numeric_limits<qint64>::max());
-    const IQEncryptedFileList files = filesFromQuery(query);
+                       "BY F.trashedAt DESC, A.id DESC"),
+        {before.isValid() ? before.toSecsSinceEpoch() : std::numeric_limits<qint64>::max()});
     if (failed && factsTableMissing())
         begin();
     return files;
@@ -1133,14 +1175,11 @@ IQEncryptedFileList IQDatabaseMgr::filesWithoutFacts(int limit)
 
 IQEncryptedFileList IQDatabaseMgr::filesWithoutFacts(int limit, int afterId)
 {
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral(
-        "SELECT * FROM encrypted_file_entity A WHERE A.id > ? AND NOT EXISTS(SELECT photoId FROM "
-        "photo_facts F WHERE F.photoId = A.id AND F.factsVersion >= ?) ORDER BY A.id ASC LIMIT ?"));
-    query.addBindValue(afterId);
-    query.addBindValue(IQPhotoFacts::currentVersion);
-    query.addBindValue(limit);
-    return filesFromQuery(query);
+    return filesFromQuery(
+        QStringLiteral("SELECT * FROM encrypted_file_entity A WHERE A.id > ? AND NOT "
+                       "EXISTS(SELECT photoId FROM photo_facts F WHERE F.photoId = A.id AND "
+                       "F.factsVersion >= ?) ORDER BY A.id ASC LIMIT ?"),
+        {afterId, IQPhotoFacts::currentVersion, limit});
 }
 
 QList<int> IQDatabaseMgr::photosWithHash(const QByteArray& sha256)

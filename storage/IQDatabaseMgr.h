@@ -168,7 +168,8 @@ private:
     bool runForEachFile(const QString& statement, const IQEncryptedFileList& files,
                         const std::function<QVariantList(const IQEncryptedFile&)>& values);
     // Rows of the query with their facts; empty (and failed) when either read fails.
-    IQEncryptedFileList filesFromQuery(QSqlQuery& query);
+    IQEncryptedFileList filesFromQuery(const QString& statement,
+                                       const QVariantList& values = QVariantList());
     QList<std::shared_ptr<IQEncryptedAlbum>> albumsFromQuery(QSqlQuery& query);
     bool attachFacts(const IQEncryptedFileList& files);
     // Inside a batch: the id of the first album named name, made when there is none; known

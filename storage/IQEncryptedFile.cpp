@@ -321,8 +321,9 @@ QByteArray IQEncryptedFile::decryptFile(const QString& path, bool* ok, qint64 ma
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return QByteArray();
     if (file.peek(8).startsWith("LCPROT")) {
+        // Read from the file already open: a grid of thumbnails opens thousands.
         QByteArray content;
-        if (!readProtected(path, maxBytes, content))
+        if (!readProtected(path, maxBytes, content, &file))
             return QByteArray();
         padLikeUnprotected(content);
         if (ok)
@@ -465,7 +466,8 @@ bool IQEncryptedFile::isProtectedFile(const QString& path)
     return IQProtectedFile::formatOf(path) == IQProtectedFile::Format::Protected;
 }
 
-bool IQEncryptedFile::readProtected(const QString& path, qint64 maxBytes, QByteArray& content)
+bool IQEncryptedFile::readProtected(const QString& path, qint64 maxBytes, QByteArray& content,
+                                    QFileDevice* opened)
 {
     content.clear();
     const std::shared_ptr<IQVaultKey> key = IQVaultSession::key();
@@ -473,7 +475,10 @@ bool IQEncryptedFile::readProtected(const QString& path, qint64 maxBytes, QByteA
     if (!key || identity.name.isEmpty())
         return false;
     const qint64 bound = maxBytes >= 0 ? std::min(maxBytes, maxSourceBytes) : maxSourceBytes;
-    if (IQProtectedFile::read(path, identity, *key, content, bound) == IQProtectedFile::Result::Ok)
+    const IQProtectedFile::Result result =
+        opened ? IQProtectedFile::read(*opened, identity, *key, content, bound)
+               : IQProtectedFile::read(path, identity, *key, content, bound);
+    if (result == IQProtectedFile::Result::Ok)
         return true;
     content.clear();
     return false;

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class QFileDevice;
+
 // A photo in the vault: its encrypted photo file (.TFO), its encrypted thumbnail (.TFT) and what
 // the catalogue knows of the source file. The static operations own the vault's layout on disk:
 //   DATA/vault/TFO/NAME.TFO  every byte of the source, AES-128-CBC, zero padded, no header
@@ -149,6 +151,8 @@ public:
 
 private:
     // The content of a protected vault file under the session's key, checked whole; false when
-    // damaged, larger than maxBytes (>= 0), or no key is open.
-    static bool readProtected(const QString& path, qint64 maxBytes, QByteArray& content);
+    // damaged, larger than maxBytes (>= 0), or no key is open. opened, when given, is the file at
+    // path, open at its start.
+    static bool readProtected(const QString& path, qint64 maxBytes, QByteArray& content,
+                              QFileDevice* opened = nullptr);
 };

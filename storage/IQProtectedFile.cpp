@@ -253,14 +253,11 @@ Result pull(QIODevice& source, const Identity& identity, const IQVaultKey& vault
     return result;
 }
 
-// The content of the file at path, up to headLength bytes when that is >= 0.
-Result readInto(const QString& path, const Identity& identity, const IQVaultKey& vaultKey,
+// The content of file, up to headLength bytes when that is >= 0.
+Result readInto(QIODevice& file, const Identity& identity, const IQVaultKey& vaultKey,
                 QByteArray& content, qint64 maxBytes, qint64 headLength)
 {
     content.clear();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return Result::Unreadable;
     const qint64 limit = maxBytes >= 0 ? std::min(maxBytes, maxInMemory) : maxInMemory;
     Output output;
     output.memory = &content;
@@ -269,6 +266,16 @@ Result readInto(const QString& path, const Identity& identity, const IQVaultKey&
     if (result != Result::Ok)
         content = QByteArray();
     return result;
+}
+
+Result readInto(const QString& path, const Identity& identity, const IQVaultKey& vaultKey,
+                QByteArray& content, qint64 maxBytes, qint64 headLength)
+{
+    content.clear();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return Result::Unreadable;
+    return readInto(file, identity, vaultKey, content, maxBytes, headLength);
 }
 
 } // namespace
@@ -317,6 +324,17 @@ IQProtectedFile::Result IQProtectedFile::read(const QString& path, const Identit
                                               qint64 maxBytes)
 {
     return readInto(path, identity, vaultKey, content, maxBytes, -1);
+}
+
+IQProtectedFile::Result IQProtectedFile::read(QFileDevice& file, const Identity& identity,
+                                              const IQVaultKey& vaultKey, QByteArray& content,
+                                              qint64 maxBytes)
+{
+    if (!file.isOpen() || file.pos() != 0) {
+        content.clear();
+        return Result::Unreadable;
+    }
+    return readInto(file, identity, vaultKey, content, maxBytes, -1);
 }
 
 IQProtectedFile::Result IQProtectedFile::readHead(const QString& path, const Identity& identity,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QFileDevice;
 class QIODevice;
 
 // The photo (.TFO) and thumbnail (.TFT) files of a protected vault: authenticated encryption in
@@ -96,6 +97,9 @@ public:
     // it (TooLarge); either way the file's size is checked before anything is allocated, and
     // beyond 64 MiB memory is taken only as chunks check out (a size can be faked).
     static Result read(const QString& path, const Identity& identity, const IQVaultKey& vaultKey,
+                       QByteArray& content, qint64 maxBytes = -1);
+    // The same from a file already open at its start (a caller that looked at its first bytes).
+    static Result read(QFileDevice& file, const Identity& identity, const IQVaultKey& vaultKey,
                        QByteArray& content, qint64 maxBytes = -1);
     // The first min(length, content size) bytes, decrypting only the chunks that hold them. Only
     // those chunks are checked: a file damaged or cut short after them still gives its head.

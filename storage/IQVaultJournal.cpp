@@ -133,15 +133,14 @@ QString IQVaultJournal::nameOf(const QString& vaultFilePath)
 
 bool IQVaultJournal::isName(const QString& text)
 {
-    if (text.size() != nameLength || text.front() != QLatin1Char('{') ||
-        text.back() != QLatin1Char('}'))
+    if (text.size() != nameLength)
+        return false;
+    const ushort* c = text.utf16();
+    if (c[0] != '{' || c[nameLength - 1] != '}')
         return false;
     for (int i = 1; i < nameLength - 1; ++i) {
-        const QChar c = text.at(i);
         const bool hyphen = i == 9 || i == 14 || i == 19 || i == 24;
-        if (hyphen ? c != QLatin1Char('-')
-                   : !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                       (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+        if (hyphen ? c[i] != '-' : !((c[i] >= '0' && c[i] <= '9') || (c[i] >= 'a' && c[i] <= 'f')))
             return false;
     }
     return true;

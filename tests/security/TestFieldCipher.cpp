@@ -88,6 +88,16 @@ void TestFieldCipher::textsRoundTrip()
         QString back = QStringLiteral("left over");
         QCOMPARE(IQFieldCipher::openText(*key, nameColumn, sealed, back, row), Result::Ok);
         QCOMPARE(back, value.isNull() ? QString(QLatin1String("")) : value);
+        // Kept compact by a list until a helper opens it.
+        const QByteArray compact = IQFieldCipher::compact(sealed);
+        QCOMPARE(compact.size(), sealed.size());
+        QString fromCompact;
+        QVERIFY(IQFieldCipher::withOpener(*key, [&](const IQFieldCipher::Opener& opener) {
+            QCOMPARE(opener.text(nameColumn, QLatin1String(compact), fromCompact, row), Result::Ok);
+            QCOMPARE(opener.text(sizeColumn, QLatin1String(compact), fromCompact, row),
+                     Result::Damaged);
+        }));
+        QCOMPARE(fromCompact, back);
     }
 }
 
@@ -114,6 +124,13 @@ void TestFieldCipher::integersRoundTrip()
         qint64 back = 12345;
         QCOMPARE(IQFieldCipher::openInteger(*key, sizeColumn, sealed, back), Result::Ok);
         QCOMPARE(back, value);
+        qint64 fromCompact = 0;
+        QVERIFY(IQFieldCipher::withOpener(*key, [&](const IQFieldCipher::Opener& opener) {
+            QCOMPARE(opener.integer(sizeColumn, QLatin1String(IQFieldCipher::compact(sealed)),
+                                    fromCompact),
+                     Result::Ok);
+        }));
+        QCOMPARE(fromCompact, value);
     }
 }
 
@@ -166,6 +183,7 @@ void TestFieldCipher::misplacedOrChangedValuesAreRefused_data()
         newRow("a character past Latin-1")
             << name.left(20) + QChar(0x4100) + name.mid(21) << nameColumn << row << false;
         newRow("no prefix") << name.mid(4) << nameColumn << row << false;
+        QVERIFY(IQFieldCipher::compact(name.left(20) + QChar(0x4100) + name.mid(21)).isEmpty());
         newRow("a plain value") << QStringLiteral("IMG_2041.JPG") << nameColumn << row << false;
         newRow("prefix only") << QString(prefixOf(form)) << nameColumn << row << false;
         newRow("sealed under another key")
