@@ -662,9 +662,8 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         facts.width = int(qBound<qint64>(0, values.width.toLongLong(), 1 << 20));
         facts.height = int(qBound<qint64>(0, values.height.toLongLong(), 1 << 20));
     };
-    // Sealed facts are opened on other threads while the query goes on reading. The values as
-    // stored are left for this thread to free: a helper freeing what this thread allocates would
-    // fight it for the allocator's lock on every value.
+    // Sealed facts are opened on other threads while the query goes on reading, and taken (and
+    // their values as stored freed) on this one.
     struct SealedFacts
     {
         IQEncryptedFile* file;
@@ -674,22 +673,25 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         StoredValue height;
         FactValues opened;
     };
-    IQPipelinedWork<SealedFacts> sealed([](std::vector<SealedFacts>& rows) {
-        IQCatalogueSeal::withSessionOpener([&rows](const IQFieldCipher::Opener* opener) {
-            for (SealedFacts& row : rows) {
-                const QString name = IQCatalogueSeal::rowOf(row.file->filePath);
-                // Read here too, off the reading thread.
-                const QString dateTaken =
-                    row.dateTaken.text(opener, QStringLiteral("dateTaken"), name);
-                row.opened = {row.file,
-                              dateTaken.isEmpty() ? QVariant()
-                                                  : QVariant(dateTakenFromStored(dateTaken)),
-                              row.camera.text(opener, QStringLiteral("camera"), name),
-                              row.width.integer(opener, QStringLiteral("width"), name),
-                              row.height.integer(opener, QStringLiteral("height"), name)};
-            }
-        });
-    });
+    IQPipelinedWork<SealedFacts> sealed(
+        [](std::vector<SealedFacts>& rows) {
+            IQCatalogueSeal::withSessionOpener([&rows](const IQFieldCipher::Opener* opener) {
+                for (SealedFacts& row : rows) {
+                    const QString name = IQCatalogueSeal::rowOf(row.file->filePath);
+                    // Read here too, off the reading thread.
+                    const QString dateTaken =
+                        row.dateTaken.text(opener, QStringLiteral("dateTaken"), name);
+                    row.opened = {row.file,
+                                  dateTaken.isEmpty() ? QVariant()
+                                                      : QVariant(dateTakenFromStored(dateTaken)),
+                                  row.camera.text(opener, QStringLiteral("camera"), name),
+                                  row.width.integer(opener, QStringLiteral("width"), name),
+                                  row.height.integer(opener, QStringLiteral("height"), name)};
+                }
+            });
+        },
+        // Taken here as each run is opened, in the order read.
+        [&apply](SealedFacts& row) { apply(row.opened); });
     const auto take = [&byId, &apply, &sealed](const IQSqliteStatement& row) {
         IQEncryptedFile* file = byId.value(row.value(0).toInt());
         if (!file)
@@ -708,9 +710,7 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         else
             apply({file, row.value(2), row.value(3), row.value(4), row.value(5)});
     };
-    const auto openSealed = [&sealed, &apply] {
-        sealed.finish([&apply](const SealedFacts& row) { apply(row.opened); });
-    };
+    const auto openSealed = [&sealed] { sealed.finish(); };
     if (byPhoto) {
         for (const auto& file : files) {
             query.reset();

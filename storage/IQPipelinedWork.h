@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -16,16 +17,23 @@
 // values) as the producer goes on, and finish() works on what is left and waits. The helpers
 // start only once a first run is full, so a short list costs no thread.
 //
-// Items stay in place until the object is destroyed; work must only touch its own run's items
-// (and what they point to exclusively). Used from one producer thread.
+// Each run, once worked on, is settled on the producer's thread, in the order the runs were
+// added: as the producer goes on adding, or at the latest in finish(). Settling is where results
+// are taken and inputs freed: memory the producer allocated is best freed by it, since a helper
+// freeing it would fight the producer for the allocator's lock on every value, and a list of
+// 100,000 rows then never holds all of its inputs at once.
+//
+// work must only touch its own run's items (and what they point to exclusively). Used from one
+// producer thread.
 template <typename Item>
 class IQPipelinedWork
 {
 public:
     using Run = std::vector<Item>;
 
-    explicit IQPipelinedWork(std::function<void(Run&)> work, int runLength = 256)
-        : work(std::move(work)), runLength(size_t(runLength))
+    explicit IQPipelinedWork(std::function<void(Run&)> work, std::function<void(Item&)> settle = {},
+                             int runLength = 256)
+        : work(std::move(work)), settle(std::move(settle)), runLength(size_t(runLength))
     {
     }
 
@@ -37,34 +45,38 @@ public:
     void add(Item item)
     {
         if (!current) {
-            current = std::make_unique<Run>();
-            current->reserve(runLength);
+            current = std::make_unique<Batch>();
+            current->items.reserve(runLength);
         }
-        current->push_back(std::move(item));
-        if (current->size() >= runLength)
+        current->items.push_back(std::move(item));
+        if (current->items.size() >= runLength) {
             handOver();
+            settleWorked();
+        }
     }
 
-    // Works on every item not yet worked on (helping the helpers), then waits for them. Then
-    // visit, when given, sees every item in the order added, on the producer's thread.
-    void finish(const std::function<void(Item&)>& visit = {})
+    // Works on every item not yet worked on (helping the helpers), waits for the helpers, and
+    // settles every run not settled yet.
+    void finish()
     {
-        if (current && !current->empty()) {
+        if (current && !current->items.empty()) {
             // The producer works on the last run itself rather than waiting for a helper.
-            work(*current);
-            runs.push_back(std::move(current));
+            work(current->items);
+            current->worked.store(true, std::memory_order_release);
+            batches.push_back(std::move(current));
         }
         current.reset();
         for (;;) {
-            Run* run = nullptr;
+            Batch* batch = nullptr;
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 if (queue.empty())
                     break;
-                run = queue.front();
+                batch = queue.front();
                 queue.pop_front();
             }
-            work(*run);
+            work(batch->items);
+            batch->worked.store(true, std::memory_order_release);
         }
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -74,22 +86,26 @@ public:
         for (std::thread& helper : helpers)
             helper.join();
         helpers.clear();
-        if (visit)
-            for (const auto& run : runs)
-                for (Item& item : *run)
-                    visit(item);
-        runs.clear();
+        settleWorked();
+        batches.clear();
+        settled = 0;
         closed = false;
     }
 
 private:
+    struct Batch
+    {
+        Run items;
+        std::atomic_bool worked{false};
+    };
+
     void handOver()
     {
-        Run* run = current.get();
-        runs.push_back(std::move(current));
+        Batch* batch = current.get();
+        batches.push_back(std::move(current));
         {
             std::lock_guard<std::mutex> lock(mutex);
-            queue.push_back(run);
+            queue.push_back(batch);
         }
         ready.notify_one();
         // One core stays with the producer; at most three helpers.
@@ -98,30 +114,46 @@ private:
             helpers.emplace_back([this] { help(); });
     }
 
+    // Settles the runs worked on so far, in order, and frees them.
+    void settleWorked()
+    {
+        while (settled < batches.size() &&
+               batches[settled]->worked.load(std::memory_order_acquire)) {
+            if (settle)
+                for (Item& item : batches[settled]->items)
+                    settle(item);
+            batches[settled].reset();
+            ++settled;
+        }
+    }
+
     void help()
     {
         for (;;) {
-            Run* run = nullptr;
+            Batch* batch = nullptr;
             {
                 std::unique_lock<std::mutex> lock(mutex);
                 ready.wait(lock, [this] { return closed || !queue.empty(); });
                 if (queue.empty())
                     return;
-                run = queue.front();
+                batch = queue.front();
                 queue.pop_front();
             }
-            work(*run);
+            work(batch->items);
+            batch->worked.store(true, std::memory_order_release);
         }
     }
 
     const std::function<void(Run&)> work;
+    const std::function<void(Item&)> settle;
     const size_t runLength;
-    std::unique_ptr<Run> current;
-    // Every run handed over, in order; owned here so helpers never see a run move.
-    std::vector<std::unique_ptr<Run>> runs;
+    std::unique_ptr<Batch> current;
+    // Every run handed over, in order, until settled; owned here so helpers never see one move.
+    std::vector<std::unique_ptr<Batch>> batches;
+    size_t settled = 0;
     std::mutex mutex;
     std::condition_variable ready;
-    std::deque<Run*> queue;
+    std::deque<Batch*> queue;
     bool closed = false;
     std::vector<std::thread> helpers;
 };
