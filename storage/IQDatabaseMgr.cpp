@@ -21,6 +21,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -117,67 +118,86 @@ QDateTime dateFromStored(const QVariant& value)
     return QDateTime::fromSecsSinceEpoch(value.toUInt(), Qt::LocalTime);
 }
 
-// A catalogue value kept until a helper opens it: a sealed one compact, as Latin-1 (the driver's
-// string freed at once, by the thread that made it, and half the memory while it waits), any
-// other as read.
-struct StoredValue
+// The four values of a row kept until a helper opens them: the sealed texts (ASCII) back to back
+// in one buffer, one allocation a row, and any other value as QSqlQuery would give it.
+class StoredValues
 {
-    QVariant plain;
-    QByteArray sealed;
-    bool isSealed = false;
-
-    // The value in column of the statement's row: a sealed text kept as its bytes (ASCII), any
-    // other value as QSqlQuery would give it.
-    static StoredValue of(const IQSqliteStatement& row, int column)
+public:
+    StoredValues() = default;
+    StoredValues(const IQSqliteStatement& row, const std::array<int, 4>& columns)
     {
-        const QLatin1String bytes = row.textBytes(column);
-        if (!IQFieldCipher::isSealed(bytes))
-            return {row.value(column), QByteArray(), false};
-        return {QVariant(), QByteArray(bytes.data(), bytes.size()), true};
+        std::array<QLatin1String, 4> texts;
+        int length = 0;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            texts[i] = row.textBytes(columns[i]);
+            sealedValue[i] = IQFieldCipher::isSealed(texts[i]);
+            if (sealedValue[i])
+                length += texts[i].size();
+        }
+        sealed.reserve(length);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (sealedValue[i])
+                sealed.append(texts[i].data(), texts[i].size());
+            else
+                plain[i] = row.value(columns[i]);
+            ends[i] = sealed.size();
+        }
     }
 
-    // As IQCatalogueSeal::openTextBy() and openIntegerBy().
-    QString text(const IQFieldCipher::Opener* opener, const QString& column, const QString& row,
-                 bool* ok = nullptr) const
+    // Value i as IQCatalogueSeal::openTextBy() and openIntegerBy() give it.
+    QString text(size_t i, const IQFieldCipher::Opener* opener, const QString& column,
+                 const QString& row, bool* ok = nullptr) const
     {
-        if (!isSealed)
-            return IQCatalogueSeal::openTextBy(opener, column, plain, row, ok);
+        if (!sealedValue[i])
+            return IQCatalogueSeal::openTextBy(opener, column, plain[i], row, ok);
         QString value;
-        const bool opened = opener && opener->text(column, QLatin1String(sealed), value, row) ==
-                                          IQFieldCipher::Result::Ok;
+        const bool opened =
+            opener && opener->text(column, sealedText(i), value, row) == IQFieldCipher::Result::Ok;
         if (ok)
             *ok = opened;
         return opened ? value : QString();
     }
 
-    qint64 integer(const IQFieldCipher::Opener* opener, const QString& column, const QString& row,
-                   bool* ok = nullptr) const
+    qint64 integer(size_t i, const IQFieldCipher::Opener* opener, const QString& column,
+                   const QString& row, bool* ok = nullptr) const
     {
-        if (!isSealed)
-            return IQCatalogueSeal::openIntegerBy(opener, column, plain, row, ok);
+        if (!sealedValue[i])
+            return IQCatalogueSeal::openIntegerBy(opener, column, plain[i], row, ok);
         qint64 value = 0;
-        const bool opened = opener && opener->integer(column, QLatin1String(sealed), value, row) ==
+        const bool opened = opener && opener->integer(column, sealedText(i), value, row) ==
                                           IQFieldCipher::Result::Ok;
         if (ok)
             *ok = opened;
         return opened ? value : 0;
     }
+
+private:
+    QLatin1String sealedText(size_t i) const
+    {
+        const int from = i == 0 ? 0 : ends[i - 1];
+        return QLatin1String(sealed.constData() + from, ends[i] - from);
+    }
+
+    QByteArray sealed;
+    std::array<int, 4> ends{};
+    std::array<QVariant, 4> plain;
+    std::array<bool, 4> sealedValue{};
 };
 
 // The values of a row sealed in a protected vault (opener null: they do not open).
+// Its values are, in order, the name, modification date, size and type.
 void openSealedRow(const IQFieldCipher::Opener* opener, IQEncryptedFile& file,
-                   const StoredValue& name, const StoredValue& modified, const StoredValue& size,
-                   const StoredValue& uti)
+                   const StoredValues& values)
 {
     const QString row = IQCatalogueSeal::rowOf(file.filePath);
     bool nameOk = true;
     bool sizeOk = true;
-    file.fileDisplayName = name.text(opener, QStringLiteral("fileDisplayName"), row, &nameOk);
-    const qint64 seconds = modified.integer(opener, QStringLiteral("fileModificationDate"), row);
+    file.fileDisplayName = values.text(0, opener, QStringLiteral("fileDisplayName"), row, &nameOk);
+    const qint64 seconds = values.integer(1, opener, QStringLiteral("fileModificationDate"), row);
     file.fileModificationDate =
         QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, seconds, 0xFFFFFFFF), Qt::LocalTime);
-    file.fileSize = size.integer(opener, QStringLiteral("fileSize"), row, &sizeOk);
-    file.fileUTI = uti.text(opener, QStringLiteral("fileUTI"), row);
+    file.fileSize = values.integer(2, opener, QStringLiteral("fileSize"), row, &sizeOk);
+    file.fileUTI = values.text(3, opener, QStringLiteral("fileUTI"), row);
     // A value that does not open (changed, or sealed for another photo) leaves a photo whose
     // file cannot match: it reads as damaged rather than as another photo's.
     if (!sizeOk)
@@ -563,15 +583,12 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(const QString& statement,
     struct SealedRow
     {
         IQEncryptedFile* file;
-        StoredValue name;
-        StoredValue modified;
-        StoredValue size;
-        StoredValue uti;
+        StoredValues values;
     };
     IQPipelinedWork<SealedRow> sealed([](std::vector<SealedRow>& rows) {
         IQCatalogueSeal::withSessionOpener([&rows](const IQFieldCipher::Opener* opener) {
             for (const SealedRow& row : rows)
-                openSealedRow(opener, *row.file, row.name, row.modified, row.size, row.uti);
+                openSealedRow(opener, *row.file, row.values);
         });
     });
     IQSqliteStatement::Step step;
@@ -587,9 +604,8 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(const QString& statement,
             file->fileSize = query.value(size).toLongLong();
             file->fileUTI = query.value(uti).toString();
         } else {
-            sealed.add({file.get(), StoredValue::of(query, displayName),
-                        StoredValue::of(query, modificationDate), StoredValue::of(query, size),
-                        StoredValue::of(query, uti)});
+            sealed.add(
+                {file.get(), StoredValues(query, {displayName, modificationDate, size, uti})});
         }
         files.append(std::move(file));
     }
@@ -667,10 +683,8 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
     struct SealedFacts
     {
         IQEncryptedFile* file;
-        StoredValue dateTaken;
-        StoredValue camera;
-        StoredValue width;
-        StoredValue height;
+        // The date taken, camera, width and height.
+        StoredValues stored;
         FactValues opened;
     };
     IQPipelinedWork<SealedFacts> sealed(
@@ -680,13 +694,13 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
                     const QString name = IQCatalogueSeal::rowOf(row.file->filePath);
                     // Read here too, off the reading thread.
                     const QString dateTaken =
-                        row.dateTaken.text(opener, QStringLiteral("dateTaken"), name);
+                        row.stored.text(0, opener, QStringLiteral("dateTaken"), name);
                     row.opened = {row.file,
                                   dateTaken.isEmpty() ? QVariant()
                                                       : QVariant(dateTakenFromStored(dateTaken)),
-                                  row.camera.text(opener, QStringLiteral("camera"), name),
-                                  row.width.integer(opener, QStringLiteral("width"), name),
-                                  row.height.integer(opener, QStringLiteral("height"), name)};
+                                  row.stored.text(1, opener, QStringLiteral("camera"), name),
+                                  row.stored.integer(2, opener, QStringLiteral("width"), name),
+                                  row.stored.integer(3, opener, QStringLiteral("height"), name)};
                 }
             });
         },
@@ -701,12 +715,7 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
             file->trashedAt = QDateTime::fromSecsSinceEpoch(row.value(6).toLongLong());
         if (IQFieldCipher::isSealed(row.textBytes(2)) ||
             IQFieldCipher::isSealed(row.textBytes(3)) || IQFieldCipher::isSealed(row.textBytes(4)))
-            sealed.add({file,
-                        StoredValue::of(row, 2),
-                        StoredValue::of(row, 3),
-                        StoredValue::of(row, 4),
-                        StoredValue::of(row, 5),
-                        {}});
+            sealed.add({file, StoredValues(row, {2, 3, 4, 5}), {}});
         else
             apply({file, row.value(2), row.value(3), row.value(4), row.value(5)});
     };
