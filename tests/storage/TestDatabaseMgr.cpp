@@ -1,6 +1,7 @@
 #include "support/CatalogueLock.h"
 #include "support/TestMain.h"
 
+#include "storage/IQCatalogueConnection.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
@@ -181,6 +182,7 @@ private slots:
     void batchesLandWholeOrNotAtAll();
     void rowsNamingFilesOutsideTheVault_data();
     void rowsNamingFilesOutsideTheVault();
+    void listCutByADamagedPageFailsWhole();
 
 private:
     PhotoPointer makePhoto(const QString& name);
@@ -1055,6 +1057,41 @@ void TestDatabaseMgr::rowsNamingFilesOutsideTheVault()
     QDir::setCurrent(QDir::homePath());
     QFile::remove(tfo + QLatin1Char('/') + name + QStringLiteral(".TFO"));
     QFile::remove(tft + QLatin1Char('/') + name + QStringLiteral(".TFT"));
+}
+
+// A list read straight through SQLite that meets a damaged page half-way fails as a whole, with
+// the damage named: never a shorter list passed off as the library.
+void TestDatabaseMgr::listCutByADamagedPageFailsWhole()
+{
+    IQEncryptedFileList files;
+    for (int i = 0; i < 300; ++i) {
+        auto photo = makePhoto(QStringLiteral("%1 ").arg(i) + QString(200, QLatin1Char('n')));
+        files.append(photo);
+    }
+    QVERIFY(catalogue()->insertFiles(files));
+    // A copy of its own in the sandbox, damaged in the middle of the photos' pages.
+    QTemporaryDir copies;
+    QVERIFY(copies.isValid());
+    const QString copy = copies.filePath(QStringLiteral("damaged.database"));
+    QSqlQuery vacuum(QSqlDatabase::database());
+    QVERIFY2(vacuum.exec(QStringLiteral("VACUUM INTO '%1'").arg(copy)),
+             qPrintable(vacuum.lastError().text()));
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 pages = file.size() / 4096;
+    QVERIFY(pages > 10);
+    QVERIFY(file.seek(pages / 2 * 4096));
+    QVERIFY(file.write(QByteArray(4096, '\xff')) == 4096);
+    file.close();
+
+    IQCatalogueConnection connection(copy);
+    QVERIFY(connection.open());
+    IQDatabaseMgr damaged(connection.database());
+    QVERIFY(damaged.allFiles().isEmpty());
+    QVERIFY(damaged.lastOperationFailed());
+    QCOMPARE(damaged.lastErrorText(),
+             IQDatabaseMgr::errorText(
+                 QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("11"))));
 }
 
 LUMENCACHE_TEST_MAIN(TestDatabaseMgr)
