@@ -313,16 +313,3 @@ bool IQFieldCipher::isSealed(QLatin1String stored)
 {
     return formOf(stored) != nullptr;
 }
-
-QByteArray IQFieldCipher::compact(const QString& sealed)
-{
-    QByteArray bytes(sealed.size(), Qt::Uninitialized);
-    const ushort* from = sealed.utf16();
-    char* into = bytes.data();
-    ushort wide = 0;
-    for (int i = 0; i < sealed.size(); ++i) {
-        wide |= from[i];
-        into[i] = char(from[i]);
-    }
-    return wide < 0x100 ? bytes : QByteArray();
-}

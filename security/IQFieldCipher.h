@@ -63,7 +63,7 @@ public:
                     const QString& row = QString()) const;
         Result integer(const QString& column, const QString& sealed, qint64& value,
                        const QString& row = QString()) const;
-        // The same for a sealed text kept as Latin-1 (compact(): half the memory of a QString).
+        // The same for a sealed text kept as the bytes the catalogue holds (ASCII).
         Result text(const QString& column, QLatin1String sealed, QString& value,
                     const QString& row = QString()) const;
         Result integer(const QString& column, QLatin1String sealed, qint64& value,
@@ -97,7 +97,4 @@ public:
     // catalogue holds plain and sealed rows side by side.
     static bool isSealed(const QString& stored);
     static bool isSealed(QLatin1String stored);
-    // A sealed text as Latin-1 bytes, for a list that keeps many until they are opened; a text
-    // with a character past Latin-1 (never sealed) gives empty, which does not open.
-    static QByteArray compact(const QString& sealed);
 };

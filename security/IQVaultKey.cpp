@@ -51,7 +51,8 @@ IQVaultKey::fromSecret(const std::function<bool(unsigned char*)>& produce)
     crypto_kdf_derive_from_key(secrets->fields, keyBytes, 1, "LCfields", secrets->vault);
     crypto_kdf_derive_from_key(secrets->hashes, keyBytes, 1, "LChashes", secrets->vault);
     crypto_kdf_derive_from_key(check, checkBytes, 1, "LCkeychk", secrets->vault);
-    if (crypto_aead_aes256gcm_is_available()) {
+    key->aesFields = crypto_aead_aes256gcm_is_available() != 0;
+    if (key->aesFields) {
         unsigned char aesKey[keyBytes];
         crypto_kdf_derive_from_key(aesKey, keyBytes, 1, "LCfldaes", secrets->vault);
         crypto_aead_aes256gcm_beforenm(&secrets->fieldsAes, aesKey);
@@ -99,7 +100,7 @@ bool IQVaultKey::useFieldKeys(
     std::shared_lock<std::shared_mutex> reading(guard);
     if (wiped)
         return false;
-    work(secrets->fields, crypto_aead_aes256gcm_is_available() ? &secrets->fieldsAes : nullptr);
+    work(secrets->fields, aesFields ? &secrets->fieldsAes : nullptr);
     return true;
 }
 

@@ -87,5 +87,7 @@ private:
     Secrets* secrets;
     QByteArray check;
     bool wiped = false;
+    // Whether the AES-256-GCM fields key was made (the processor has AES instructions).
+    bool aesFields = false;
     mutable std::shared_mutex guard;
 };

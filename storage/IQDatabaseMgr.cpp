@@ -17,7 +17,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -719,7 +718,6 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         else
             apply({file, row.value(2), row.value(3), row.value(4), row.value(5)});
     };
-    const auto openSealed = [&sealed] { sealed.finish(); };
     if (byPhoto) {
         for (const auto& file : files) {
             query.reset();
@@ -735,7 +733,7 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
             if (step == IQSqliteStatement::Step::Row)
                 take(query);
         }
-        openSealed();
+        sealed.finish();
         return true;
     }
     IQSqliteStatement::Step step;
@@ -745,7 +743,7 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         fail("facts query", query.error());
         return false;
     }
-    openSealed();
+    sealed.finish();
     return true;
 }
 

@@ -355,7 +355,7 @@ QByteArray IQEncryptedFile::decryptRange(const QString& path, qint64 offset, qin
     if (file.peek(8).startsWith("LCPROT")) {
         // No random access in the protected format: the range is cut from the whole content.
         QByteArray content;
-        if (!readProtected(path, -1, content))
+        if (!readProtected(path, -1, content, &file))
             return QByteArray();
         padLikeUnprotected(content);
         if (offset > content.size())

@@ -137,11 +137,6 @@ QVariant IQSqliteStatement::value(int column) const
     }
 }
 
-qint64 IQSqliteStatement::integer(int column) const
-{
-    return value(column).toLongLong();
-}
-
 QLatin1String IQSqliteStatement::textBytes(int column) const
 {
     if (column < 0 || sqlite3_column_type(statement, column) != SQLITE_TEXT)

@@ -48,14 +48,13 @@ public:
     bool isNull(int column) const;
     // The value as QSqlQuery would give it (for values read as they are).
     QVariant value(int column) const;
-    qint64 integer(int column) const;
     // A text's UTF-8 bytes, valid until the next step; empty for a value that is not a text.
     QLatin1String textBytes(int column) const;
-    QString text(int column) const;
 
     QSqlError error() const { return lastError; }
 
 private:
+    QString text(int column) const;
     void failWith(int code);
 
     sqlite3* connection = nullptr;

@@ -88,8 +88,8 @@ void TestFieldCipher::textsRoundTrip()
         QString back = QStringLiteral("left over");
         QCOMPARE(IQFieldCipher::openText(*key, nameColumn, sealed, back, row), Result::Ok);
         QCOMPARE(back, value.isNull() ? QString(QLatin1String("")) : value);
-        // Kept compact by a list until a helper opens it.
-        const QByteArray compact = IQFieldCipher::compact(sealed);
+        // As a list keeps it until a helper opens it: the bytes the catalogue holds.
+        const QByteArray compact = sealed.toLatin1();
         QCOMPARE(compact.size(), sealed.size());
         QString fromCompact;
         QVERIFY(IQFieldCipher::withOpener(*key, [&](const IQFieldCipher::Opener& opener) {
@@ -126,8 +126,7 @@ void TestFieldCipher::integersRoundTrip()
         QCOMPARE(back, value);
         qint64 fromCompact = 0;
         QVERIFY(IQFieldCipher::withOpener(*key, [&](const IQFieldCipher::Opener& opener) {
-            QCOMPARE(opener.integer(sizeColumn, QLatin1String(IQFieldCipher::compact(sealed)),
-                                    fromCompact),
+            QCOMPARE(opener.integer(sizeColumn, QLatin1String(sealed.toLatin1()), fromCompact),
                      Result::Ok);
         }));
         QCOMPARE(fromCompact, value);
@@ -183,7 +182,6 @@ void TestFieldCipher::misplacedOrChangedValuesAreRefused_data()
         newRow("a character past Latin-1")
             << name.left(20) + QChar(0x4100) + name.mid(21) << nameColumn << row << false;
         newRow("no prefix") << name.mid(4) << nameColumn << row << false;
-        QVERIFY(IQFieldCipher::compact(name.left(20) + QChar(0x4100) + name.mid(21)).isEmpty());
         newRow("a plain value") << QStringLiteral("IMG_2041.JPG") << nameColumn << row << false;
         newRow("prefix only") << QString(prefixOf(form)) << nameColumn << row << false;
         newRow("sealed under another key")
