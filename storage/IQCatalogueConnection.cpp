@@ -4,6 +4,9 @@
 #include "storage/IQDatabaseMgr.h"
 
 #include <QAtomicInt>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -25,6 +28,19 @@ IQCatalogueConnection::~IQCatalogueConnection()
     // Qt removes a connection only once no QSqlDatabase refers to it any more.
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);
+}
+
+bool IQCatalogueConnection::openDatabase(QSqlDatabase& db)
+{
+    if (!db.open())
+        return false;
+    QSqlQuery pragma(db);
+    if (pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY")))
+        return true;
+    qDebug() << "catalogue: cannot keep scratch space in memory" << pragma.lastError().text();
+    pragma = QSqlQuery();
+    db.close();
+    return false;
 }
 
 QString IQCatalogueConnection::readOnlyOptions(int busyTimeoutMs)

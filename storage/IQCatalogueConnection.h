@@ -16,12 +16,17 @@ public:
     IQCatalogueConnection(const IQCatalogueConnection&) = delete;
     IQCatalogueConnection& operator=(const IQCatalogueConnection&) = delete;
 
-    bool open() { return db.open(); }
+    bool open() { return openDatabase(db); }
     QSqlDatabase& database() { return db; }
 
     // Options of a reading connection that never makes a catalogue where there is none and waits
     // for a busy catalogue as long as busyTimeoutMs.
     static QString readOnlyOptions(int busyTimeoutMs);
+    // Opens db with SQLite's scratch space (the sort of a long list, temporary tables) kept in
+    // memory. On disk it would be a file in the system's temporary folder, outside the owner-only
+    // data folder, holding the rows read (an unprotected vault's names in the clear); unlinked at
+    // once, but written all the same. False, with db closed, when either step fails.
+    static bool openDatabase(QSqlDatabase& db);
     // DATA's catalogue, the file IQDatabaseMgr opens.
     static QString cataloguePath();
 

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "security/IQSecureRecord.h"
+#include "storage/IQCatalogueConnection.h"
 #include "storage/IQCatalogueSeal.h"
 #include "storage/IQEncryptedAlbum.h"
 #include "storage/IQEncryptedFile.h"
@@ -263,7 +264,7 @@ IQDatabaseMgr::IQDatabaseMgr() : database(QSqlDatabase::addDatabase(QStringLiter
         qDebug() << "catalogue: cannot make the data directory" << directory;
     const QString path = directory + QLatin1Char('/') + fileName();
     database.setDatabaseName(path);
-    if (!database.open()) {
+    if (!IQCatalogueConnection::openDatabase(database)) {
         qDebug() << "catalogue: cannot open" << path << database.lastError().text();
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "security/IQCipher.h"
 #include "security/IQSecureRecord.h"
+#include "storage/IQCatalogueConnection.h"
 #include "storage/IQCatalogueSeal.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedFile.h"
@@ -45,7 +46,7 @@ enum class Health
 
 Health checkHealth(QSqlDatabase& db, QString* problem)
 {
-    if (!db.open()) {
+    if (!IQCatalogueConnection::openDatabase(db)) {
         *problem = IQDatabaseMgr::errorText(db.lastError());
         return IQDatabaseMgr::isDamage(db.lastError()) ? Health::Damaged : Health::Unavailable;
     }
@@ -194,7 +195,7 @@ bool Check::openCatalogue(QSqlDatabase& db)
     db.setDatabaseName(cataloguePath);
     if (mode == Mode::Recover) {
         // Just examined: the catalogue's health was known a moment ago.
-        if (db.open())
+        if (IQCatalogueConnection::openDatabase(db))
             return true;
         fail(IQDatabaseMgr::errorText(db.lastError()));
         return false;
@@ -219,7 +220,7 @@ bool Check::openCatalogue(QSqlDatabase& db)
             fail(IQVaultCheck::tr("IDS_CHECK_CANNOT_PUT_ASIDE"));
             return false;
         }
-        if (!db.open()) {
+        if (!IQCatalogueConnection::openDatabase(db)) {
             fail(IQDatabaseMgr::errorText(db.lastError()));
             return false;
         }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -19,7 +20,12 @@
 #include <QTest>
 #include <QUuid>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 
 // The manager is a process singleton on the default connection: the first test sees it being
 // made, and init() empties the tables so every later test starts from an empty catalogue.
@@ -183,6 +189,7 @@ private slots:
     void rowsNamingFilesOutsideTheVault_data();
     void rowsNamingFilesOutsideTheVault();
     void listCutByADamagedPageFailsWhole();
+    void longListsLeaveNoScratchFile();
 
 private:
     PhotoPointer makePhoto(const QString& name);
@@ -1092,6 +1099,35 @@ void TestDatabaseMgr::listCutByADamagedPageFailsWhole()
     QCOMPARE(damaged.lastErrorText(),
              IQDatabaseMgr::errorText(
                  QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("11"))));
+}
+
+void TestDatabaseMgr::longListsLeaveNoScratchFile()
+{
+    // SQLite sorts a list too long for its memory through a scratch file, which the sandbox
+    // sends to a folder of its own: watched, since SQLite unlinks it as soon as it is made.
+    const QByteArray scratch = qgetenv("SQLITE_TMPDIR");
+    QVERIFY(QFileInfo(QFile::decodeName(scratch)).isDir());
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(inotify_add_watch(watch, scratch.constData(), IN_CREATE) >= 0);
+
+    // Some megabytes of rows, as a library of several thousand photos has.
+    IQEncryptedFileList files;
+    for (int i = 0; i < 3000; ++i)
+        files.append(makePhoto(QStringLiteral("%1 ").arg(i) + QString(1000, QLatin1Char('n'))));
+    QVERIFY(catalogue()->insertFiles(files));
+    QCOMPARE(catalogue()->allFiles().size(), files.size());
+    // And as the library frame reads it, on a reading connection of its own.
+    IQCatalogueConnection connection(IQCatalogueConnection::cataloguePath(),
+                                     IQCatalogueConnection::readOnlyOptions(1000));
+    QVERIFY(connection.open());
+    QCOMPARE(IQDatabaseMgr(connection.database()).allFiles().size(), files.size());
+
+    char event[sizeof(inotify_event) + NAME_MAX + 1];
+    const ssize_t got = ::read(watch, event, sizeof event);
+    QVERIFY2(got < 0 && errno == EAGAIN,
+             got > 0 ? reinterpret_cast<inotify_event*>(event)->name : "no answer");
 }
 
 LUMENCACHE_TEST_MAIN(TestDatabaseMgr)

@@ -20,6 +20,8 @@ TestSandbox::TestSandbox() : dir(QDir::tempPath() + QStringLiteral("/lumencache-
         {"XDG_CONFIG_HOME", "/.config"},
         {"XDG_CACHE_HOME", "/.cache"},
         {"XDG_RUNTIME_DIR", "/runtime"},
+        // SQLite's scratch files, were any made.
+        {"SQLITE_TMPDIR", "/sqlite-scratch"},
     };
     for (const auto& entry : layout) {
         const QString path = root + QLatin1String(entry.folder);
