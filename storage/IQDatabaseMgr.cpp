@@ -184,6 +184,18 @@ private:
     std::array<bool, 4> sealedValue{};
 };
 
+// The order of a list of photos in SQL: by name, as the catalogue has always given it; none in a
+// protected vault. Its names are sealed, so sorting them would only shuffle the rows, and a sort
+// makes SQLite read the whole table before the first row comes out, while the helpers that open
+// the rows wait; in the table's order they open as they are read. The library sorts what it
+// shows in memory either way.
+QString orderByName(const char* column)
+{
+    if (IQVaultSession::key())
+        return QString();
+    return QStringLiteral(" ORDER BY %1 ASC").arg(QLatin1String(column));
+}
+
 // The values of a row sealed in a protected vault (opener null: they do not open).
 // Its values are, in order, the name, modification date, size and type.
 void openSealedRow(const IQFieldCipher::Opener* opener, IQEncryptedFile& file,
@@ -879,16 +891,16 @@ QHash<int, int> IQDatabaseMgr::albumPhotoCounts()
 
 IQEncryptedFileList IQDatabaseMgr::allFiles()
 {
-    return filesFromQuery(
-        QStringLiteral("SELECT * FROM encrypted_file_entity ORDER BY fileDisplayName ASC"));
+    return filesFromQuery(QStringLiteral("SELECT * FROM encrypted_file_entity") +
+                          orderByName("fileDisplayName"));
 }
 
 IQEncryptedFileList IQDatabaseMgr::favoriteFiles()
 {
     const bool began = database.transaction();
     const IQEncryptedFileList files =
-        filesFromQuery(QStringLiteral("SELECT * FROM encrypted_file_entity WHERE fileRating = ? "
-                                      "ORDER BY fileDisplayName ASC"),
+        filesFromQuery(QStringLiteral("SELECT * FROM encrypted_file_entity WHERE fileRating = ?") +
+                           orderByName("fileDisplayName"),
                        {1});
     // The read is done whatever the commit says; a failed commit of a read changes nothing.
     if (began && !database.commit())
@@ -900,7 +912,8 @@ IQEncryptedFileList IQDatabaseMgr::albumFiles(int albumId)
 {
     return filesFromQuery(QStringLiteral("SELECT * FROM encrypted_file_entity A INNER JOIN "
                                          "encrypted_album_file_entity B ON A.id =  B.fileId WHERE "
-                                         "B.albumID = ? ORDER BY A.fileDisplayName ASC"),
+                                         "B.albumID = ?") +
+                              orderByName("A.fileDisplayName"),
                           {albumId});
 }
 

@@ -62,8 +62,9 @@ public:
     // The albums holding the photo, oldest first.
     QList<std::shared_ptr<IQEncryptedAlbum>> albumsOfFile(int fileId);
 
-    // Photo lists are ordered by display name, byte-wise (upper case before lower case). They
-    // list photos in the Trash too (with trashedAt set): the views leave those out themselves.
+    // Photo lists are ordered by display name, byte-wise (upper case before lower case); in a
+    // protected vault, whose names are sealed, in the table's order instead. They list photos
+    // in the Trash too (with trashedAt set): the views leave those out themselves.
     IQEncryptedFileList allFiles();
     IQEncryptedFileList favoriteFiles();
     IQEncryptedFileList albumFiles(int albumId);

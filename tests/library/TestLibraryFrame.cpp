@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "security/IQPasswordManager.h"
 #include "security/IQSecurityManager.h"
+#include "security/IQVaultKey.h"
 #include "storage/IQBackupThread.h"
 #include "storage/IQDatabaseMgr.h"
 #include "storage/IQEncryptedAlbum.h"
@@ -22,6 +23,7 @@
 #include "storage/IQImportThread.h"
 #include "storage/IQRestoreThread.h"
 #include "storage/IQVaultJournal.h"
+#include "storage/IQVaultSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -184,6 +186,8 @@ private slots:
     void filterAsYouType();
     void sortOrders_data();
     void sortOrders();
+    void sortOrdersInAProtectedVault_data();
+    void sortOrdersInAProtectedVault();
     void sortMenuAndDatesReadLater();
     void layoutFollowsTheLanguage_data();
     void layoutFollowsTheLanguage();
@@ -1718,6 +1722,22 @@ void TestLibraryFrame::sortOrders()
     QCOMPARE(listedNames(again), expected);
     QMenu* menu = again.findChild<QToolButton*>(QStringLiteral("sortButn"))->menu();
     QVERIFY(menu->findChild<QAction*>(QStringLiteral("sortKey%1").arg(key))->isChecked());
+}
+
+void TestLibraryFrame::sortOrdersInAProtectedVault_data()
+{
+    sortOrders_data();
+}
+
+void TestLibraryFrame::sortOrdersInAProtectedVault()
+{
+    // The catalogue gives a protected vault's photos in no order of names (it cannot sort
+    // them sealed): every order, ties included, comes from the frame alone.
+    const std::shared_ptr<IQVaultKey> key = IQVaultKey::generate();
+    QVERIFY(key);
+    IQVaultSession::open(key);
+    const auto lock = qScopeGuard([] { IQVaultSession::close(); });
+    sortOrders();
 }
 
 void TestLibraryFrame::layoutFollowsTheLanguage_data()
