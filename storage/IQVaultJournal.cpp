@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <array>
+
 namespace {
 
 QMutex journalMutex;
@@ -116,6 +118,38 @@ QStringList IQVaultJournal::names()
     return readNames(path());
 }
 
+namespace {
+
+// Whether the nameLength characters at c are a vault name: "{", lower-case hex digits in groups
+// of 8-4-4-4-12 parted by '-', "}". Asked twice for every row of a list, so by table.
+bool isNameAt(const ushort* c)
+{
+    static const auto pattern = [] {
+        // 0: a hex digit, else the character itself.
+        std::array<char, nameLength> expected{};
+        expected[0] = '{';
+        expected[nameLength - 1] = '}';
+        for (int i : {9, 14, 19, 24})
+            expected[size_t(i)] = '-';
+        return expected;
+    }();
+    static const auto hex = [] {
+        std::array<bool, 128> digits{};
+        for (char d : QByteArrayLiteral("0123456789abcdef"))
+            digits[size_t(uchar(d))] = true;
+        return digits;
+    }();
+    bool ok = true;
+    for (int i = 0; i < nameLength; ++i) {
+        const ushort unit = c[i];
+        const char want = pattern[size_t(i)];
+        ok &= want ? unit == ushort(want) : (unit < 128 && hex[unit]);
+    }
+    return ok;
+}
+
+} // namespace
+
 QString IQVaultJournal::nameOf(const QString& vaultFilePath)
 {
     // Asked for every row of a list: the name is found at its fixed place from the end, after
@@ -127,21 +161,11 @@ QString IQVaultJournal::nameOf(const QString& vaultFilePath)
     const QStringRef extension = vaultFilePath.midRef(start + nameLength);
     if (extension != QLatin1String(".TFO") && extension != QLatin1String(".TFT"))
         return QString();
-    const QString name = vaultFilePath.mid(start, nameLength);
-    return isName(name) ? name : QString();
+    return isNameAt(vaultFilePath.utf16() + start) ? vaultFilePath.mid(start, nameLength)
+                                                   : QString();
 }
 
 bool IQVaultJournal::isName(const QString& text)
 {
-    if (text.size() != nameLength)
-        return false;
-    const ushort* c = text.utf16();
-    if (c[0] != '{' || c[nameLength - 1] != '}')
-        return false;
-    for (int i = 1; i < nameLength - 1; ++i) {
-        const bool hyphen = i == 9 || i == 14 || i == 19 || i == 24;
-        if (hyphen ? c[i] != '-' : !((c[i] >= '0' && c[i] <= '9') || (c[i] >= 'a' && c[i] <= 'f')))
-            return false;
-    }
-    return true;
+    return text.size() == nameLength && isNameAt(text.utf16());
 }
