@@ -162,18 +162,33 @@ bool screenShown(QListWidget& list)
     return true;
 }
 
+// Sleeps in the event loop until done() holds, looking every millisecond: a wait that spun would
+// take a core from the reader and the decoders it waits for.
+template <typename Done>
+void sleepUntil(Done done)
+{
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    tick.start();
+    if (!done())
+        loop.exec();
+}
+
 // Photo views are read off the interface thread: their cells come when the read does.
 void waitForCells(QListWidget& list, int count)
 {
-    while (list.count() != count)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    sleepUntil([&] { return list.count() == count; });
 }
 
 void waitForScreen(QListWidget& list)
 {
     QCoreApplication::processEvents();
-    while (!screenShown(list))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    sleepUntil([&] { return screenShown(list); });
 }
 
 // VmRSS once the allocator has handed its free pages back: what is really in use.
@@ -200,23 +215,6 @@ double median(QList<double> values)
 double msSince(const QElapsedTimer& clock)
 {
     return clock.nsecsElapsed() / 1e6;
-}
-
-// Sleeps in the event loop until done() holds, looking every millisecond: a wait that spun would
-// take a core from the reader and the decoders it waits for.
-template <typename Done>
-void sleepUntil(Done done)
-{
-    QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    tick.start();
-    if (!done())
-        loop.exec();
 }
 
 // The first screen of thumbnails after the unlock, painted: every cell exists, every cell on
