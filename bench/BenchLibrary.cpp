@@ -56,6 +56,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -67,6 +69,7 @@ constexpr int thumbnailCount = 300;
 constexpr int switchCount = 100;
 constexpr int scrollSteps = 100;
 constexpr int unlockRounds = 9;
+constexpr int reopenRounds = 5;
 
 IQEncryptedFileList makeCatalogue(const QString& sourceDir, int photoCount)
 {
@@ -361,19 +364,25 @@ void measureFrame(int photoCount, long baseKb)
     waitForScreen(*list);
 
     // Back to Photos from the albums: how long the interface waits for the catalogue, and how
-    // long until the whole view is read and its cells made.
+    // long until the whole view is read and its cells made; medians of a few rounds.
     QTreeWidget* views = frame.findChild<QTreeWidget*>(QStringLiteral("libraryTreeWidget"));
-    views->setCurrentItem(views->topLevelItem(2));
-    QCoreApplication::processEvents();
-    timer.restart();
-    views->setCurrentItem(views->topLevelItem(0));
-    const qint64 heldMs = timer.elapsed();
-    waitForCells(*list, photoCount);
-    const qint64 readMs = timer.elapsed();
-    std::printf("opening Photos: interface held by the catalogue %lld ms (target < 100 ms) %s; "
-                "read and every cell made %lld ms (target < 1000 ms) %s\n",
-                heldMs, verdict(heldMs < 100), readMs, verdict(readMs < 1000));
-    waitForScreen(*list);
+    QList<double> held;
+    QList<double> read;
+    for (int round = 0; round < reopenRounds; ++round) {
+        views->setCurrentItem(views->topLevelItem(2));
+        QCoreApplication::processEvents();
+        timer.restart();
+        views->setCurrentItem(views->topLevelItem(0));
+        held << timer.elapsed();
+        waitForCells(*list, photoCount);
+        read << timer.elapsed();
+        waitForScreen(*list);
+    }
+    const double heldMs = median(held);
+    const double readMs = median(read);
+    std::printf("opening Photos (median of %d): interface held by the catalogue %.0f ms (target < "
+                "100 ms) %s; read and every cell made %.0f ms (target < 1000 ms) %s\n",
+                reopenRounds, heldMs, verdict(heldMs < 100), readMs, verdict(readMs < 1000));
 
     // Photos, Favorites, Photos, Albums, ... without waiting in between; every 20 switches (Photos
     // shown) the screen is left to fill and memory is sampled.
@@ -541,6 +550,8 @@ int main(int argc, char** argv)
     std::printf("set-up: %d photos in %s vault, each with its own thumbnail file, catalogued "
                 "in %lld ms\n",
                 photoCount, protectedVault ? "a protected" : "an unprotected", timer.elapsed());
+    // The set-up's files reach the disk now, not while the frame is timed.
+    ::sync();
     const long baseKb = liveKb();
     resetPeakMemory();
 
