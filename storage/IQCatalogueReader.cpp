@@ -53,7 +53,8 @@ IQCatalogueReader::~IQCatalogueReader()
 }
 
 IQCatalogueReader::Result IQCatalogueReader::read(const QString& cataloguePath, int busyTimeoutMs,
-                                                  View view, int albumId)
+                                                  View view, int albumId,
+                                                  const std::atomic<bool>& superseded)
 {
     Result result;
     ++readCount;
@@ -67,6 +68,8 @@ IQCatalogueReader::Result IQCatalogueReader::read(const QString& cataloguePath, 
     }
     // The manager goes before the connection it holds.
     IQDatabaseMgr reader(connection.database());
+    // A stale read is dropped unseen: no need to read it to the end.
+    reader.stopListsWhen(&superseded);
     switch (view) {
     case View::Photos:
         result.files = reader.allFiles();
@@ -105,7 +108,7 @@ int IQCatalogueReader::start(View view, int albumId)
     const QPointer<IQCatalogueReader> self(this);
     readerPool()->start([self, request, path, busyTimeoutMs, view, albumId] {
         if (!request->superseded)
-            request->result = read(path, busyTimeoutMs, view, albumId);
+            request->result = read(path, busyTimeoutMs, view, albumId, request->superseded);
         request->done.release();
         // Told on the application's thread, where the guard is looked at: a reader gone or
         // onto a newer read by then hears nothing.

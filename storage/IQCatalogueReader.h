@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 // Reads the photo lists of the catalogue on a pool thread, through a connection of its own, so
@@ -61,7 +62,9 @@ signals:
 
 private:
     struct Request;
-    static Result read(const QString& cataloguePath, int busyTimeoutMs, View view, int albumId);
+    // Stops early, with an empty result, once superseded holds true.
+    static Result read(const QString& cataloguePath, int busyTimeoutMs, View view, int albumId,
+                       const std::atomic<bool>& superseded);
 
     std::shared_ptr<Request> pending;
     int newest = 0;

@@ -184,6 +184,9 @@ private:
     std::array<bool, 4> sealedValue{};
 };
 
+// How often a list being read looks whether it is still wanted.
+constexpr int stopCheckRows = 2048;
+
 // The order of a list of photos in SQL: by name, as the catalogue has always given it; none in a
 // protected vault. Its names are sealed, so sorting them would only shuffle the rows, and a sort
 // makes SQLite read the whole table before the first row comes out, while the helpers that open
@@ -604,7 +607,13 @@ IQEncryptedFileList IQDatabaseMgr::filesFromQuery(const QString& statement,
         });
     });
     IQSqliteStatement::Step step;
+    int rows = 0;
     while ((step = query.step()) == IQSqliteStatement::Step::Row) {
+        if (++rows % stopCheckRows == 0 && listStopped()) {
+            sealed.finish();
+            files.clear();
+            return files;
+        }
         auto file = std::make_shared<IQEncryptedFile>();
         file->id = query.value(id).toInt();
         file->fileRating = query.value(rating).toInt();
@@ -750,14 +759,23 @@ bool IQDatabaseMgr::attachFacts(const IQEncryptedFileList& files)
         return true;
     }
     IQSqliteStatement::Step step;
-    while ((step = query.step()) == IQSqliteStatement::Step::Row)
+    int rows = 0;
+    while ((step = query.step()) == IQSqliteStatement::Step::Row) {
+        if (++rows % stopCheckRows == 0 && listStopped())
+            return false;
         take(query);
+    }
     if (step == IQSqliteStatement::Step::Failed) {
         fail("facts query", query.error());
         return false;
     }
     sealed.finish();
     return true;
+}
+
+bool IQDatabaseMgr::listStopped() const
+{
+    return stopLists && stopLists->load(std::memory_order_relaxed);
 }
 
 bool IQDatabaseMgr::insertAlbum(const QString& albumName)

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -108,6 +109,10 @@ public:
     // The ids of the photos whose stored bytes have this SHA-256.
     QList<int> photosWithHash(const QByteArray& sha256);
 
+    // A list being read stops early, empty and not failed, once stop holds true: a read whose
+    // result nobody will take any more (the view it was for has been left). Null: never.
+    void stopListsWhen(const std::atomic<bool>* stop) { stopLists = stop; }
+
     bool lastOperationFailed() const { return failed; }
     // Why the last call failed, in words for the user (empty when it succeeded).
     QString lastErrorText() const;
@@ -180,7 +185,10 @@ private:
     // false when it has one or when that cannot be read.
     bool factsTableMissing();
 
+    bool listStopped() const;
+
     QSqlDatabase database;
+    const std::atomic<bool>* stopLists = nullptr;
     bool failed = false;
     QSqlError error;
     IQEncryptedFileList damagedFiles;

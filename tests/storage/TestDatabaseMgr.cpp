@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 
@@ -190,6 +191,7 @@ private slots:
     void rowsNamingFilesOutsideTheVault();
     void listCutByADamagedPageFailsWhole();
     void longListsLeaveNoScratchFile();
+    void staleListsStopWithoutFailing();
 
 private:
     PhotoPointer makePhoto(const QString& name);
@@ -1128,6 +1130,27 @@ void TestDatabaseMgr::longListsLeaveNoScratchFile()
     const ssize_t got = ::read(watch, event, sizeof event);
     QVERIFY2(got < 0 && errno == EAGAIN,
              got > 0 ? reinterpret_cast<inotify_event*>(event)->name : "no answer");
+}
+
+void TestDatabaseMgr::staleListsStopWithoutFailing()
+{
+    IQEncryptedFileList files;
+    for (int i = 0; i < 2100; ++i)
+        files.append(makePhoto(QStringLiteral("%1.jpg").arg(i)));
+    QVERIFY(catalogue()->insertFiles(files));
+    IQCatalogueConnection connection(IQCatalogueConnection::cataloguePath(),
+                                     IQCatalogueConnection::readOnlyOptions(1000));
+    QVERIFY(connection.open());
+    IQDatabaseMgr reader(connection.database());
+    std::atomic<bool> stale{false};
+    reader.stopListsWhen(&stale);
+    QCOMPARE(reader.allFiles().size(), files.size());
+    // A view left while its list was read: the read ends early, and it is no failure that the
+    // user would be told of.
+    stale = true;
+    QVERIFY(reader.allFiles().isEmpty());
+    QVERIFY(!reader.lastOperationFailed());
+    QVERIFY(reader.lastErrorText().isEmpty());
 }
 
 LUMENCACHE_TEST_MAIN(TestDatabaseMgr)
