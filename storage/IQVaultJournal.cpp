@@ -121,7 +121,8 @@ QStringList IQVaultJournal::names()
 namespace {
 
 // Whether the nameLength characters at c are a vault name: "{", lower-case hex digits in groups
-// of 8-4-4-4-12 parted by '-', "}". Asked twice for every row of a list, so by table.
+// of 8-4-4-4-12 parted by '-', "}". Asked twice for every row of a list: the fixed characters
+// come from a table, and nothing stops the loop early.
 bool isNameAt(const ushort* c)
 {
     static const auto pattern = [] {
@@ -133,17 +134,12 @@ bool isNameAt(const ushort* c)
             expected[size_t(i)] = '-';
         return expected;
     }();
-    static const auto hex = [] {
-        std::array<bool, 128> digits{};
-        for (char d : QByteArrayLiteral("0123456789abcdef"))
-            digits[size_t(uchar(d))] = true;
-        return digits;
-    }();
     bool ok = true;
     for (int i = 0; i < nameLength; ++i) {
         const ushort unit = c[i];
         const char want = pattern[size_t(i)];
-        ok &= want ? unit == ushort(want) : (unit < 128 && hex[unit]);
+        ok &= want ? unit == ushort(want)
+                   : (unit >= '0' && unit <= '9') || (unit >= 'a' && unit <= 'f');
     }
     return ok;
 }

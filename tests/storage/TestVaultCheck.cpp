@@ -630,6 +630,16 @@ void TestVaultCheck::vaultNamesComeOnlyFromVaultFileNames_data()
         << QStringLiteral("/v/TFO/") + name + QStringLiteral(".TFOO") << QString();
     QTest::newRow("capital hex digits")
         << QStringLiteral("/v/TFO/") + name.toUpper() + QStringLiteral(".TFO") << QString();
+    QString notHex = name;
+    notHex[5] = QLatin1Char('g');
+    QTest::newRow("a letter past f")
+        << QStringLiteral("/v/TFO/") + notHex + QStringLiteral(".TFO") << QString();
+    // The first hyphen one place later.
+    QString hyphenMoved = name;
+    hyphenMoved[9] = hyphenMoved.at(10);
+    hyphenMoved[10] = QLatin1Char('-');
+    QTest::newRow("a hyphen out of place")
+        << QStringLiteral("/v/TFO/") + hyphenMoved + QStringLiteral(".TFO") << QString();
     QTest::newRow("a directory of that name")
         << QStringLiteral("/v/") + name + QStringLiteral(".TFO/") << QString();
     QTest::newRow("too short") << QStringLiteral(".TFO") << QString();
