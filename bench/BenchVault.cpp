@@ -1,18 +1,22 @@
-// Vault throughput on real photographs: parallel import (photos per second and peak memory),
-// thumbnail decoding through the thumbnail workers, the viewer's decrypt-and-decode against a
-// plain decode of the same file, and export. scripts/bench-vault prepares the photos, times a
-// shell pipeline of openssl + vipsthumbnail on them, and passes its time in for the ratio.
+// Vault throughput on real photographs: parallel import (photos per second and peak memory,
+// beside the floor of work no import can leave out, measured in the same run), thumbnail
+// decoding through the thumbnail workers, the viewer's decrypt-and-decode against a plain decode
+// of the same file, and export. scripts/bench-vault prepares the photos, times a shell pipeline
+// of openssl + vipsthumbnail on them, and passes its time in for the ratio.
 //
-// Usage: bench_vault PHOTO_DIR [PIPELINE_SECONDS]
+// Usage: bench_vault [--import-only] PHOTO_DIR [PIPELINE_SECONDS]
 // The vault goes to a temporary data directory; the user's own data is never touched.
 
+#include "security/IQCipher.h"
 #include "storage/CoreStartup.h"
 #include "storage/IQEncryptedFile.h"
 #include "storage/IQExportThread.h"
+#include "storage/IQImageDecoding.h"
 #include "storage/IQImportThread.h"
 #include "storage/IQItemThumbnailThread.h"
 #include "storage/IQPhotoFacts.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -78,8 +82,17 @@ double bestSeconds(int count, const std::function<void()>& work)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PHOTO_DIR [PIPELINE_SECONDS]\n", argv[0]);
+    // --import-only: the import's figures alone, for runs from a cold page cache.
+    bool importOnly = false;
+    std::vector<char*> positional;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--import-only") == 0)
+            importOnly = true;
+        else
+            positional.push_back(argv[i]);
+    }
+    if (positional.empty()) {
+        std::fprintf(stderr, "usage: %s [--import-only] PHOTO_DIR [PIPELINE_SECONDS]\n", argv[0]);
         return 2;
     }
     QTemporaryDir sandbox;
@@ -89,7 +102,7 @@ int main(int argc, char** argv)
     registerResources();
     registerMetaTypes();
 
-    const QDir photoDir(QString::fromLocal8Bit(argv[1]));
+    const QDir photoDir(QString::fromLocal8Bit(positional.front()));
     QStringList files;
     qint64 sourceBytes = 0;
     for (const QFileInfo& info :
@@ -98,7 +111,7 @@ int main(int argc, char** argv)
         sourceBytes += info.size();
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "no *.jpg in %s\n", argv[1]);
+        std::fprintf(stderr, "no *.jpg in %s\n", positional.front());
         return 2;
     }
     const double baselineMegabytes = peakResidentMegabytes();
@@ -141,6 +154,8 @@ int main(int argc, char** argv)
                 baselineMegabytes);
     const double importCpuMs = importCpu * 1000 / files.size();
     std::printf("  processor time %.2f s, %.1f ms per photo\n", importCpu, importCpuMs);
+    if (importOnly)
+        return 0;
     {
         // What reading the facts adds to each store, on the bytes the store holds anyway.
         double hashSeconds = 0;
@@ -166,8 +181,46 @@ int main(int argc, char** argv)
                     factsMs, hashSeconds * 1000 / files.size(), 100 * factsMs / importCpuMs,
                     importCpuMs);
     }
-    if (argc > 2) {
-        const double pipeline = QString::fromLocal8Bit(argv[2]).toDouble();
+    {
+        // The floor: what no import can leave out, on as many threads as the import uses: read
+        // each source, hash it, decode it scaled for its thumbnail, encrypt it and write it.
+        QTemporaryDir floorDir;
+        std::atomic<int> done{0};
+        QThreadPool pool;
+        pool.setMaxThreadCount(QThread::idealThreadCount());
+        QElapsedTimer floorTimer;
+        floorTimer.start();
+        for (int i = 0; i < files.size(); ++i) {
+            const QString source = files.at(i);
+            const QString target = floorDir.filePath(QString::number(i));
+            pool.start([source, target, &done] {
+                QFile in(source);
+                if (!in.open(QIODevice::ReadOnly))
+                    return;
+                QByteArray bytes = in.readAll();
+                const QByteArray hash = IQPhotoFacts::sha256Of(bytes);
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::ReadOnly);
+                const QImage small = readThumbnailImage(&buffer, QSize(120, 120));
+                const QByteArray cipher = aesEncrypt(std::move(bytes), IQEncryptedFile::keyText(),
+                                                     IQEncryptedFile::keyText());
+                QFile out(target);
+                if (hash.size() == 32 && !small.isNull() && out.open(QIODevice::WriteOnly) &&
+                    out.write(cipher) == cipher.size())
+                    ++done;
+            });
+        }
+        pool.waitForDone();
+        const double floorSeconds = double(floorTimer.nsecsElapsed()) / 1e9;
+        if (done != files.size())
+            std::fprintf(stderr, "the floor's work failed on %d photos\n",
+                         int(files.size()) - done);
+        std::printf("  floor (read, SHA-256, scaled decode, encrypt, write; %d threads): %.2f s; "
+                    "import %.2fx of it (target <= 1.14x, where it stood)\n",
+                    pool.maxThreadCount(), floorSeconds, storedSeconds / floorSeconds);
+    }
+    if (positional.size() > 1) {
+        const double pipeline = QString::fromLocal8Bit(positional.at(1)).toDouble();
         std::printf("  openssl + vipsthumbnail pipeline, 2 jobs: %.2f s (%.1f photos/s); "
                     "import is %.2fx faster (target 2.5x)\n",
                     pipeline, files.size() / pipeline, pipeline / storedSeconds);
