@@ -245,12 +245,39 @@ Result replaceFile(const QString& path, const QByteArray& bytes)
     return Result::Ok;
 }
 
+// Processor seconds of one Argon2id run with these parameters (wall time where the thread has no
+// processor clock); negative when it fails.
+double secondsOfRun(const KdfParameters& kdf, const unsigned char* salt)
+{
+    unsigned char out[IQVaultKey::keyBytes];
+    const qint64 cpuStart = currentThreadCpuTime();
+    QElapsedTimer timer;
+    timer.start();
+    if (crypto_pwhash(out, sizeof out, "calibration", 11, salt, kdf.opsLimit, size_t(kdf.memLimit),
+                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return -1;
+    const qint64 cpuEnd = currentThreadCpuTime();
+    const qint64 nanoseconds =
+        cpuStart >= 0 && cpuEnd >= cpuStart ? cpuEnd - cpuStart : timer.nsecsElapsed();
+    return std::max(1e-3, double(nanoseconds) / 1e9);
+}
+
+// Three passes over the memory that takes seconds in the budget at secondsPerMebibyte, within
+// the floor and the cap, in whole MiB.
+KdfParameters tunedFor(double secondsPerMebibyte)
+{
+    const KdfParameters floor = KdfParameters::minimum();
+    const quint64 memory = quint64(tunedSeconds / secondsPerMebibyte) * mebibyte;
+    if (memory < floor.memLimit)
+        return floor;
+    return {tunedOps, std::min(memory, tunedMemoryCap)};
+}
+
 KdfParameters measureTunedParameters()
 {
     const KdfParameters floor = KdfParameters::minimum();
     if (!IQVaultKey::cryptoAvailable())
         return floor;
-    unsigned char out[IQVaultKey::keyBytes];
     unsigned char salt[crypto_pwhash_SALTBYTES];
     randombytes_buf(salt, sizeof salt);
     // Timed on the thread's processor clock where there is one: other programs busy at this
@@ -259,25 +286,22 @@ KdfParameters measureTunedParameters()
     // unlocks spent in a quarter of the time.
     double seconds = 1e9;
     for (int round = 0; round < 3; ++round) {
-        const qint64 cpuStart = currentThreadCpuTime();
-        QElapsedTimer timer;
-        timer.start();
-        if (crypto_pwhash(out, sizeof out, "calibration", 11, salt, floor.opsLimit,
-                          size_t(floor.memLimit), crypto_pwhash_ALG_ARGON2ID13) != 0)
+        const double run = secondsOfRun(floor, salt);
+        if (run < 0)
             return floor;
-        const qint64 cpuEnd = currentThreadCpuTime();
-        const qint64 nanoseconds =
-            cpuStart >= 0 && cpuEnd >= cpuStart ? cpuEnd - cpuStart : timer.nsecsElapsed();
-        seconds = std::min(seconds, std::max(1e-3, double(nanoseconds) / 1e9));
+        seconds = std::min(seconds, run);
     }
-    // Time grows with passes times memory: find the memory for three passes in the budget.
-    const double passMebibytesPerSecond =
-        double(floor.opsLimit) * double(floor.memLimit / mebibyte) / seconds;
-    const quint64 memory =
-        quint64(passMebibytesPerSecond * tunedSeconds / double(tunedOps)) * mebibyte;
-    if (memory < floor.memLimit)
-        return floor;
-    return {tunedOps, std::min(memory, tunedMemoryCap)};
+    // Time grows with passes times memory: the memory for three passes in the budget...
+    const KdfParameters guess = tunedFor(
+        seconds / (double(floor.opsLimit) * double(floor.memLimit / mebibyte)) * double(tunedOps));
+    if (guess.memLimit == floor.memLimit && guess.opsLimit == floor.opsLimit)
+        return guess;
+    // ... but a pass over several hundred MiB costs more per MiB than one over the floor's 64
+    // (the processor's caches, fresh pages): one run at the guess sets the memory right.
+    const double run = secondsOfRun(guess, salt);
+    if (run < 0)
+        return guess;
+    return tunedFor(run / double(guess.memLimit / mebibyte));
 }
 
 } // namespace
