@@ -222,7 +222,7 @@ int main(int argc, char** argv)
     if (positional.size() > 1) {
         const double pipeline = QString::fromLocal8Bit(positional.at(1)).toDouble();
         std::printf("  openssl + vipsthumbnail pipeline, 2 jobs: %.2f s (%.1f photos/s); "
-                    "import is %.2fx faster (target 2.5x)\n",
+                    "import is %.2fx faster (target 2.5x at 12 MP, 1.6x at 24 MP)\n",
                     pipeline, files.size() / pipeline, pipeline / storedSeconds);
     }
 
