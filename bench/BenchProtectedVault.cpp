@@ -452,8 +452,9 @@ struct LibraryTimes
 
 bool timeLibrary(const std::shared_ptr<IQEncryptedFile>& large, LibraryTimes& times)
 {
+    // Each figure takes milliseconds: the best of many rounds rides out a moment of other load.
     bool ok = true;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const auto best = [](Time& into, const Time& time) {
             into.wall = std::min(into.wall, time.wall);
             into.cpu = std::min(into.cpu, time.cpu);
@@ -548,8 +549,8 @@ bool libraryFigures(const std::shared_ptr<IQVaultKey>& key)
     ok &= timeLibrary(large, sealed);
     ok &= convertVault(IQVaultConversionThread::Direction::Unprotect);
     std::printf("The library of %d photos on a protected vault, beside the same vault unprotected "
-                "(best of 3)\n",
-                libraryPhotos + migrationPhotos + 1);
+                "(best of %d)\n",
+                libraryPhotos + migrationPhotos + 1, rounds);
     printTimes("Photos view's rows", {sealed.rows, plain.rows}, "unprotected");
     printTimes("200 thumbnails decoded", {sealed.thumbnails, plain.thumbnails}, "unprotected");
     printTimes("12 MP photo for a view", {sealed.viewer, plain.viewer}, "unprotected");
